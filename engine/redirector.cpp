@@ -1,0 +1,367 @@
+#include "redirector.h"
+
+#include "apperror.h"
+#include "commandline.h"
+#include "redirectorthread.h"
+#include "text.h"
+
+#include <QByteArray>
+#include <QDebug>
+#include <QFile>
+#include <QObject>
+
+#include <cerrno>
+#include <csignal>
+#include <fcntl.h>
+#include <sys/eventfd.h>
+#include <sys/resource.h>
+#include <sys/syscall.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
+extern char **environ;
+
+namespace {
+
+void closeFd(int &fd)
+{
+    if (fd >= 0)
+        ::close(fd);
+    fd = -1;
+}
+
+int pidfdOpen(pid_t pid)
+{
+    return static_cast<int>(::syscall(SYS_pidfd_open, pid, 0));
+}
+
+/** Niceness standing in for the Windows priority classes; nullopt leaves the parent's. */
+std::optional<int> nicenessFor(quint8 priority)
+{
+    switch (priority) {
+    case TRedirector::IdlePriority:
+        return 19;
+    case TRedirector::NormalPriority:
+        return 0;
+    case TRedirector::HighPriority:
+        return -10;
+    case TRedirector::RealtimePriority:
+        return -20;
+    default:
+        return std::nullopt;
+    }
+}
+
+/** The program as execve wants it: a path with a slash is taken as it is, a bare name is looked up in PATH. */
+QByteArray resolveProgram(const QString &program)
+{
+    const QByteArray encoded = QFile::encodeName(program);
+    if (encoded.contains('/'))
+        return encoded;
+    QByteArray path = qgetenv("PATH");
+    if (path.isEmpty())
+        path = "/usr/local/bin:/usr/bin:/bin";
+    for (const QByteArray &folder : path.split(':')) {
+        const QByteArray candidate = (folder.isEmpty() ? QByteArray(".") : folder) + '/' + encoded;
+        if (::access(candidate.constData(), X_OK) == 0)
+            return candidate;
+    }
+    return {};
+}
+
+/** Holds the encoded strings and the null-terminated pointer array that execve takes. */
+class CStringArray
+{
+public:
+    explicit CStringArray(const QStringList &texts)
+    {
+        for (const QString &text : texts)
+            m_storage.push_back(QFile::encodeName(text));
+        for (QByteArray &bytes : m_storage)
+            m_pointers.push_back(bytes.data());
+        m_pointers.push_back(nullptr);
+    }
+    char **data() { return m_pointers.data(); }
+
+private:
+    std::vector<QByteArray> m_storage;
+    std::vector<char *> m_pointers;
+};
+
+} // namespace
+
+TRedirector::TRedirector()
+    : m_receiver(std::make_unique<QObject>())
+    , m_wakeFd(::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK))
+{}
+
+TRedirector::~TRedirector()
+{
+    if (Active() && KillOnDestroy) {
+        OnTerminated = nullptr;
+        m_stop = true;
+        Terminate(0);
+    }
+    // The worker may be polling or waiting in a hand-off that this thread will never run now: wake it, and
+    // only then let the memory and handles it uses go.
+    {
+        std::lock_guard lock(m_mutex);
+        m_cancelled = true;
+    }
+    m_stepDone.notify_all();
+    if (m_wakeFd >= 0) {
+        const quint64 one = 1;
+        [[maybe_unused]] const auto written = ::write(m_wakeFd, &one, sizeof one);
+    }
+    if (m_thread)
+        m_thread->wait();
+    m_thread.reset();
+    m_receiver.reset(); // drops a hand-off still queued for this runner
+    if (Active()) {
+        // A killed child is reaped at once; one left running goes on by itself.
+        ::waitpid(m_processId, nullptr, KillOnDestroy ? 0 : WNOHANG);
+        m_processId = 0;
+        closeFd(m_processFd);
+    }
+    closeHandles();
+    closeFd(m_wakeFd);
+}
+
+void TRedirector::setCommandline(const QString &commandline)
+{
+    if (Active() && QString::compare(commandline, fullCommandLine(), Qt::CaseInsensitive) != 0)
+        throw AppError(QStringLiteral("Cannot change Commandline while process is active"));
+    m_commandline = commandline;
+}
+
+void TRedirector::setDefaultErrorMode(bool defaultErrorMode)
+{
+    if (Active() && defaultErrorMode != m_defaultErrorMode)
+        throw AppError(QStringLiteral("Cannot change DefaultErrorMode while process is active"));
+    m_defaultErrorMode = defaultErrorMode;
+}
+
+void TRedirector::setInitialPriority(quint8 priority)
+{
+    if (Active() && priority != m_initialPriority)
+        throw AppError(QStringLiteral("Cannot change InititalPriority while process is active"));
+    m_initialPriority = priority;
+}
+
+QString TRedirector::fullCommandLine() const
+{
+    if (ApplicationName.isEmpty())
+        return m_commandline;
+    return ApplicationName + u' ' + m_commandline;
+}
+
+void TRedirector::Execute()
+{
+    if (Active())
+        throw AppError(QStringLiteral("Process is already active"));
+    if (Text::trimmed(fullCommandLine()).isEmpty())
+        throw AppError(QStringLiteral("No commandline to run"));
+
+    // The previous worker returns right after reporting its child's end; collect it before the next.
+    if (m_thread) {
+        m_thread->wait();
+        m_thread.reset();
+    }
+    m_stop = false;
+    m_stdoutBroken = false;
+    m_stderrBroken = false;
+
+    try {
+        createPipe(m_stdin, "Error on STDIN pipe creation : ");
+        createPipe(m_stdout, "Error on STDOUT pipe creation : ");
+        createPipe(m_stderr, "Error on STDERR pipe creation : ");
+        spawnChild();
+        m_thread = std::make_unique<TRedirectorThread>(this);
+        m_thread->start();
+    } catch (...) {
+        if (m_processId > 0) {
+            ::kill(m_processId, SIGKILL);
+            ::waitpid(m_processId, nullptr, 0);
+        }
+        m_processId = 0;
+        closeFd(m_processFd);
+        closeHandles();
+        m_thread.reset();
+        throw;
+    }
+}
+
+void TRedirector::Terminate(int exitCode)
+{
+    Q_UNUSED(exitCode) // a killed Linux process has no exit code of the killer's choosing
+    if (!Active())
+        throw AppError(QStringLiteral("Cannot Terminate an inactive process"));
+    ::kill(m_processId, SIGKILL);
+}
+
+void TRedirector::createPipe(Pipe &pipe, const char *creationError)
+{
+    int ends[2];
+    // All ends are close-on-exec: the child gets its own ends as descriptors 0, 1 and 2, nothing else.
+    if (::pipe2(ends, O_CLOEXEC) != 0)
+        throw AppError::system(QString::fromLatin1(creationError), errno);
+    pipe.readEnd = ends[0];
+    pipe.writeEnd = ends[1];
+}
+
+void TRedirector::spawnChild()
+{
+    QStringList arguments = CommandLine::split(m_commandline);
+    const bool hasApplication = !Text::trimmed(ApplicationName).isEmpty();
+    if (arguments.isEmpty())
+        arguments.append(ApplicationName);
+    const QByteArray program = resolveProgram(hasApplication ? ApplicationName : arguments.first());
+    if (program.isEmpty())
+        throw AppError::system(QStringLiteral("Error creating process : "), ENOENT);
+
+    CStringArray argv(arguments);
+    std::optional<CStringArray> envp;
+    if (Environment)
+        envp.emplace(*Environment);
+    char **const environment = envp ? envp->data() : environ;
+    const QByteArray directory =
+        Text::trimmed(CurrentDirectory).isEmpty() ? QByteArray() : QFile::encodeName(CurrentDirectory);
+    const std::optional<int> niceness = nicenessFor(m_initialPriority);
+
+    // exec failures happen in the child: it reports its errno through this pipe, which exec closes.
+    int status[2];
+    if (::pipe2(status, O_CLOEXEC) != 0)
+        throw AppError::system(QStringLiteral("Error creating process : "), errno);
+
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        // Only async-signal-safe calls from here on: the parent has other threads.
+        sigset_t none;
+        sigemptyset(&none);
+        sigprocmask(SIG_SETMASK, &none, nullptr);
+        const int sources[3] = {m_stdin.readEnd, m_stdout.writeEnd, m_stderr.writeEnd};
+        for (int target = 0; target < 3; ++target) {
+            const int source = sources[target];
+            const int result = source == target ? ::fcntl(source, F_SETFD, 0) : ::dup2(source, target);
+            if (result < 0) {
+                const int error = errno;
+                [[maybe_unused]] const auto written = ::write(status[1], &error, sizeof error);
+                ::_exit(127);
+            }
+        }
+        if (!directory.isEmpty() && ::chdir(directory.constData()) != 0) {
+            const int error = errno;
+            [[maybe_unused]] const auto written = ::write(status[1], &error, sizeof error);
+            ::_exit(127);
+        }
+        if (niceness)
+            ::setpriority(PRIO_PROCESS, 0, *niceness); // a refused raise leaves the parent's priority
+        ::execve(program.constData(), argv.data(), environment);
+        const int error = errno;
+        [[maybe_unused]] const auto written = ::write(status[1], &error, sizeof error);
+        ::_exit(127);
+    }
+    const int forkError = errno;
+    ::close(status[1]);
+    if (pid < 0) {
+        ::close(status[0]);
+        throw AppError::system(QStringLiteral("Error creating process : "), forkError);
+    }
+
+    int childError = 0;
+    ssize_t got;
+    do {
+        got = ::read(status[0], &childError, sizeof childError);
+    } while (got < 0 && errno == EINTR);
+    ::close(status[0]);
+    if (got > 0) {
+        ::waitpid(pid, nullptr, 0);
+        throw AppError::system(QStringLiteral("Error creating process : "), childError);
+    }
+
+    m_processId = pid;
+    m_processFd = pidfdOpen(pid);
+    if (m_processFd < 0)
+        throw AppError::system(QStringLiteral("Error creating process : "), errno);
+}
+
+void TRedirector::closeHandles()
+{
+    for (Pipe *pipe : {&m_stdin, &m_stdout, &m_stderr}) {
+        closeFd(pipe->readEnd);
+        closeFd(pipe->writeEnd);
+    }
+}
+
+void TRedirector::runStep(void (TRedirector::*step)())
+{
+    try {
+        (this->*step)();
+    } catch (...) {
+        reportError(std::current_exception());
+    }
+    {
+        std::lock_guard lock(m_mutex);
+        m_stepFinished = true;
+    }
+    m_stepDone.notify_all();
+}
+
+void TRedirector::readStandardOutput()
+{
+    readPipe(m_stdout, m_stdoutBroken, OnData, "Error reading STDOUT pipe : ");
+}
+
+void TRedirector::readStandardError()
+{
+    readPipe(m_stderr, m_stderrBroken, OnErrorData, "Error reading STDERR pipe : ");
+}
+
+void TRedirector::readPipe(Pipe &pipe, bool &broken, const DataEvent &callback, const char *readError)
+{
+    const auto buffer = std::make_unique<char[]>(BytesAvailable);
+    ssize_t got;
+    do {
+        got = ::read(pipe.readEnd, buffer.get(), BytesAvailable);
+    } while (got < 0 && errno == EINTR);
+    if (got < 0) {
+        // A pipe that cannot be read is given up; the worker still waits for the child's end.
+        broken = true;
+        throw AppError::system(QString::fromLatin1(readError), errno);
+    }
+    if (callback)
+        callback(this, buffer.get(), static_cast<quint32>(got));
+}
+
+void TRedirector::endOfChild()
+{
+    m_stop = true;
+    // The handles close and the runner becomes inactive even when the owner's callback raises.
+    struct Cleanup
+    {
+        TRedirector *runner;
+        ~Cleanup()
+        {
+            runner->closeHandles();
+            ::waitpid(runner->m_processId, nullptr, 0);
+            closeFd(runner->m_processFd);
+            runner->m_processId = 0;
+        }
+    } cleanup{this};
+    if (OnTerminated)
+        OnTerminated(this);
+}
+
+void TRedirector::reportError(std::exception_ptr error)
+{
+    if (OnError) {
+        try {
+            OnError(error);
+            return;
+        } catch (...) {
+            error = std::current_exception();
+        }
+    }
+    qWarning().noquote() << exceptionMessage(error);
+}

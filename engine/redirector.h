@@ -1,0 +1,128 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QtGlobal>
+
+#include <atomic>
+#include <condition_variable>
+#include <exception>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <sys/types.h>
+
+class QObject;
+class TRedirectorThread;
+
+/**
+ * Runs one console program as a child process with its standard handles in pipes, hands what the child
+ * writes to its owner chunk by chunk, and reports the child's end. Every callback runs on the thread that
+ * created the runner (the GUI thread); a worker thread only watches the pipes and the process.
+ *
+ * The runner is reused: after the end has been reported it can execute the next command line.
+ */
+class TRedirector final
+{
+public:
+    using DataEvent = std::function<void(TRedirector *sender, const char *buffer, quint32 size)>;
+    using NotifyEvent = std::function<void(TRedirector *sender)>;
+    using ErrorHook = std::function<void(std::exception_ptr error)>;
+
+    /** Priority classes of the child; any other value gives none. */
+    enum Priority : quint8 {
+        NoPriority = 0,
+        IdlePriority = 1,
+        NormalPriority = 2,
+        HighPriority = 3,
+        RealtimePriority = 4
+    };
+
+    TRedirector();
+    ~TRedirector();
+    Q_DISABLE_COPY_MOVE(TRedirector)
+
+    /** Number of bytes the worker last found waiting in the pipe it is about to read. */
+    quint32 BytesAvailable = 0;
+    /** Program started in place of the command line's first word, when not blank. */
+    QString ApplicationName;
+    bool KillOnDestroy = false;
+    /** Working folder of the child; blank means the parent's. */
+    QString CurrentDirectory;
+    /** "NAME=value" entries for the child; none means the parent's environment. */
+    std::optional<QStringList> Environment;
+    /** Kept for the owner's sake; a Linux child has no window to show. */
+    quint16 ShowWindow = 0;
+
+    DataEvent OnData;
+    DataEvent OnErrorData;
+    NotifyEvent OnTerminated;
+    /**
+     * Receives any error raised by a read or a callback run on the GUI thread. The runner goes on
+     * after it, so the child's end is still reported once and its handles are closed.
+     */
+    ErrorHook OnError;
+
+    QString Commandline() const { return m_commandline; }
+    /** Refused while active, unless the text equals the full command line ignoring letter case. */
+    void setCommandline(const QString &commandline);
+    bool DefaultErrorMode() const { return m_defaultErrorMode; }
+    void setDefaultErrorMode(bool defaultErrorMode);
+    quint8 InitialPriority() const { return m_initialPriority; }
+    void setInitialPriority(quint8 priority);
+
+    /** ApplicationName, a blank and Commandline; Commandline alone when there is no ApplicationName. */
+    QString fullCommandLine() const;
+    bool Active() const { return m_processFd >= 0; }
+    pid_t processId() const { return m_processId; }
+
+    /** Starts the child and its worker; raises an AppError and leaves the runner inactive on failure. */
+    void Execute();
+    /** Kills the child at once; its end is then reported like any other. Linux cannot set the exit code. */
+    void Terminate(int exitCode);
+
+private:
+    friend class TRedirectorThread;
+
+    struct Pipe
+    {
+        int readEnd = -1;
+        int writeEnd = -1;
+    };
+
+    void createPipe(Pipe &pipe, const char *creationError);
+    void spawnChild();
+    void closeHandles();
+
+    // Steps the worker hands to the GUI thread.
+    void runStep(void (TRedirector::*step)());
+    void readStandardOutput();
+    void readStandardError();
+    void readPipe(Pipe &pipe, bool &broken, const DataEvent &callback, const char *readError);
+    void endOfChild();
+    void reportError(std::exception_ptr error);
+
+    QString m_commandline;
+    bool m_defaultErrorMode = false;
+    quint8 m_initialPriority = NoPriority;
+
+    pid_t m_processId = 0;
+    int m_processFd = -1;
+    Pipe m_stdin;
+    Pipe m_stdout;
+    Pipe m_stderr;
+    bool m_stdoutBroken = false;
+    bool m_stderrBroken = false;
+
+    std::unique_ptr<TRedirectorThread> m_thread;
+    std::unique_ptr<QObject> m_receiver;
+    int m_wakeFd = -1;
+
+    // Hand-off between worker and GUI thread.
+    std::atomic<bool> m_stop{false};
+    std::atomic<bool> m_cancelled{false};
+    std::mutex m_mutex;
+    std::condition_variable m_stepDone;
+    bool m_stepFinished = false;
+};

@@ -1,0 +1,24 @@
+#include "apperror.h"
+
+AppError::AppError(const QString &message)
+    : std::runtime_error(message.toStdString())
+    , m_message(message)
+{}
+
+AppError AppError::system(const QString &text, int errorCode)
+{
+    return AppError(text + QString::number(errorCode));
+}
+
+QString exceptionMessage(const std::exception_ptr &error)
+{
+    try {
+        std::rethrow_exception(error);
+    } catch (const AppError &e) {
+        return e.message();
+    } catch (const std::exception &e) {
+        return QString::fromLocal8Bit(e.what());
+    } catch (...) {
+        return QStringLiteral("Unknown error");
+    }
+}

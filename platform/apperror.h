@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QString>
+
+#include <stdexcept>
+
+/**
+ * The one error type the programs raise: a fixed English message, shown to the user as it stands.
+ */
+class AppError : public std::runtime_error
+{
+public:
+    explicit AppError(const QString &message);
+
+    /** A failure of the operating system: the text ends in " : " and the decimal errno follows it. */
+    static AppError system(const QString &text, int errorCode);
+
+    QString message() const { return m_message; }
+
+private:
+    QString m_message;
+};
+
+/** The message of any exception, for the error report; unknown exceptions get a generic text. */
+QString exceptionMessage(const std::exception_ptr &error);

@@ -1,0 +1,358 @@
+#include "apperror.h"
+#include "commandline.h"
+#include "redirector.h"
+
+#include <QElapsedTimer>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <csignal>
+#include <memory>
+
+namespace {
+
+/** A shell script as one command line, quoted the way the programs quote their arguments. */
+QString shell(const QString &script)
+{
+    return CommandLine::join({"/bin/sh", "-c", script});
+}
+
+bool processExists(pid_t pid)
+{
+    return ::kill(pid, 0) == 0;
+}
+
+/** Everything a runner reported, in the order it came. */
+struct Recorder
+{
+    QByteArray out;
+    QByteArray err;
+    QStringList events;
+    QStringList errors;
+    int terminated = 0;
+    bool activeDuringEnd = false;
+
+    void attach(TRedirector &runner)
+    {
+        runner.OnData = [this](TRedirector *, const char *data, quint32 size) {
+            out.append(data, size);
+            events.append("out");
+        };
+        runner.OnErrorData = [this](TRedirector *, const char *data, quint32 size) {
+            err.append(data, size);
+            events.append("err");
+        };
+        runner.OnTerminated = [this](TRedirector *sender) {
+            ++terminated;
+            activeDuringEnd = sender->Active();
+            events.append("end");
+        };
+        runner.OnError = [this](std::exception_ptr error) {
+            errors.append(exceptionMessage(error));
+        };
+    }
+};
+
+QString raisedBy(const std::function<void()> &action)
+{
+    try {
+        action();
+    } catch (const AppError &e) {
+        return e.message();
+    }
+    return {};
+}
+
+} // namespace
+
+class TestRedirector : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void blankCommandLine_raises_data();
+    void blankCommandLine_raises();
+    void executeWhileActive_raisesAndLeavesChildAlone();
+    void missingProgram_raisesErrnoAndStaysUsable_data();
+    void missingProgram_raisesErrnoAndStaysUsable();
+    void terminateWhileInactive_raises();
+    void settersWhileActive_refuseChanges();
+    void silentChild_endsOnceWithoutData();
+    void outputAndError_reachTheirOwnCallbacks();
+    void outputWrittenBeforeExit_arrivesBeforeEnd();
+    void activeDuringEnd_inactiveRightAfter();
+    void destroyWithKillOnDestroy_killsChildAndReportsNoEnd();
+    void destroyWhileChildWrites_isSafe();
+    void exceptionInCallback_goesToHookAndEndStillReported();
+    void childGetsArgumentsPriorityFolderAndEnvironment();
+    void terminate_killsChildAndEndIsReported();
+};
+
+void TestRedirector::blankCommandLine_raises_data()
+{
+    QTest::addColumn<QString>("commandLine");
+    QTest::newRow("empty") << "";
+    QTest::newRow("blanks") << "   ";
+    QTest::newRow("control characters") << "\t\r\n ";
+}
+
+void TestRedirector::blankCommandLine_raises()
+{
+    QFETCH(QString, commandLine);
+    TRedirector runner;
+    runner.setCommandline(commandLine);
+    QCOMPARE(raisedBy([&] { runner.Execute(); }), QString("No commandline to run"));
+    QVERIFY(!runner.Active());
+}
+
+void TestRedirector::executeWhileActive_raisesAndLeavesChildAlone()
+{
+    TRedirector runner;
+    Recorder recorder;
+    recorder.attach(runner);
+    runner.setCommandline(shell("sleep 20"));
+    runner.Execute();
+    const pid_t pid = runner.processId();
+
+    QCOMPARE(raisedBy([&] { runner.Execute(); }), QString("Process is already active"));
+    QVERIFY(runner.Active());
+    QCOMPARE(runner.processId(), pid);
+    QVERIFY(processExists(pid));
+
+    runner.Terminate(0);
+    QTRY_COMPARE_WITH_TIMEOUT(recorder.terminated, 1, 5000);
+}
+
+void TestRedirector::missingProgram_raisesErrnoAndStaysUsable_data()
+{
+    QTest::addColumn<QString>("commandLine");
+    QTest::newRow("full path") << "/nonexistent/folder/Lame -b 128";
+    QTest::newRow("bare name") << "no-such-program-tolvane";
+}
+
+void TestRedirector::missingProgram_raisesErrnoAndStaysUsable()
+{
+    QFETCH(QString, commandLine);
+    TRedirector runner;
+    Recorder recorder;
+    recorder.attach(runner);
+    runner.setCommandline(commandLine);
+    QCOMPARE(raisedBy([&] { runner.Execute(); }), QString("Error creating process : 2"));
+    QVERIFY(!runner.Active());
+
+    runner.setCommandline("/bin/true");
+    runner.Execute();
+    QTRY_COMPARE_WITH_TIMEOUT(recorder.terminated, 1, 5000);
+}
+
+void TestRedirector::terminateWhileInactive_raises()
+{
+    TRedirector runner;
+    QCOMPARE(raisedBy([&] { runner.Terminate(0); }), QString("Cannot Terminate an inactive process"));
+}
+
+void TestRedirector::settersWhileActive_refuseChanges()
+{
+    TRedirector runner;
+    Recorder recorder;
+    recorder.attach(runner);
+    const QString line = shell("sleep 20");
+    runner.setCommandline(line);
+    runner.Execute();
+
+    runner.setCommandline(line.toUpper()); // same text in other letter case: accepted
+    QCOMPARE(runner.Commandline(), line.toUpper());
+    QCOMPARE(raisedBy([&] { runner.setCommandline("/bin/true"); }),
+             QString("Cannot change Commandline while process is active"));
+    QCOMPARE(raisedBy([&] { runner.setDefaultErrorMode(true); }),
+             QString("Cannot change DefaultErrorMode while process is active"));
+    QCOMPARE(raisedBy([&] { runner.setInitialPriority(TRedirector::IdlePriority); }),
+             QString("Cannot change InititalPriority while process is active"));
+    runner.setDefaultErrorMode(false); // unchanged values pass
+    runner.setInitialPriority(TRedirector::NoPriority);
+
+    runner.Terminate(0);
+    QTRY_COMPARE_WITH_TIMEOUT(recorder.terminated, 1, 5000);
+    runner.setCommandline("/bin/true");
+    runner.setInitialPriority(TRedirector::IdlePriority);
+    QCOMPARE(runner.InitialPriority(), quint8(TRedirector::IdlePriority));
+}
+
+void TestRedirector::silentChild_endsOnceWithoutData()
+{
+    TRedirector runner;
+    Recorder recorder;
+    recorder.attach(runner);
+    runner.setCommandline("/bin/true");
+    runner.Execute();
+    QTRY_COMPARE_WITH_TIMEOUT(recorder.terminated, 1, 5000);
+    QTest::qWait(300);
+    QCOMPARE(recorder.events, QStringList{"end"});
+    QVERIFY(!runner.Active());
+}
+
+void TestRedirector::outputAndError_reachTheirOwnCallbacks()
+{
+    TRedirector runner;
+    Recorder recorder;
+    recorder.attach(runner);
+    runner.setCommandline(shell("printf to-out; printf to-err >&2; sleep 0.2; printf more-err >&2"));
+    runner.Execute();
+    QTRY_COMPARE_WITH_TIMEOUT(recorder.terminated, 1, 5000);
+    QCOMPARE(recorder.out, QByteArray("to-out"));
+    QCOMPARE(recorder.err, QByteArray("to-errmore-err"));
+    QCOMPARE(recorder.events.last(), QString("end"));
+}
+
+void TestRedirector::outputWrittenBeforeExit_arrivesBeforeEnd()
+{
+    // More than one pipe's worth on each side, written right before exit: nothing may be cut off.
+    TRedirector runner;
+    Recorder recorder;
+    QByteArray outAtEnd;
+    recorder.attach(runner);
+    runner.OnTerminated = [&](TRedirector *) {
+        ++recorder.terminated;
+        outAtEnd = recorder.out;
+    };
+    runner.setCommandline(shell("head -c 200000 /dev/zero; head -c 70000 /dev/zero >&2; printf last"));
+    runner.Execute();
+    QTRY_COMPARE_WITH_TIMEOUT(recorder.terminated, 1, 10000);
+    QCOMPARE(outAtEnd.size(), 200004);
+    QVERIFY(outAtEnd.endsWith("last"));
+    QCOMPARE(recorder.err.size(), 70000);
+}
+
+void TestRedirector::activeDuringEnd_inactiveRightAfter()
+{
+    TRedirector runner;
+    Recorder recorder;
+    recorder.attach(runner);
+    runner.setCommandline("/bin/true");
+    runner.Execute();
+    QVERIFY(runner.Active());
+    QTRY_COMPARE_WITH_TIMEOUT(recorder.terminated, 1, 5000);
+    QVERIFY(recorder.activeDuringEnd);
+    QVERIFY(!runner.Active());
+    QCOMPARE(runner.processId(), 0);
+
+    // Reused for the next child, as the batch does for every file.
+    runner.setCommandline(shell("printf again"));
+    runner.Execute();
+    QTRY_COMPARE_WITH_TIMEOUT(recorder.terminated, 2, 5000);
+    QCOMPARE(recorder.out, QByteArray("again"));
+}
+
+void TestRedirector::destroyWithKillOnDestroy_killsChildAndReportsNoEnd()
+{
+    int terminated = 0;
+    auto runner = std::make_unique<TRedirector>();
+    runner->OnTerminated = [&](TRedirector *) {
+        ++terminated;
+    };
+    runner->KillOnDestroy = true;
+    runner->setCommandline(shell("sleep 30"));
+    runner->Execute();
+    const pid_t pid = runner->processId();
+    QVERIFY(processExists(pid));
+
+    runner.reset();
+    QVERIFY(!processExists(pid)); // killed and reaped
+    QTest::qWait(300);
+    QCOMPARE(terminated, 0);
+}
+
+void TestRedirector::destroyWhileChildWrites_isSafe()
+{
+    // The worker is mid hand-off when the runner goes; under ASan any use after free shows here.
+    for (int round = 0; round < 20; ++round) {
+        auto runner = std::make_unique<TRedirector>();
+        qint64 received = 0;
+        runner->OnData = [&](TRedirector *, const char *, quint32 size) {
+            received += size;
+        };
+        runner->KillOnDestroy = true;
+        runner->setCommandline(shell("while :; do head -c 100000 /dev/zero; done"));
+        runner->Execute();
+        QTRY_VERIFY_WITH_TIMEOUT(received > 0, 5000);
+        runner.reset();
+        QTest::qWait(5); // a queued hand-off of the dead runner must not run
+    }
+}
+
+void TestRedirector::exceptionInCallback_goesToHookAndEndStillReported()
+{
+    TRedirector runner;
+    Recorder recorder;
+    recorder.attach(runner);
+    int chunks = 0;
+    runner.OnData = [&](TRedirector *, const char *, quint32) {
+        ++chunks;
+        throw AppError("E");
+    };
+    runner.setCommandline(shell("printf one; sleep 0.2; printf two"));
+    runner.Execute();
+    QTRY_COMPARE_WITH_TIMEOUT(recorder.terminated, 1, 5000);
+    QCOMPARE(chunks, 2);
+    QCOMPARE(recorder.errors, (QStringList{"E", "E"}));
+    QVERIFY(!runner.Active());
+
+    // A throwing end callback still leaves the runner closed and reusable.
+    runner.OnData = nullptr;
+    runner.OnTerminated = [](TRedirector *) {
+        throw AppError("end failed");
+    };
+    runner.setCommandline("/bin/true");
+    runner.Execute();
+    QTRY_COMPARE_WITH_TIMEOUT(recorder.errors.size(), 3, 5000);
+    QCOMPARE(recorder.errors.last(), QString("end failed"));
+    QTRY_VERIFY_WITH_TIMEOUT(!runner.Active(), 1000);
+}
+
+void TestRedirector::childGetsArgumentsPriorityFolderAndEnvironment()
+{
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QStringList hostile{"/tmp/my music/a \"b\".wav", R"(back\slash\)", "", "-b 320", "čaj ☕"};
+
+    TRedirector runner;
+    Recorder recorder;
+    recorder.attach(runner);
+    runner.setInitialPriority(TRedirector::IdlePriority);
+    runner.CurrentDirectory = folder.path();
+    runner.Environment = QStringList{"TOLVANE_PROBE=probe value"};
+    QStringList arguments{"/bin/sh", "-c", R"(nice; pwd; echo "$TOLVANE_PROBE"; printf '[%s]' "$@")", "sh"};
+    arguments += hostile;
+    runner.setCommandline(CommandLine::join(arguments));
+    runner.Execute();
+    QTRY_COMPARE_WITH_TIMEOUT(recorder.terminated, 1, 5000);
+
+    const QStringList lines = QString::fromUtf8(recorder.out).split('\n');
+    QCOMPARE(lines.value(0), QString("19"));
+    QCOMPARE(lines.value(1), folder.path());
+    QCOMPARE(lines.value(2), QString("probe value"));
+    QString expected;
+    for (const QString &argument : hostile)
+        expected += '[' + argument + ']';
+    QCOMPARE(lines.value(3), expected);
+}
+
+void TestRedirector::terminate_killsChildAndEndIsReported()
+{
+    TRedirector runner;
+    Recorder recorder;
+    recorder.attach(runner);
+    runner.setCommandline(shell("printf started; exec sleep 30"));
+    runner.Execute();
+    QTRY_COMPARE_WITH_TIMEOUT(recorder.out, QByteArray("started"), 5000);
+    const pid_t pid = runner.processId();
+    QElapsedTimer timer;
+    timer.start();
+    runner.Terminate(0);
+    QTRY_COMPARE_WITH_TIMEOUT(recorder.terminated, 1, 5000);
+    QVERIFY(timer.elapsed() < 2000);
+    QVERIFY(!processExists(pid));
+}
+
+QTEST_GUILESS_MAIN(TestRedirector)
+#include "tst_redirector.moc"

@@ -1,0 +1,77 @@
+#!/usr/bin/env bash
+# Sets up a Debian 12 machine for Tolvane and Mirrosk, builds them, and runs them or their tests.
+#   tools/dev.sh run [tolvane|mirrosk] [args…]   install what is missing, build, start a program
+#   tools/dev.sh test                           install what is missing, build, run every check
+set -euo pipefail
+
+cd "$(dirname "$0")/.."
+ROOT=$PWD
+
+PACKAGES=(
+    cmake ninja-build g++ pkg-config
+    qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev
+    qt6-multimedia-dev qt6-tools-dev qt6-tools-dev-tools qt6-documentation-tools
+    lame clang-format xvfb xauth
+)
+
+install_missing() {
+    local missing=()
+    for package in "${PACKAGES[@]}"; do
+        if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed"; then
+            missing+=("$package")
+        fi
+    done
+    [ ${#missing[@]} -eq 0 ] && return 0
+    local sudo=()
+    [ "$(id -u)" -ne 0 ] && sudo=(sudo)
+    echo "Installing: ${missing[*]}"
+    "${sudo[@]}" apt-get update
+    DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y "${missing[@]}"
+}
+
+build() { # folder, then cmake options
+    local dir=$1
+    shift
+    cmake -S "$ROOT" -B "$dir" -G Ninja "$@"
+    cmake --build "$dir"
+}
+
+run_tests() { # folder
+    ctest --test-dir "$1" --output-on-failure -j 2
+}
+
+check_format() {
+    local files
+    mapfile -t files < <(git -C "$ROOT" ls-files '*.cpp' '*.h')
+    [ ${#files[@]} -eq 0 ] && return 0
+    clang-format --dry-run --Werror "${files[@]}"
+    echo "clang-format: ${#files[@]} files clean"
+}
+
+command=${1:-}
+shift || true
+case "$command" in
+run)
+    install_missing
+    build "$ROOT/build/release" -DCMAKE_BUILD_TYPE=Release -DTOLVANE_BUILD_TESTS=OFF -DTOLVANE_BUILD_BENCH=OFF
+    program=${1:-tolvane}
+    shift || true
+    exec "$ROOT/build/release/program/$program" "$@"
+    ;;
+test)
+    install_missing
+    build "$ROOT/build/ci-release" -DCMAKE_BUILD_TYPE=Release -DTOLVANE_WERROR=ON
+    run_tests "$ROOT/build/ci-release"
+    build "$ROOT/build/ci-sanitize" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTOLVANE_WERROR=ON -DTOLVANE_SANITIZE=ON \
+        -DTOLVANE_BUILD_BENCH=OFF
+    ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
+        LSAN_OPTIONS=suppressions="$ROOT/tools/lsan.supp":print_suppressions=0 \
+        UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+        run_tests "$ROOT/build/ci-sanitize"
+    check_format
+    ;;
+*)
+    echo "usage: tools/dev.sh run [tolvane|mirrosk] [args…] | tools/dev.sh test" >&2
+    exit 2
+    ;;
+esac
