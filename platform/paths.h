@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QChar>
+#include <QString>
+
+/** Path rules of the programs, each in one place. */
+namespace Paths {
+
+/** The one path delimiter; a folder as the programs keep it ends with it. */
+inline constexpr QChar Delimiter = u'/';
+
+/** The folder with exactly one delimiter at its end; an empty folder stays empty. */
+QString withTrailingDelimiter(const QString &folder);
+
+/** The folder part of a path, ending with the delimiter. */
+QString folderOf(const QString &path);
+
+/** The file name part of a path. */
+QString fileNameOf(const QString &path);
+
+/** The extension with its dot (".wav"), taken after the last dot of the file name; empty when there is none. */
+QString extensionOf(const QString &path);
+
+/** The path with its extension replaced (or appended, when it has none); the extension includes its dot. */
+QString changeExtension(const QString &path, const QString &extension);
+
+/** ASCII capitals to lower case, everything else unchanged. */
+QString asciiLower(const QString &text);
+
+/** A file beside the executable: its path with the extension replaced, the file name lower-cased on request. */
+QString besideExecutable(const QString &executablePath, const QString &extension, bool lowerCaseName);
+
+} // namespace Paths

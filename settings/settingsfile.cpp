@@ -1,0 +1,89 @@
+#include "settingsfile.h"
+
+#include "paths.h"
+#include "programdescription.h"
+#include "tglobalvars.h"
+#include "tmp3settings.h"
+
+const QString SettingsFile::GeneralSection = QStringLiteral("General");
+const QString SettingsFile::OptionsSection = QStringLiteral("Options");
+const QString SettingsFile::SystemSection = QStringLiteral("System");
+const QString SettingsFile::LastOpenDirKey = QStringLiteral("LastOpenDir");
+
+namespace {
+
+const QString OutDirKey = QStringLiteral("OutDir");
+const QString TmpOutDirKey = QStringLiteral("tmpOutDir");
+const QString DeleteKey = QStringLiteral("Delete");
+const QString ExitWhenDoneKey = QStringLiteral("ExitWhenDone");
+const QString PlaySoundKey = QStringLiteral("PlaySound");
+const QString StayontopKey = QStringLiteral("Stayontop");
+const QString AutoOpenKey = QStringLiteral("AutoOpen");
+const QString ModeKey = QStringLiteral("Mode");
+const QString BitrateKey = QStringLiteral("Bitrate");
+
+} // namespace
+
+SettingsFile::SettingsFile(const ProgramDescription &program, const QString &executablePath)
+    : m_program(program)
+    , m_programFolder(Paths::folderOf(executablePath))
+    , m_ini(settingsFileName(executablePath))
+{}
+
+QString SettingsFile::settingsFileName(const QString &executablePath)
+{
+    return Paths::besideExecutable(executablePath, QStringLiteral(".ini"), true);
+}
+
+void SettingsFile::assignDefaults(TGlobalVars &globals, TMP3Settings &mp3) const
+{
+    globals.assignDefaults(m_program, m_programFolder);
+    mp3 = TMP3Settings();
+}
+
+bool SettingsFile::LoadSettings(TGlobalVars &globals, TMP3Settings &mp3)
+{
+    if (!m_ini.exists()) {
+        SaveSettings(globals, mp3);
+        return false;
+    }
+    // A settings file means the program has run here before: from then on it starts the converter's
+    // second name.
+    globals.ConverterPath = m_programFolder + m_program.converter;
+
+    globals.OutDir = m_ini.readString(GeneralSection, OutDirKey, globals.OutDir);
+    globals.Delete = m_ini.readBool(GeneralSection, DeleteKey, globals.Delete);
+    globals.tmpOutDir = m_ini.readString(GeneralSection, TmpOutDirKey, globals.tmpOutDir);
+    globals.ExitWhenDone = m_ini.readBool(GeneralSection, ExitWhenDoneKey, globals.ExitWhenDone);
+    globals.PlaySound = m_ini.readBool(GeneralSection, PlaySoundKey, globals.PlaySound);
+    globals.Stayontop = m_ini.readBool(GeneralSection, StayontopKey, globals.Stayontop);
+    globals.AutoOpen = m_ini.readBool(GeneralSection, AutoOpenKey, globals.AutoOpen);
+    if (m_program.storesEncoderOptions) {
+        mp3.Mode = static_cast<quint8>(m_ini.readInteger(OptionsSection, ModeKey, mp3.Mode));
+        mp3.Bitrate = m_ini.readInteger(OptionsSection, BitrateKey, mp3.Bitrate);
+    }
+    globals.LastOpenDir = m_ini.readString(SystemSection, LastOpenDirKey, QString());
+    return true;
+}
+
+void SettingsFile::SaveSettings(const TGlobalVars &globals, const TMP3Settings &mp3)
+{
+    m_ini.writeString(GeneralSection, OutDirKey, globals.OutDir);
+    m_ini.writeString(GeneralSection, TmpOutDirKey, globals.tmpOutDir);
+    m_ini.writeBool(GeneralSection, ExitWhenDoneKey, globals.ExitWhenDone);
+    m_ini.writeBool(GeneralSection, PlaySoundKey, globals.PlaySound);
+    m_ini.writeBool(GeneralSection, StayontopKey, globals.Stayontop);
+    m_ini.writeBool(GeneralSection, AutoOpenKey, globals.AutoOpen);
+    if (m_program.storesEncoderOptions) {
+        m_ini.writeInteger(OptionsSection, ModeKey, mp3.Mode);
+        m_ini.writeInteger(OptionsSection, BitrateKey, mp3.Bitrate);
+    }
+    m_ini.writeBool(GeneralSection, DeleteKey, globals.Delete);
+    if (m_program.savesLastOpenDir)
+        m_ini.writeString(SystemSection, LastOpenDirKey, globals.LastOpenDir);
+}
+
+void SettingsFile::WriteSettingValue(const QString &section, const QString &key, const QString &value)
+{
+    m_ini.writeString(section, key, value);
+}

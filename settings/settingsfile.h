@@ -1,0 +1,44 @@
+#pragma once
+
+#include "inifile.h"
+
+#include <QString>
+
+struct ProgramDescription;
+struct TGlobalVars;
+struct TMP3Settings;
+
+/**
+ * The settings file beside the executable: its name, and the program's settings read from and written to
+ * it in the order the program has always used.
+ */
+class SettingsFile
+{
+public:
+    SettingsFile(const ProgramDescription &program, const QString &executablePath);
+
+    /** The executable's path with its file name lower-cased and the extension ".ini". */
+    static QString settingsFileName(const QString &executablePath);
+
+    QString fileName() const { return m_ini.fileName(); }
+    /** The executable's folder, ending with the path delimiter. */
+    QString programFolder() const { return m_programFolder; }
+    IniFile &ini() { return m_ini; }
+
+    /** Defaults for every settings field, the first-start converter included. */
+    void assignDefaults(TGlobalVars &globals, TMP3Settings &mp3) const;
+    /** Reads the file; when there is none, writes one with the values in memory and returns false. */
+    bool LoadSettings(TGlobalVars &globals, TMP3Settings &mp3);
+    void SaveSettings(const TGlobalVars &globals, const TMP3Settings &mp3);
+    void WriteSettingValue(const QString &section, const QString &key, const QString &value);
+
+    static const QString GeneralSection;
+    static const QString OptionsSection;
+    static const QString SystemSection;
+    static const QString LastOpenDirKey;
+
+private:
+    const ProgramDescription &m_program;
+    QString m_programFolder;
+    IniFile m_ini;
+};

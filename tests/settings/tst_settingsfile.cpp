@@ -1,0 +1,204 @@
+#include "apperror.h"
+#include "programdescription.h"
+#include "settingsfile.h"
+#include "tglobalvars.h"
+#include "tmp3settings.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+QByteArray readAll(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void writeAll(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+/** One program start: defaults, then the settings file. */
+struct Start
+{
+    TGlobalVars globals;
+    TMP3Settings mp3;
+    bool existed = false;
+
+    Start(const ProgramDescription &program, const QString &executable)
+    {
+        SettingsFile settings(program, executable);
+        settings.assignDefaults(globals, mp3);
+        existed = settings.LoadSettings(globals, mp3);
+    }
+};
+
+} // namespace
+
+class TestSettingsFile : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void settingsFileName_data();
+    void settingsFileName();
+    void firstStart_writesDefaults_data();
+    void firstStart_writesDefaults();
+    void reading_data();
+    void reading();
+    void save_updatesInPlaceAndKeepsUnknownLines();
+    void failedSave_raisesAndKeepsValues();
+};
+
+void TestSettingsFile::settingsFileName_data()
+{
+    QTest::addColumn<QString>("executable");
+    QTest::addColumn<QString>("settings");
+    QTest::newRow("folders keep their case") << "/home/Ann/Apps/Tolvane"
+                                             << "/home/Ann/Apps/tolvane.ini";
+    QTest::newRow("extension replaced") << "/opt/MIRROSK.Bin"
+                                        << "/opt/mirrosk.ini";
+    QTest::newRow("dot in a folder") << "/a.b/Tolvane"
+                                     << "/a.b/tolvane.ini";
+    QTest::newRow("non-ASCII kept") << "/x/ÄTolvane"
+                                    << "/x/Ätolvane.ini";
+}
+
+void TestSettingsFile::settingsFileName()
+{
+    QFETCH(QString, executable);
+    QFETCH(QString, settings);
+    QCOMPARE(SettingsFile::settingsFileName(executable), settings);
+}
+
+void TestSettingsFile::firstStart_writesDefaults_data()
+{
+    QTest::addColumn<bool>("encoder");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("firstConverter");
+
+    QTest::newRow("tolvane") << true
+                             << QByteArray("[General]\nOutDir=\ntmpOutDir=\nExitWhenDone=0\nPlaySound=0\nStayontop=0\n"
+                                           "AutoOpen=0\nDelete=0\n[Options]\nMode=1\nBitrate=128\n")
+                             << "Lame";
+    QTest::newRow("mirrosk") << false
+                             << QByteArray("[General]\nOutDir=\ntmpOutDir=\nExitWhenDone=0\nPlaySound=1\nStayontop=0\n"
+                                           "AutoOpen=0\nDelete=0\n[System]\nLastOpenDir=\n")
+                             << "utils";
+}
+
+void TestSettingsFile::firstStart_writesDefaults()
+{
+    QFETCH(bool, encoder);
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, firstConverter);
+    QTemporaryDir dir;
+    const ProgramDescription &program = encoder ? ProgramDescription::tolvane() : ProgramDescription::mirrosk();
+    const QString executable = dir.filePath(encoder ? "Tolvane" : "Mirrosk");
+    const QString folder = dir.path() + '/';
+
+    const Start first(program, executable);
+    QVERIFY(!first.existed);
+    QCOMPARE(readAll(dir.filePath(encoder ? "tolvane.ini" : "mirrosk.ini")), bytes);
+    QCOMPARE(first.globals.ConverterPath, folder + firstConverter);
+
+    const Start second(program, executable);
+    QVERIFY(second.existed);
+    QCOMPARE(second.globals.ConverterPath, folder + "utils");
+    QCOMPARE(second.globals.PlaySound, !encoder);
+}
+
+void TestSettingsFile::reading_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<int>("bitrate");
+    QTest::addColumn<bool>("deleteSource");
+    QTest::addColumn<QString>("outDir");
+
+    const QByteArray longValue(3000, 'a');
+    QTest::newRow("mode 257") << QByteArray("[Options]\nMode=257\n") << 1 << 128 << false << "";
+    QTest::newRow("mode -1") << QByteArray("[Options]\nMode=-1\n") << 255 << 128 << false << "";
+    QTest::newRow("bitrate 0x80") << QByteArray("[Options]\nBitrate=0x80\n") << 1 << 128 << false << "";
+    QTest::newRow("bitrate $80") << QByteArray("[Options]\nBitrate=$C0\n") << 1 << 192 << false << "";
+    QTest::newRow("bitrate word") << QByteArray("[Options]\nBitrate=fast\n") << 1 << 128 << false << "";
+    QTest::newRow("bool word keeps default") << QByteArray("[General]\nDelete=yes\n") << 1 << 128 << false << "";
+    QTest::newRow("bool any integer") << QByteArray("[General]\nDelete=-3\n") << 1 << 128 << true << "";
+    QTest::newRow("missing keys") << QByteArray("[General]\n") << 1 << 128 << false << "";
+    QTest::newRow("quoted value") << QByteArray("[General]\nOutDir=\"/my music/\"\n") << 1 << 128 << false
+                                  << "/my music/";
+    QTest::newRow("value cut at 2047") << "[General]\nOutDir=" + longValue + "\n"
+                                       << 1 << 128 << false << QString(2047, 'a');
+}
+
+void TestSettingsFile::reading()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(int, mode);
+    QFETCH(int, bitrate);
+    QFETCH(bool, deleteSource);
+    QFETCH(QString, outDir);
+    QTemporaryDir dir;
+    writeAll(dir.filePath("tolvane.ini"), content);
+
+    TGlobalVars globals;
+    TMP3Settings mp3;
+    SettingsFile settings(ProgramDescription::tolvane(), dir.filePath("Tolvane"));
+    settings.assignDefaults(globals, mp3);
+    globals.LastOpenDir = "/was/set/"; // a missing LastOpenDir reads as empty, not as the value before
+    QVERIFY(settings.LoadSettings(globals, mp3));
+    QCOMPARE(int(mp3.Mode), mode);
+    QCOMPARE(mp3.Bitrate, bitrate);
+    QCOMPARE(globals.Delete, deleteSource);
+    QCOMPARE(globals.OutDir, outDir);
+    QCOMPARE(globals.LastOpenDir, QString());
+}
+
+void TestSettingsFile::save_updatesInPlaceAndKeepsUnknownLines()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("mirrosk.ini");
+    writeAll(path, "[System]\r\nLastOpenDir=/old/\r\n; note\r\n[General]\r\nDelete=1\r\nPlaySound=0\r\nTheme=dark\r\n"
+                   "[Files]\r\n1=/a.mp3\r\n");
+    TGlobalVars globals;
+    TMP3Settings mp3;
+    SettingsFile settings(ProgramDescription::mirrosk(), dir.filePath("Mirrosk"));
+    settings.assignDefaults(globals, mp3);
+    QVERIFY(settings.LoadSettings(globals, mp3));
+    QVERIFY(globals.Delete);
+    QVERIFY(!globals.PlaySound);
+    globals.LastOpenDir = "/new/";
+    globals.AutoOpen = true;
+    settings.SaveSettings(globals, mp3);
+    QCOMPARE(readAll(path), QByteArray("[System]\r\nLastOpenDir=/new/\r\n; note\r\n[General]\r\nDelete=1\r\n"
+                                       "PlaySound=0\r\nTheme=dark\r\nOutDir=\r\ntmpOutDir=\r\nExitWhenDone=0\r\n"
+                                       "Stayontop=0\r\nAutoOpen=1\r\n[Files]\r\n1=/a.mp3\r\n"));
+}
+
+void TestSettingsFile::failedSave_raisesAndKeepsValues()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("tolvane.ini");
+    QVERIFY(QDir().mkpath(path));
+    TGlobalVars globals;
+    TMP3Settings mp3;
+    SettingsFile settings(ProgramDescription::tolvane(), dir.filePath("Tolvane"));
+    settings.assignDefaults(globals, mp3);
+    globals.OutDir = "/out/";
+    try {
+        settings.SaveSettings(globals, mp3);
+        QFAIL("the save did not raise");
+    } catch (const AppError &e) {
+        QCOMPARE(e.message(), "Unable to write to " + path);
+    }
+    QCOMPARE(globals.OutDir, QString("/out/"));
+}
+
+QTEST_GUILESS_MAIN(TestSettingsFile)
+#include "tst_settingsfile.moc"
