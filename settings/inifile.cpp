@@ -1,6 +1,7 @@
 #include "inifile.h"
 
 #include "apperror.h"
+#include "text.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -93,20 +94,7 @@ IniFile::Content IniFile::load() const
     const QString text = QString::fromUtf8(file.readAll());
     // The file keeps the line ends it has; a new file gets the system's own.
     content.lineEnd = text.contains(QLatin1String("\r\n")) ? QStringLiteral("\r\n") : QStringLiteral("\n");
-    QString current;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar c = text.at(i);
-        if (c == u'\r' || c == u'\n') {
-            content.lines.append(current);
-            current.clear();
-            if (c == u'\r' && i + 1 < text.size() && text.at(i + 1) == u'\n')
-                ++i;
-        } else {
-            current.append(c);
-        }
-    }
-    if (!current.isEmpty())
-        content.lines.append(current);
+    content.lines = Text::splitLines(text);
     return content;
 }
 

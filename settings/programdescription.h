@@ -1,16 +1,18 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 /**
- * What sets one program apart from the other. Both programs run the same code; each hands it one of these.
+ * What sets one program apart from the other: the texts, defaults and file names in which they differ.
+ * Both programs run the same code; each hands it one of these.
  */
 struct ProgramDescription
 {
     enum class Kind { Encoder, Decoder };
 
     Kind kind;
-    /** Window title and the name in texts. */
+    /** Application title and window caption. */
     QString title;
     /** Converter file beside the executable when the program starts without a settings file. */
     QString firstStartConverter;
@@ -21,6 +23,31 @@ struct ProgramDescription
     bool storesEncoderOptions;
     /** The decoder also saves the open dialog's last folder with the other settings. */
     bool savesLastOpenDir;
+
+    /** Accepted file types, "description=patterns" each. */
+    QStringList fileTypes;
+    /** Extension of the files the program writes. */
+    QString outputExtension;
+
+    // Main window texts.
+    QString fileColumnCaption;
+    QString decodeCaption;
+    QString decodeHint;
+    QString closeAppCaption;
+    int closeAppWidth;
+    int remainingLabelLeft;
+    QString idleNoFiles;
+    QString idleOneFile;
+    /** "%1" takes the number of rows. */
+    QString idleFiles;
+    /** "%1" takes the file name of the first row. */
+    QString busyRemovingFirst;
+
+    // The maker's addresses, shown in the about box, the help menu and the error report.
+    QString makerName;
+    QString homePage;
+    QString supportPage;
+    QString supportAddress;
 
     bool isEncoder() const { return kind == Kind::Encoder; }
 

@@ -21,6 +21,12 @@ struct TGlobalVars
     bool AutoOpen = false;
     QString LastOpenDir;
 
+    // State of the batch.
+    /** Files of the batch: the row count at its start, kept current as rows come and go. */
+    qint32 TotalFiles = 0;
+    /** Bytes of the batch's files, kept current like TotalFiles. */
+    qint64 TotalBytes = 0;
+
     QStringList RunLog;
     QStringList FileTypes;
 

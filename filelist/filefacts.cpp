@@ -1,0 +1,88 @@
+#include "filefacts.h"
+
+#include "paths.h"
+
+#include <QFile>
+
+#include <sys/stat.h>
+
+namespace FileFacts {
+
+namespace {
+
+QString patternsOf(const QString &fileType)
+{
+    return fileType.mid(fileType.indexOf(u'=') + 1);
+}
+
+QString dateTimeFormat(const QLocale &locale)
+{
+    return locale.dateFormat(QLocale::ShortFormat) + u' ' + locale.timeFormat(QLocale::ShortFormat);
+}
+
+} // namespace
+
+qint64 GetFileSize(const QString &path)
+{
+    struct stat entry
+    {};
+    if (::stat(QFile::encodeName(path).constData(), &entry) != 0)
+        return -1;
+    return static_cast<qint64>(entry.st_size);
+}
+
+QDateTime GetFileDate(const QString &path)
+{
+    struct stat entry
+    {};
+    if (::stat(QFile::encodeName(path).constData(), &entry) != 0)
+        return {};
+    const qint64 seconds = static_cast<qint64>(entry.st_mtime);
+    return QDateTime::fromSecsSinceEpoch(seconds - seconds % 2);
+}
+
+QString sizeText(qint64 size, const QLocale &locale)
+{
+    const double x = static_cast<double>(size);
+    if (x / 1000000000.0 > 1)
+        return locale.toString(x / 1000000000.0, 'f', 2) + u'G';
+    if (x / 1000000.0 > 1)
+        return locale.toString(x / 1000000.0, 'f', 2) + u'M';
+    if (x / 1000.0 > 1)
+        return locale.toString(x / 1000.0, 'f', 2) + u'K';
+    return QString::number(size);
+}
+
+QString dateText(const QDateTime &date, const QLocale &locale)
+{
+    return locale.toString(date, dateTimeFormat(locale));
+}
+
+QDateTime parseDateText(const QString &text, const QLocale &locale)
+{
+    return locale.toDateTime(text, dateTimeFormat(locale));
+}
+
+bool IsAcceptedFileType(const QString &extension, const QStringList &fileTypes)
+{
+    if (extension.isEmpty())
+        return false;
+    const QString wanted = Paths::asciiLower(extension);
+    for (const QString &fileType : fileTypes) {
+        if (Paths::asciiLower(patternsOf(fileType)).contains(wanted))
+            return true;
+    }
+    return false;
+}
+
+QString BuildOpenFilter(const QStringList &fileTypes)
+{
+    QString filter;
+    for (const QString &fileType : fileTypes) {
+        const qsizetype equals = fileType.indexOf(u'=');
+        filter += fileType.left(equals) + u'|' + patternsOf(fileType) + u'|';
+    }
+    return filter + QStringLiteral("All Files|*.*");
+}
+
+} // namespace FileFacts

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QDateTime>
+#include <QLocale>
+#include <QString>
+#include <QStringList>
+
+/** Facts about files as the file list shows them, and the accepted file types. */
+namespace FileFacts {
+
+/** The size from the file's directory entry; -1 when there is none. */
+qint64 GetFileSize(const QString &path);
+
+/** The last write in local time, truncated to two seconds as the old file dates were. */
+QDateTime GetFileDate(const QString &path);
+
+/** Powers of ten with two decimals and the locale's separators (1.50M), or the plain byte count up to 1000. */
+QString sizeText(qint64 size, const QLocale &locale);
+
+/** The locale's short date, a blank and its short time. */
+QString dateText(const QDateTime &date, const QLocale &locale);
+
+/** A date text read back with the locale's formats; an invalid date-time when it does not parse. */
+QDateTime parseDateText(const QString &text, const QLocale &locale);
+
+/** True when the extension (with its dot, any letter case) occurs in one of the types' pattern texts. */
+bool IsAcceptedFileType(const QString &extension, const QStringList &fileTypes);
+
+/** "description|patterns|" for every type, then "All Files|*.*". */
+QString BuildOpenFilter(const QStringList &fileTypes);
+
+} // namespace FileFacts

@@ -1,0 +1,46 @@
+#include "filelistfile.h"
+
+#include "apperror.h"
+#include "inifile.h"
+#include "paths.h"
+#include "text.h"
+
+#include <QFile>
+#include <QSaveFile>
+
+namespace {
+
+const QString OldFilesSection = QStringLiteral("Files");
+
+} // namespace
+
+FileListFile::FileListFile(const QString &executablePath, IniFile &settings)
+    : m_fileName(listFileName(executablePath))
+    , m_settings(settings)
+{}
+
+QString FileListFile::listFileName(const QString &executablePath)
+{
+    return Paths::besideExecutable(executablePath, QStringLiteral(".lst"), false);
+}
+
+void FileListFile::save(const QStringList &paths)
+{
+    QSaveFile file(m_fileName);
+    file.setDirectWriteFallback(false);
+    if (!file.open(QIODevice::WriteOnly) || file.write(Text::joinCrLf(paths)) < 0 || !file.commit())
+        throw AppError(QStringLiteral("Cannot create file %1").arg(m_fileName));
+    m_settings.eraseSection(OldFilesSection);
+}
+
+QStringList FileListFile::savedPaths() const
+{
+    QStringList paths;
+    const qsizetype oldCount = m_settings.readSection(OldFilesSection).size();
+    for (qsizetype k = 1; k <= oldCount; ++k)
+        paths.append(m_settings.readString(OldFilesSection, QString::number(k), QString()));
+    QFile file(m_fileName);
+    if (file.open(QIODevice::ReadOnly))
+        paths += Text::splitLines(QString::fromUtf8(file.readAll()));
+    return paths;
+}

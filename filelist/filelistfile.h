@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+class IniFile;
+
+/**
+ * The saved file list beside the executable: one full path per line, each ended by CR LF. Earlier versions
+ * kept the list in the settings file's "Files" section, which is read at start-up and erased at every save.
+ */
+class FileListFile
+{
+public:
+    FileListFile(const QString &executablePath, IniFile &settings);
+
+    /** The executable's path with the extension ".lst", letters as they are. */
+    static QString listFileName(const QString &executablePath);
+    QString fileName() const { return m_fileName; }
+
+    /** Replaces the file's content; raises "Cannot create file %s" when it cannot be written. */
+    void save(const QStringList &paths);
+    /** The old "Files" section's paths by key number, then the list file's lines. */
+    QStringList savedPaths() const;
+
+private:
+    QString m_fileName;
+    IniFile &m_settings;
+};

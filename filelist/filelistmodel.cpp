@@ -1,0 +1,311 @@
+#include "filelistmodel.h"
+
+#include "filefacts.h"
+#include "paths.h"
+#include "programdescription.h"
+#include "tglobalvars.h"
+
+#include <QCollator>
+#include <QFileInfo>
+
+#include <algorithm>
+#include <numeric>
+
+FileListModel::FileListModel(const ProgramDescription &program, TGlobalVars &globals, QObject *parent)
+    : QAbstractTableModel(parent)
+    , m_program(program)
+    , m_globals(globals)
+{}
+
+int FileListModel::rowCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : int(m_rows.size());
+}
+
+int FileListModel::columnCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : ColumnCount;
+}
+
+QVariant FileListModel::data(const QModelIndex &index, int role) const
+{
+    if (!index.isValid() || index.row() >= rowCount())
+        return {};
+    const Row &row = m_rows.at(std::size_t(index.row()));
+    if (role == Qt::DisplayRole) {
+        switch (index.column()) {
+        case NameColumn:
+            return row.item.FileName;
+        case PathColumn:
+            return row.item.Folder;
+        case SizeColumn:
+            return row.sizeText;
+        case DateColumn:
+            return row.dateText;
+        default:
+            return {};
+        }
+    }
+    if (role == Qt::TextAlignmentRole)
+        return int((index.column() == SizeColumn ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
+    return {};
+}
+
+QVariant FileListModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (orientation != Qt::Horizontal)
+        return {};
+    if (role == Qt::TextAlignmentRole)
+        return int((section == SizeColumn ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
+    if (role != Qt::DisplayRole)
+        return {};
+    switch (section) {
+    case NameColumn:
+        return m_program.fileColumnCaption;
+    case PathColumn:
+        return tr("Path");
+    case SizeColumn:
+        return tr("Size");
+    case DateColumn:
+        return tr("Date");
+    default:
+        return {};
+    }
+}
+
+QStringList FileListModel::fullPaths() const
+{
+    QStringList paths;
+    paths.reserve(qsizetype(m_rows.size() + m_pending.size()));
+    for (const Row &row : m_rows)
+        paths.append(row.item.fullPath());
+    for (const Row &row : m_pending)
+        paths.append(row.item.fullPath());
+    return paths;
+}
+
+QString FileListModel::keyOf(const QString &name, const QString &folder)
+{
+    return folder + u'\n' + name.toCaseFolded();
+}
+
+bool FileListModel::AddFile(const QString &path)
+{
+    if (!QFileInfo(path).isFile())
+        return false;
+    if (!FileFacts::IsAcceptedFileType(Paths::extensionOf(path), m_globals.FileTypes))
+        return false;
+    Row row;
+    row.item.FileName = Paths::fileNameOf(path);
+    row.item.Folder = Paths::folderOf(path);
+    const QString key = keyOf(row.item.FileName, row.item.Folder);
+    if (m_keys.value(key) > 0)
+        return false;
+    row.item.Size = FileFacts::GetFileSize(path);
+    row.item.Date = FileFacts::GetFileDate(path);
+    row.sizeText = FileFacts::sizeText(row.item.Size, m_locale);
+    row.dateText = FileFacts::dateText(row.item.Date, m_locale);
+    ++m_keys[key];
+    m_globals.TotalFiles += 1;
+    m_globals.TotalBytes += row.item.Size;
+    FListChanged = true;
+
+    if (m_updateDepth > 0) {
+        m_pending.push_back(std::move(row));
+    } else {
+        const int at = rowCount();
+        beginInsertRows({}, at, at);
+        m_rows.push_back(std::move(row));
+        endInsertRows();
+    }
+    hideSortArrow();
+    return true;
+}
+
+int FileListModel::FindFileRow(const QString &name, const QString &folder) const
+{
+    if (m_keys.value(keyOf(name, folder)) == 0)
+        return -1;
+    for (std::size_t i = 0; i < m_rows.size(); ++i) {
+        const TFileItem &item = m_rows[i].item;
+        if (item.Folder == folder && QString::compare(item.FileName, name, Qt::CaseInsensitive) == 0)
+            return int(i);
+    }
+    return -1;
+}
+
+void FileListModel::beginUpdate()
+{
+    ++m_updateDepth;
+}
+
+void FileListModel::endUpdate()
+{
+    if (m_updateDepth > 0 && --m_updateDepth == 0)
+        flushPending();
+}
+
+void FileListModel::flushPending()
+{
+    if (m_pending.empty())
+        return;
+    const int first = rowCount();
+    beginInsertRows({}, first, first + int(m_pending.size()) - 1);
+    std::move(m_pending.begin(), m_pending.end(), std::back_inserter(m_rows));
+    m_pending.clear();
+    endInsertRows();
+}
+
+void FileListModel::deleteRow(int row)
+{
+    flushPending();
+    const TFileItem &item = m_rows.at(std::size_t(row)).item;
+    const QString key = keyOf(item.FileName, item.Folder);
+    if (--m_keys[key] <= 0)
+        m_keys.remove(key);
+    beginRemoveRows({}, row, row);
+    m_rows.erase(m_rows.begin() + row);
+    endRemoveRows();
+    emit rowDeleted();
+}
+
+FileListModel::RemoveResult FileListModel::removeSelected(const QList<int> &selectedRows, bool converterActive)
+{
+    RemoveResult result;
+    if (selectedRows.isEmpty())
+        return result;
+    const QSet<int> selected(selectedRows.cbegin(), selectedRows.cend());
+    int mark = 0;
+    for (int row = rowCount() - 1; row >= 1; --row) {
+        if (!selected.contains(row))
+            continue;
+        const qint64 size = item(row).Size;
+        deleteRow(row);
+        m_globals.TotalFiles -= 1;
+        m_globals.TotalBytes -= size;
+        FListChanged = true;
+        mark = row;
+    }
+    if (selected.contains(0) && rowCount() > 0) {
+        // The first row's file may be in the converter's hands; while it is, the row stays.
+        if (converterActive)
+            result.firstRowRefused = true;
+        else
+            deleteRow(0);
+        mark = 0;
+    }
+    if (rowCount() > 0)
+        result.selectRow = std::min(mark, rowCount() - 1);
+    return result;
+}
+
+void FileListModel::clear()
+{
+    flushPending();
+    for (int row = rowCount() - 1; row >= 0; --row)
+        deleteRow(row);
+}
+
+bool FileListModel::RemoveFileRow(const QString &path)
+{
+    flushPending();
+    const int row = FindFileRow(Paths::fileNameOf(path), Paths::folderOf(path));
+    if (row < 0)
+        return false;
+    deleteRow(row);
+    return true;
+}
+
+bool FileListModel::MoveFileRowToEnd(const QString &path)
+{
+    flushPending();
+    const int row = FindFileRow(Paths::fileNameOf(path), Paths::folderOf(path));
+    if (row < 0)
+        return false;
+    const int end = rowCount();
+    beginInsertRows({}, end, end);
+    m_rows.push_back(m_rows.at(std::size_t(row)));
+    endInsertRows();
+    ++m_keys[keyOf(m_rows.back().item.FileName, m_rows.back().item.Folder)];
+    deleteRow(row);
+    return true;
+}
+
+void FileListModel::hideSortArrow()
+{
+    if (!m_sortArrowVisible)
+        return;
+    m_sortArrowVisible = false;
+    emit sortArrowChanged(false);
+}
+
+bool FileListModel::lessThan(const Row &a, const Row &b, const QCollator &collator,
+                             const QHash<const Row *, QDateTime> &dates) const
+{
+    switch (m_sortColumn) {
+    case NameColumn:
+        return collator.compare(a.item.FileName, b.item.FileName) < 0;
+    case PathColumn: {
+        const int folders = collator.compare(a.item.Folder, b.item.Folder);
+        return folders != 0 ? folders < 0 : collator.compare(a.item.FileName, b.item.FileName) < 0;
+    }
+    case SizeColumn:
+        return a.item.Size < b.item.Size;
+    case DateColumn: {
+        // A date text that does not read back counts as zero, the earliest of all.
+        const QDateTime da = dates.value(&a);
+        const QDateTime db = dates.value(&b);
+        if (!da.isValid() || !db.isValid())
+            return !da.isValid() && db.isValid();
+        return da < db;
+    }
+    default:
+        return false;
+    }
+}
+
+void FileListModel::sortByColumnClick(int column)
+{
+    if (column < 0 || column >= ColumnCount)
+        return;
+    flushPending();
+    m_sortOrder =
+        (column == m_sortColumn && m_sortOrder == Qt::AscendingOrder) ? Qt::DescendingOrder : Qt::AscendingOrder;
+    m_sortColumn = column;
+
+    QHash<const Row *, QDateTime> dates;
+    if (column == DateColumn) {
+        for (const Row &row : m_rows)
+            dates.insert(&row, FileFacts::parseDateText(row.dateText, m_locale));
+    }
+    std::vector<int> order(m_rows.size());
+    std::iota(order.begin(), order.end(), 0);
+    const bool descending = m_sortOrder == Qt::DescendingOrder;
+    QCollator collator(m_locale);
+    collator.setCaseSensitivity(Qt::CaseSensitive);
+    std::stable_sort(order.begin(), order.end(), [&](int x, int y) {
+        const Row &a = m_rows[std::size_t(x)];
+        const Row &b = m_rows[std::size_t(y)];
+        return descending ? lessThan(b, a, collator, dates) : lessThan(a, b, collator, dates);
+    });
+
+    emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
+    std::vector<Row> sorted;
+    sorted.reserve(m_rows.size());
+    std::vector<int> newRowOf(m_rows.size());
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        sorted.push_back(m_rows[std::size_t(order[i])]);
+        newRowOf[std::size_t(order[i])] = int(i);
+    }
+    m_rows = std::move(sorted);
+    const QModelIndexList before = persistentIndexList();
+    QModelIndexList after;
+    after.reserve(before.size());
+    for (const QModelIndex &index : before)
+        after.append(this->index(newRowOf[std::size_t(index.row())], index.column()));
+    changePersistentIndexList(before, after);
+    emit layoutChanged({}, QAbstractItemModel::VerticalSortHint);
+
+    m_sortArrowVisible = true;
+    emit sortArrowChanged(true);
+}

@@ -1,0 +1,109 @@
+#pragma once
+
+#include "tfileitem.h"
+
+#include <QAbstractTableModel>
+#include <QHash>
+#include <QLocale>
+#include <QSet>
+
+#include <vector>
+
+class QCollator;
+struct ProgramDescription;
+struct TGlobalVars;
+
+/**
+ * The queue of files to convert, in conversion order: the first row is the file being converted. Holds the
+ * rules of the list (what gets in, duplicates, removal, sorting) and keeps the batch's file count and byte
+ * total current; the window only shows it and forwards the user's commands.
+ */
+class FileListModel final : public QAbstractTableModel
+{
+    Q_OBJECT
+
+public:
+    enum Column { NameColumn, PathColumn, SizeColumn, DateColumn, ColumnCount };
+
+    FileListModel(const ProgramDescription &program, TGlobalVars &globals, QObject *parent = nullptr);
+
+    int rowCount(const QModelIndex &parent = {}) const override;
+    int columnCount(const QModelIndex &parent = {}) const override;
+    QVariant data(const QModelIndex &index, int role) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+
+    /** The locale of the size and date texts; texts are made when a row is added and never again. */
+    void setLocale(const QLocale &locale) { m_locale = locale; }
+
+    const TFileItem &item(int row) const { return m_rows.at(std::size_t(row)).item; }
+    QStringList fullPaths() const;
+
+    /**
+     * Lists an existing file of an accepted type that is not listed yet; anything else is skipped silently.
+     * Returns whether a row was added.
+     */
+    bool AddFile(const QString &path);
+    /** The first row with this file name (any letter case) in exactly this folder, or -1. */
+    int FindFileRow(const QString &name, const QString &folder) const;
+
+    struct RemoveResult
+    {
+        /** The first row was selected but its file is being converted: it stays. */
+        bool firstRowRefused = false;
+        /** The row to select afterwards, or -1 when the list is empty. */
+        int selectRow = -1;
+    };
+    /** The Remove command for the selected rows. */
+    RemoveResult removeSelected(const QList<int> &selectedRows, bool converterActive);
+    /** The Clear command: every row goes; the batch figures stay as they are. */
+    void clear();
+    /** A converted file's row goes; returns false when the file has no row. */
+    bool RemoveFileRow(const QString &path);
+    /** A failed file's row moves to the end, unselected; returns false when the file has no row. */
+    bool MoveFileRowToEnd(const QString &path);
+
+    /** A header click: sorts by the column, the same column again reverses the direction. */
+    void sortByColumnClick(int column);
+    int sortColumn() const { return m_sortColumn; }
+    Qt::SortOrder sortOrder() const { return m_sortOrder; }
+    bool sortArrowVisible() const { return m_sortArrowVisible; }
+    void hideSortArrow();
+
+    /** Opens a bulk change: rows added until the matching end reach the view in one step. */
+    void beginUpdate();
+    void endUpdate();
+
+    /** Set when rows are added or removed; the decoder's parser reads and clears it. */
+    bool FListChanged = false;
+
+signals:
+    /** Once for every deleted row, whatever the cause: each one makes the window save the list. */
+    void rowDeleted();
+    void sortArrowChanged(bool visible);
+
+private:
+    struct Row
+    {
+        TFileItem item;
+        QString sizeText;
+        QString dateText;
+    };
+
+    static QString keyOf(const QString &name, const QString &folder);
+    void flushPending();
+    void deleteRow(int row);
+    bool lessThan(const Row &a, const Row &b, const QCollator &collator,
+                  const QHash<const Row *, QDateTime> &dates) const;
+
+    const ProgramDescription &m_program;
+    TGlobalVars &m_globals;
+    QLocale m_locale;
+    std::vector<Row> m_rows;
+    std::vector<Row> m_pending;
+    /** How many rows (listed or pending) each file name and folder has: duplicates are found without a scan. */
+    QHash<QString, int> m_keys;
+    int m_updateDepth = 0;
+    int m_sortColumn = -1;
+    Qt::SortOrder m_sortOrder = Qt::AscendingOrder;
+    bool m_sortArrowVisible = false;
+};

@@ -1,0 +1,102 @@
+#include "filefacts.h"
+#include "programdescription.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <utime.h>
+
+using namespace FileFacts;
+
+class TestFileFacts : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void sizeText_data();
+    void sizeText();
+    void acceptedTypes_data();
+    void acceptedTypes();
+    void openFilter();
+    void sizeAndDate_fromTheFileSystem();
+};
+
+void TestFileFacts::sizeText_data()
+{
+    QTest::addColumn<qint64>("size");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("0") << qint64(0) << "0";
+    QTest::newRow("999") << qint64(999) << "999";
+    QTest::newRow("1000 exactly") << qint64(1000) << "1000";
+    QTest::newRow("1001") << qint64(1001) << "1.00K";
+    QTest::newRow("1,000,000 exactly") << qint64(1000000) << "1,000.00K";
+    QTest::newRow("1,500,000") << qint64(1500000) << "1.50M";
+    QTest::newRow("1,000,000,000 exactly") << qint64(1000000000) << "1,000.00M";
+    QTest::newRow("2,500,000,000") << qint64(2500000000) << "2.50G";
+    QTest::newRow("3,500,000,000") << qint64(3500000000) << "3.50G";
+    QTest::newRow("no entry") << qint64(-1) << "-1";
+}
+
+void TestFileFacts::sizeText()
+{
+    QFETCH(qint64, size);
+    QFETCH(QString, text);
+    QCOMPARE(FileFacts::sizeText(size, QLocale(QLocale::English, QLocale::UnitedStates)), text);
+}
+
+void TestFileFacts::acceptedTypes_data()
+{
+    QTest::addColumn<bool>("encoder");
+    QTest::addColumn<QString>("extension");
+    QTest::addColumn<bool>("accepted");
+    QTest::newRow("wav") << true << ".wav" << true;
+    QTest::newRow("WAV") << true << ".WAV" << true;
+    QTest::newRow("piece of a pattern") << true << ".w" << true;
+    QTest::newRow("pl") << true << ".pl" << true;
+    QTest::newRow("m3u") << true << ".m3u" << true;
+    QTest::newRow("wave") << true << ".wave" << false;
+    QTest::newRow("aif") << true << ".aif" << false;
+    QTest::newRow("no extension") << true << "" << false;
+    QTest::newRow("mp3 in the encoder") << true << ".mp3" << false;
+    QTest::newRow("mp3 in the decoder") << false << ".mp3" << true;
+    QTest::newRow("wav in the decoder") << false << ".wav" << false;
+    QTest::newRow("pls in the decoder") << false << ".PLS" << true;
+}
+
+void TestFileFacts::acceptedTypes()
+{
+    QFETCH(bool, encoder);
+    QFETCH(QString, extension);
+    QFETCH(bool, accepted);
+    const ProgramDescription &program = encoder ? ProgramDescription::tolvane() : ProgramDescription::mirrosk();
+    QCOMPARE(IsAcceptedFileType(extension, program.fileTypes), accepted);
+}
+
+void TestFileFacts::openFilter()
+{
+    QCOMPARE(BuildOpenFilter(ProgramDescription::tolvane().fileTypes),
+             QString("Wave Files (*.wav)|*.wav|Playlists (*.m3u;*.pls)|*.m3u;*.pls|All Files|*.*"));
+    QCOMPARE(BuildOpenFilter(ProgramDescription::mirrosk().fileTypes),
+             QString("MP3 Files (*.mp3)|*.mp3|Playlists (*.m3u;*.pls)|*.m3u;*.pls|All Files|*.*"));
+}
+
+void TestFileFacts::sizeAndDate_fromTheFileSystem()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("a.wav");
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(QByteArray(1234, 'x'));
+    file.close();
+    const utimbuf times{1700000001, 1700000001}; // an odd second: the date keeps two-second steps
+    QCOMPARE(::utime(QFile::encodeName(path).constData(), &times), 0);
+
+    QCOMPARE(GetFileSize(path), qint64(1234));
+    QCOMPARE(GetFileDate(path), QDateTime::fromSecsSinceEpoch(1700000000));
+    QCOMPARE(GetFileDate(path).timeSpec(), Qt::LocalTime);
+    QCOMPARE(GetFileSize(dir.filePath("missing.wav")), qint64(-1));
+}
+
+QTEST_GUILESS_MAIN(TestFileFacts)
+#include "tst_filefacts.moc"

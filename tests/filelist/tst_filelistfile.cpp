@@ -1,0 +1,85 @@
+#include "apperror.h"
+#include "filelistfile.h"
+#include "inifile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+QByteArray readAll(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+
+void writeAll(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+} // namespace
+
+class TestFileListFile : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void listFileName_keepsLetterCase();
+    void save_writesCrLfLinesAndErasesOldSection();
+    void savedPaths_oldSectionFirstThenListFile();
+    void failedSave_raisesAndKeepsOldSection();
+};
+
+void TestFileListFile::listFileName_keepsLetterCase()
+{
+    QCOMPARE(FileListFile::listFileName("/home/Ann/Apps/Tolvane"), QString("/home/Ann/Apps/Tolvane.lst"));
+}
+
+void TestFileListFile::save_writesCrLfLinesAndErasesOldSection()
+{
+    QTemporaryDir dir;
+    IniFile ini(dir.filePath("tolvane.ini"));
+    writeAll(ini.fileName(), "[General]\nDelete=0\n[Files]\n1=/a/x.wav\n");
+    FileListFile list(dir.filePath("Tolvane"), ini);
+
+    list.save({"/A/x.wav", "/D/b.wav"});
+    QCOMPARE(readAll(list.fileName()), QByteArray("/A/x.wav\r\n/D/b.wav\r\n"));
+    QCOMPARE(readAll(ini.fileName()), QByteArray("[General]\nDelete=0\n"));
+    list.save({});
+    QCOMPARE(readAll(list.fileName()), QByteArray());
+}
+
+void TestFileListFile::savedPaths_oldSectionFirstThenListFile()
+{
+    QTemporaryDir dir;
+    IniFile ini(dir.filePath("tolvane.ini"));
+    // Keys by number: the third key is "5", so key 3 is missing and gives an empty line.
+    writeAll(ini.fileName(), "[Files]\n2=/A/y.wav\n1=/A/x.wav\n5=/A/w.wav\n");
+    FileListFile list(dir.filePath("Tolvane"), ini);
+    writeAll(list.fileName(), "/A/y.wav\r\n/A/z.wav\n/A/v.wav\r");
+    QCOMPARE(list.savedPaths(), (QStringList{"/A/x.wav", "/A/y.wav", "", "/A/y.wav", "/A/z.wav", "/A/v.wav"}));
+}
+
+void TestFileListFile::failedSave_raisesAndKeepsOldSection()
+{
+    QTemporaryDir dir;
+    IniFile ini(dir.filePath("tolvane.ini"));
+    writeAll(ini.fileName(), "[Files]\n1=/a/x.wav\n");
+    FileListFile list(dir.filePath("Tolvane"), ini);
+    QVERIFY(QDir().mkpath(list.fileName()));
+    try {
+        list.save({"/a/x.wav"});
+        QFAIL("the save did not raise");
+    } catch (const AppError &e) {
+        QCOMPARE(e.message(), "Cannot create file " + list.fileName());
+    }
+    QVERIFY(ini.sectionExists("Files"));
+}
+
+QTEST_GUILESS_MAIN(TestFileListFile)
+#include "tst_filelistfile.moc"
