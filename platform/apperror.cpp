@@ -22,3 +22,11 @@ QString exceptionMessage(const std::exception_ptr &error)
         return QStringLiteral("Unknown error");
     }
 }
+
+QString errorReportText(const QString &message, const QString &supportAddress)
+{
+    const QString lineBreak = QStringLiteral("\r\n");
+    return QStringLiteral("We are sorry that a problem has encounted:") + lineBreak +
+           QStringLiteral("Please tell me the Error to ") + supportAddress + u':' + lineBreak + lineBreak + message +
+           lineBreak + lineBreak + QStringLiteral("Thank you.");
+}

@@ -23,3 +23,6 @@ private:
 
 /** The message of any exception, for the error report; unknown exceptions get a generic text. */
 QString exceptionMessage(const std::exception_ptr &error);
+
+/** The text of the error report for an exception that no code caught. */
+QString errorReportText(const QString &message, const QString &supportAddress);

@@ -1,11 +1,7 @@
-#include <QApplication>
-#include <QMainWindow>
+#include "program.h"
+#include "programdescription.h"
 
 int main(int argc, char *argv[])
 {
-    QApplication app(argc, argv);
-    QMainWindow window;
-    window.setWindowTitle(QStringLiteral("Mirrosk 2.0"));
-    window.show();
-    return app.exec();
+    return runProgram(ProgramDescription::mirrosk(), argc, argv);
 }

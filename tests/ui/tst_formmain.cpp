@@ -1,0 +1,340 @@
+#include "apperror.h"
+#include "commandline.h"
+#include "filelistmodel.h"
+#include "programdescription.h"
+#include "redirector.h"
+#include "tformmain.h"
+#include "utilfuncs.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QFile>
+#include <QHeaderView>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTreeView>
+
+#include <memory>
+
+namespace {
+
+QByteArray readAll(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+
+void writeAll(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    file.open(QIODevice::WriteOnly);
+    file.write(bytes);
+}
+
+/** Counts the window messages of one number that reach the window. */
+class MessageCounter : public QObject
+{
+public:
+    MessageCounter(QObject *window, int type)
+        : m_type(type)
+    {
+        window->installEventFilter(this);
+    }
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (int(event->type()) == m_type)
+            ++count;
+        return false;
+    }
+
+private:
+    int m_type;
+};
+
+} // namespace
+
+class TestFormMain : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void idleTextsAndEnabling_data();
+    void idleTextsAndEnabling();
+    void ctrlD_withEmptyList_doesNothing();
+    void remove_firstRowWhileConverting();
+    void clear_savesOncePerRow();
+    void headerClick_sortsAndShowsArrow();
+    void startUp_mergesOldSectionThenErasesIt();
+    void startUp_clipboardArgument_data();
+    void startUp_clipboardArgument();
+    void exitWhenDone_followsTheBoxAndPersists();
+    void stayOnTop_twiceRestores();
+    void errorReport_text();
+
+private:
+    std::unique_ptr<TFormMain> open(const ProgramDescription &program, const QStringList &arguments = {});
+    QString makeFile(const QString &name);
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+    QList<MessageRequest> m_requests;
+};
+
+void TestFormMain::init()
+{
+    m_dir = std::make_unique<QTemporaryDir>();
+    m_requests.clear();
+    setMessageAnswerer([this](const MessageRequest &request) {
+        m_requests.append(request);
+        return int(DialogResult::Ok);
+    });
+}
+
+void TestFormMain::cleanup()
+{
+    setMessageAnswerer({});
+}
+
+std::unique_ptr<TFormMain> TestFormMain::open(const ProgramDescription &program, const QStringList &arguments)
+{
+    const QString executable = m_dir->filePath(program.isEncoder() ? "Tolvane" : "Mirrosk");
+    auto window = std::make_unique<TFormMain>(program, executable, arguments);
+    // The start-up message shows the window and loads the list.
+    for (int i = 0; i < 100 && !window->isVisible(); ++i)
+        QTest::qWait(10);
+    QCoreApplication::processEvents();
+    return window;
+}
+
+QString TestFormMain::makeFile(const QString &name)
+{
+    const QString path = m_dir->filePath(name);
+    writeAll(path, "data");
+    return path;
+}
+
+void TestFormMain::idleTextsAndEnabling_data()
+{
+    QTest::addColumn<bool>("encoder");
+    QTest::addColumn<int>("rows");
+    QTest::addColumn<QString>("status");
+    QTest::newRow("encoder, empty") << true << 0 << "No files to encode...";
+    QTest::newRow("encoder, one") << true << 1 << "One file to encode...";
+    QTest::newRow("encoder, twelve") << true << 12 << "12 files to encode...";
+    QTest::newRow("decoder, empty") << false << 0 << "No files to decode...";
+    QTest::newRow("decoder, one") << false << 1 << "One file to decode...";
+    QTest::newRow("decoder, twelve") << false << 12 << "12 files to decode...";
+}
+
+void TestFormMain::idleTextsAndEnabling()
+{
+    QFETCH(bool, encoder);
+    QFETCH(int, rows);
+    QFETCH(QString, status);
+    const ProgramDescription &program = encoder ? ProgramDescription::tolvane() : ProgramDescription::mirrosk();
+    auto window = open(program);
+    QCOMPARE(window->windowTitle(), program.title);
+    QCOMPARE(window->CheckBoxCloseApp->text(), program.closeAppCaption);
+    for (int i = 0; i < rows; ++i)
+        window->fileList().AddFile(
+            makeFile(QString("f%1%2").arg(i).arg(program.outputExtension == ".mp3" ? ".wav" : ".mp3")));
+    window->LabelBatchRemaining->setText("0:01:00");
+    window->ProgressBarBatch->setValue(500);
+    window->ActionListUpdate();
+
+    QCOMPARE(window->LabelWorking->text(), status);
+    QCOMPARE(window->LabelBatchRemaining->text(), QString());
+    QCOMPARE(window->ProgressBarBatch->value(), 0);
+    QCOMPARE(window->ActionDecode->isEnabled(), rows > 0);
+    QCOMPARE(window->btnDecode->isEnabled(), rows > 0);
+    QCOMPARE(window->ActionClearList->isEnabled(), rows > 0);
+    QVERIFY(!window->ActionRemove->isEnabled());
+    QVERIFY(!window->ActionCancel->isEnabled());
+    QVERIFY(window->ActionAddFiles->isEnabled());
+    QVERIFY(window->ActionOptions->isEnabled());
+
+    if (rows > 0) {
+        window->ListViewFiles->selectionModel()->select(window->fileList().index(0, 0),
+                                                        QItemSelectionModel::Select | QItemSelectionModel::Rows);
+        QVERIFY(window->ActionRemove->isEnabled());
+        QVERIFY(window->btnRemove->isEnabled());
+    }
+}
+
+void TestFormMain::ctrlD_withEmptyList_doesNothing()
+{
+    auto window = open(ProgramDescription::tolvane());
+    window->activateWindow();
+    QTest::keyClick(window.get(), Qt::Key_D, Qt::ControlModifier);
+    QCoreApplication::processEvents();
+    QVERIFY(m_requests.isEmpty()); // not even "There are no files to encode!": the action is disabled
+    QVERIFY(!window->redirector().Active());
+}
+
+void TestFormMain::remove_firstRowWhileConverting()
+{
+    auto window = open(ProgramDescription::tolvane());
+    for (const char *name : {"a.wav", "b.wav", "c.wav", "d.wav"})
+        window->fileList().AddFile(makeFile(name));
+    TRedirector &runner = window->redirector();
+    runner.setCommandline(CommandLine::join({"/bin/sh", "-c", "sleep 20"}));
+    runner.Execute();
+    QItemSelectionModel *selection = window->ListViewFiles->selectionModel();
+    for (int row : {0, 1, 3})
+        selection->select(window->fileList().index(row, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+
+    window->ActionRemove->trigger();
+    QCOMPARE(m_requests.size(), 1);
+    QCOMPARE(m_requests.first().text, QString("a.wav is encoding now!"));
+    QCOMPARE(m_requests.first().caption, QString("Tolvane 2.0"));
+    QCOMPARE(window->fileList().fullPaths(), (QStringList{m_dir->filePath("a.wav"), m_dir->filePath("c.wav")}));
+    const QModelIndexList selected = selection->selectedRows();
+    QCOMPARE(selected.size(), 1);
+    QCOMPARE(selected.first().row(), 0);
+    QVERIFY(window->ActionCancel->isEnabled());
+    QVERIFY(!window->ActionClearList->isEnabled());
+
+    runner.Terminate(0);
+    QTRY_VERIFY_WITH_TIMEOUT(!runner.Active(), 5000);
+}
+
+void TestFormMain::clear_savesOncePerRow()
+{
+    auto window = open(ProgramDescription::tolvane());
+    for (const char *name : {"a.wav", "b.wav", "c.wav"})
+        window->fileList().AddFile(makeFile(name));
+    window->SaveFileList();
+    QCOMPARE(readAll(window->listFileName()),
+             (m_dir->filePath("a.wav") + "\r\n" + m_dir->filePath("b.wav") + "\r\n" + m_dir->filePath("c.wav") + "\r\n")
+                 .toUtf8());
+    MessageCounter saves(window.get(), TFormMain::ListSaveRequest);
+    window->btnClear->click();
+    QCOMPARE(window->fileList().rowCount(), 0);
+    QTRY_COMPARE(saves.count, 3);
+    QCOMPARE(readAll(window->listFileName()), QByteArray());
+    QCOMPARE(window->LabelWorking->text(), QString("No files to encode..."));
+}
+
+void TestFormMain::headerClick_sortsAndShowsArrow()
+{
+    auto window = open(ProgramDescription::tolvane());
+    for (const char *name : {"b.wav", "a.wav"})
+        window->fileList().AddFile(makeFile(name));
+    QHeaderView *header = window->ListViewFiles->header();
+    QVERIFY(!header->isSortIndicatorShown());
+    const QPoint nameSection(header->sectionPosition(0) + 10, header->height() / 2);
+    QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, nameSection);
+    QVERIFY(header->isSortIndicatorShown());
+    QCOMPARE(window->fileList().item(0).FileName, QString("a.wav"));
+    QCOMPARE(header->sortIndicatorOrder(), Qt::AscendingOrder);
+    QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, nameSection);
+    QCOMPARE(window->fileList().item(0).FileName, QString("b.wav"));
+    QCOMPARE(header->sortIndicatorOrder(), Qt::DescendingOrder);
+    window->fileList().AddFile(makeFile("c.wav"));
+    QVERIFY(!header->isSortIndicatorShown());
+}
+
+void TestFormMain::startUp_mergesOldSectionThenErasesIt()
+{
+    const QString x = makeFile("x.wav");
+    const QString y = makeFile("y.wav");
+    const QString z = makeFile("z.wav");
+    writeAll(m_dir->filePath("tolvane.ini"), ("[General]\nDelete=0\n[Files]\n1=" + x + "\n2=" + y + "\n").toUtf8());
+    writeAll(m_dir->filePath("Tolvane.lst"), (y + "\r\n" + z + "\r\n" + m_dir->filePath("gone.wav") + "\r\n").toUtf8());
+    auto window = open(ProgramDescription::tolvane());
+    QCOMPARE(window->fileList().fullPaths(), (QStringList{x, y, z}));
+    QVERIFY(readAll(m_dir->filePath("tolvane.ini")).contains("[Files]")); // loading writes nothing
+
+    window->ListViewFiles->selectionModel()->select(window->fileList().index(2, 0),
+                                                    QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    window->ActionRemove->trigger();
+    QTRY_VERIFY(!readAll(m_dir->filePath("tolvane.ini")).contains("[Files]"));
+    QCOMPARE(readAll(m_dir->filePath("Tolvane.lst")), (x + "\r\n" + y + "\r\n").toUtf8());
+}
+
+void TestFormMain::startUp_clipboardArgument_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<bool>("fromClipboard");
+    QTest::newRow("-C") << QStringList{"-C"} << true;
+    QTest::newRow("-c") << QStringList{"-c"} << true;
+    QTest::newRow("second argument") << QStringList{"x", "-C"} << false;
+    QTest::newRow("none") << QStringList{} << false;
+}
+
+void TestFormMain::startUp_clipboardArgument()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(bool, fromClipboard);
+    const QString saved = makeFile("saved.wav");
+    writeAll(m_dir->filePath("Tolvane.lst"), (saved + "\r\n").toUtf8());
+    const QString one = makeFile("one.wav");
+    const QString two = makeFile("two.wav");
+    QGuiApplication::clipboard()->setText(one + "\n\n" + m_dir->filePath("nothing.wav") + "\r\n" + two);
+
+    auto window = open(ProgramDescription::tolvane(), arguments);
+    const QStringList expected = fromClipboard ? QStringList{one, two} : QStringList{saved};
+    QVERIFY(window->isVisible());
+    QCOMPARE(window->fileList().fullPaths(), expected);
+}
+
+void TestFormMain::exitWhenDone_followsTheBoxAndPersists()
+{
+    writeAll(m_dir->filePath("tolvane.ini"), "[General]\nExitWhenDone=1\n");
+    {
+        auto window = open(ProgramDescription::tolvane());
+        QVERIFY(window->CheckBoxCloseApp->isChecked());
+        QVERIFY(window->globals().ExitWhenDone);
+        window->close();
+    }
+    QVERIFY(readAll(m_dir->filePath("tolvane.ini")).contains("ExitWhenDone=1"));
+
+    auto window = open(ProgramDescription::tolvane());
+    window->CheckBoxCloseApp->setFocus();
+    QTest::keyClick(window->CheckBoxCloseApp, Qt::Key_Space);
+    QVERIFY(!window->CheckBoxCloseApp->isChecked());
+    QVERIFY(!window->globals().ExitWhenDone);
+    QTest::mouseClick(window->CheckBoxCloseApp, Qt::LeftButton, {}, QPoint(6, 8));
+    QVERIFY(window->globals().ExitWhenDone);
+}
+
+void TestFormMain::stayOnTop_twiceRestores()
+{
+    auto window = open(ProgramDescription::mirrosk());
+    QVERIFY(!(window->windowFlags() & Qt::WindowStaysOnTopHint));
+    window->mnuStayontop->trigger();
+    QVERIFY(window->globals().Stayontop);
+    QVERIFY(window->windowFlags() & Qt::WindowStaysOnTopHint);
+    QVERIFY(window->isVisible());
+    window->mnuStayontop->trigger();
+    QVERIFY(!window->globals().Stayontop);
+    QVERIFY(!(window->windowFlags() & Qt::WindowStaysOnTopHint));
+    QVERIFY(!window->mnuStayontop->isChecked());
+}
+
+void TestFormMain::errorReport_text()
+{
+    const QString address = ProgramDescription::tolvane().supportAddress;
+    const QString text = errorReportText("x", address);
+    QCOMPARE(text.split("\r\n"),
+             (QStringList{"We are sorry that a problem has encounted:", "Please tell me the Error to " + address + ":",
+                          "", "x", "", "Thank you."}));
+
+    auto window = open(ProgramDescription::tolvane());
+    window->AppException(std::make_exception_ptr(AppError("x")));
+    QCOMPARE(m_requests.size(), 1);
+    QCOMPARE(m_requests.first().text, text);
+    QCOMPARE(m_requests.first().caption, QString("Error Report"));
+    QCOMPARE(m_requests.first().flags, MessageBoxFlags::IconError | MessageBoxFlags::Ok);
+}
+
+QTEST_MAIN(TestFormMain)
+#include "tst_formmain.moc"

@@ -1,0 +1,34 @@
+#include "anchoredlayout.h"
+
+#include <QWidget>
+
+AnchoredLayout::AnchoredLayout(const QSize &designSize)
+    : m_designSize(designSize)
+{}
+
+void AnchoredLayout::place(QWidget *widget, const QRect &designRect, int anchors)
+{
+    QRect rect = designRect;
+    if (rect.width() <= 0 || rect.height() <= 0)
+        rect.setSize(widget->sizeHint());
+    m_items.push_back({widget, rect, anchors});
+    widget->setGeometry(rect);
+}
+
+void AnchoredLayout::apply(const QSize &size) const
+{
+    const int dx = size.width() - m_designSize.width();
+    const int dy = size.height() - m_designSize.height();
+    for (const Item &item : m_items) {
+        QRect rect = item.design;
+        if ((item.anchors & Right) && (item.anchors & Left))
+            rect.setWidth(rect.width() + dx);
+        else if (item.anchors & Right)
+            rect.translate(dx, 0);
+        if ((item.anchors & Bottom) && (item.anchors & Top))
+            rect.setHeight(rect.height() + dy);
+        else if (item.anchors & Bottom)
+            rect.translate(0, dy);
+        item.widget->setGeometry(rect);
+    }
+}

@@ -1,0 +1,516 @@
+#include "tformmain.h"
+
+#include "apperror.h"
+#include "artwork.h"
+#include "filefacts.h"
+#include "filelistmodel.h"
+#include "paths.h"
+#include "programdescription.h"
+#include "redirector.h"
+#include "tapplication.h"
+#include "text.h"
+#include "tfrmabout.h"
+#include "utilfuncs.h"
+#include "windowplacement.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QCloseEvent>
+#include <QDir>
+#include <QFile>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QScopeGuard>
+#include <QScreen>
+#include <QTimer>
+#include <QTreeView>
+
+namespace {
+
+const QSize DesignClientSize(452, 261);
+const QPoint DesignPosition(194, 107);
+constexpr int HintPauseMs = 10000;
+constexpr int TimerIntervalMs = 1000;
+const QString PlacementSection = QStringLiteral("Form");
+const QString SkinFileName = QStringLiteral("skin");
+const QString StartArgument = QStringLiteral("-C");
+
+QLabel *makeLabel(QWidget *parent, const QString &text = {})
+{
+    auto *label = new QLabel(text, parent);
+    label->setAttribute(Qt::WA_TranslucentBackground);
+    return label;
+}
+
+QPushButton *makeButton(QWidget *parent, const QString &text, const QString &hint)
+{
+    auto *button = new QPushButton(text, parent);
+    button->setToolTip(hint);
+    button->setToolTipDuration(HintPauseMs);
+    return button;
+}
+
+} // namespace
+
+TFormMain::TFormMain(const ProgramDescription &program, const QString &executablePath, const QStringList &arguments,
+                     QWidget *parent)
+    : QWidget(parent)
+    , m_program(program)
+    , m_executablePath(executablePath)
+    , m_arguments(arguments)
+    , m_settings(program, executablePath)
+    , m_listFile(executablePath, m_settings.ini())
+    , m_layout(DesignClientSize)
+{
+    setObjectName(QStringLiteral("FormMain"));
+    // Handlers first, so anything the start-up raises is reported.
+    if (auto *app = qobject_cast<TApplication *>(qApp))
+        app->setExceptionHandler([this](std::exception_ptr error) { AppException(error); });
+    QGuiApplication::setApplicationDisplayName(m_program.title);
+    QGuiApplication::setWindowIcon(Artwork::applicationIcon());
+
+    m_redirector = std::make_unique<TRedirector>();
+    m_redirector->OnError = [this](std::exception_ptr error) {
+        AppException(error);
+    };
+
+    m_fileList = new FileListModel(m_program, m_globals, this);
+    createControls();
+    createActions();
+    createMenus();
+    loadSkin();
+
+    guarded([this] {
+        m_settings.assignDefaults(m_globals, m_mp3);
+        m_settings.LoadSettings(m_globals, m_mp3);
+    });
+    {
+        const QSignalBlocker blocker(CheckBoxCloseApp);
+        CheckBoxCloseApp->setChecked(m_globals.ExitWhenDone);
+    }
+    mnuStayontop->setChecked(m_globals.Stayontop);
+    applyStayOnTop();
+
+    m_globals.FileTypes = m_program.fileTypes;
+    m_openFilter = FileFacts::BuildOpenFilter(m_globals.FileTypes);
+
+    ListViewFiles->setSelectionBehavior(QAbstractItemView::SelectRows);
+    setWindowTitle(m_program.title);
+    move(DesignPosition);
+    resize(DesignClientSize);
+    guarded([this] {
+        const IniFile &ini = m_settings.ini();
+        const QSize screen = QGuiApplication::primaryScreen()->geometry().size();
+        const WindowPlacement placement = WindowPlacement::restore(ini, PlacementSection, QRect(pos(), size()), screen);
+        move(placement.geometry.topLeft());
+        resize(placement.geometry.size());
+        setWindowState(placement.maximized ? Qt::WindowMaximized : Qt::WindowNoState);
+    });
+
+    QCoreApplication::postEvent(this, new QEvent(QEvent::Type(StartUp)));
+}
+
+TFormMain::~TFormMain() = default;
+
+template<typename Function>
+void TFormMain::guarded(Function &&function)
+{
+    try {
+        function();
+    } catch (...) {
+        AppException(std::current_exception());
+    }
+}
+
+void TFormMain::createControls()
+{
+    Image1 = makeLabel(this);
+    m_layout.place(Image1, {0, 0, 452, 33}, AnchoredLayout::Left | AnchoredLayout::Top | AnchoredLayout::Right);
+    Image2 = makeLabel(this);
+    m_layout.place(Image2, {0, 33, 9, 141}, AnchoredLayout::Left | AnchoredLayout::Top | AnchoredLayout::Bottom);
+    Image3 = makeLabel(this);
+    m_layout.place(Image3, {443, 33, 9, 141}, AnchoredLayout::Right | AnchoredLayout::Top | AnchoredLayout::Bottom);
+    Image4 = makeLabel(this);
+    m_layout.place(Image4, {0, 174, 452, 87}, AnchoredLayout::Left | AnchoredLayout::Right | AnchoredLayout::Bottom);
+    for (QLabel *band : {Image1, Image2, Image3, Image4}) {
+        band->setMouseTracking(true);
+        band->installEventFilter(this);
+    }
+    Image1->setObjectName(QStringLiteral("TopBand"));
+    Image4->setObjectName(QStringLiteral("BottomBand"));
+
+    btnAdd = makeButton(this, tr("&Add"), tr("Add files to the list"));
+    m_layout.place(btnAdd, {10, 6, 57, 21});
+    btnRemove = makeButton(this, tr("&Remove"), tr("Remove selected files from list"));
+    m_layout.place(btnRemove, {76, 6, 57, 21});
+    btnClear = makeButton(this, tr("&Clear"), tr("Remove all entries from the list"));
+    m_layout.place(btnClear, {142, 6, 57, 21});
+    btnOptions = makeButton(this, tr("&Options"), tr("Shows options dialog"));
+    m_layout.place(btnOptions, {208, 6, 57, 21});
+
+    Label1 = makeLabel(this, tr("Help"));
+    Label1->setObjectName(QStringLiteral("HelpLabel"));
+    QFont helpFont(QStringLiteral("Arial"));
+    helpFont.setStyleHint(QFont::SansSerif);
+    helpFont.setPixelSize(12);
+    Label1->setFont(helpFont);
+    Label1->setCursor(Qt::PointingHandCursor);
+    Label1->setMouseTracking(true);
+    Label1->installEventFilter(this);
+    m_layout.place(Label1, {417, 10, 26, 15}, AnchoredLayout::Top | AnchoredLayout::Right);
+
+    ListViewFiles = new QTreeView(this);
+    ListViewFiles->setObjectName(QStringLiteral("ListViewFiles"));
+    ListViewFiles->setModel(m_fileList);
+    ListViewFiles->setRootIsDecorated(false);
+    ListViewFiles->setUniformRowHeights(true);
+    ListViewFiles->setAllColumnsShowFocus(true);
+    ListViewFiles->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    ListViewFiles->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    ListViewFiles->setContextMenuPolicy(Qt::CustomContextMenu);
+    QHeaderView *header = ListViewFiles->header();
+    header->setSectionsClickable(true);
+    header->setSortIndicatorShown(false);
+    header->setStretchLastSection(false);
+    const int widths[] = {150, 150, 75, 100};
+    for (int column = 0; column < FileListModel::ColumnCount; ++column)
+        header->resizeSection(column, widths[column]);
+    m_layout.place(ListViewFiles, {9, 33, 434, 141}, AnchoredLayout::All);
+    connect(header, &QHeaderView::sectionClicked, this,
+            [this](int column) { guarded([&] { m_fileList->sortByColumnClick(column); }); });
+    connect(m_fileList, &FileListModel::sortArrowChanged, this, [this](bool visible) {
+        ListViewFiles->header()->setSortIndicator(m_fileList->sortColumn(), m_fileList->sortOrder());
+        ListViewFiles->header()->setSortIndicatorShown(visible);
+    });
+    connect(m_fileList, &FileListModel::rowDeleted, this,
+            [this] { QCoreApplication::postEvent(this, new QEvent(QEvent::Type(ListSaveRequest))); });
+    connect(ListViewFiles, &QTreeView::clicked, this, [this] { ActionListUpdate(); });
+    // The buttons follow the list at once rather than at the next timer tick.
+    connect(m_fileList, &QAbstractItemModel::rowsInserted, this, [this] { ActionListUpdate(); });
+    connect(m_fileList, &QAbstractItemModel::rowsRemoved, this, [this] { ActionListUpdate(); });
+    connect(ListViewFiles->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            [this] { ActionListUpdate(); });
+
+    LabelWorking = makeLabel(this, tr("Waiting for begin:"));
+    m_layout.place(LabelWorking, {10, 180, 367, 17},
+                   AnchoredLayout::Left | AnchoredLayout::Right | AnchoredLayout::Bottom);
+    LabelRemainingLabel = makeLabel(this, tr("Remaining time:"));
+    m_layout.place(LabelRemainingLabel, {10, 198, 0, 0}, AnchoredLayout::Left | AnchoredLayout::Bottom);
+    LabelBatchRemaining = makeLabel(this);
+    m_layout.place(LabelBatchRemaining, {m_program.remainingLabelLeft, 198, 137, 16},
+                   AnchoredLayout::Left | AnchoredLayout::Bottom);
+    LabelBatch = makeLabel(this);
+    LabelBatch->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    m_layout.place(LabelBatch, {316, 201, 0, 0});
+    LabelBatch->hide();
+
+    ProgressBarBatch = new QProgressBar(this);
+    ProgressBarBatch->setObjectName(QStringLiteral("ProgressBarBatch"));
+    ProgressBarBatch->setRange(0, 1000);
+    ProgressBarBatch->setValue(0);
+    ProgressBarBatch->setTextVisible(true);
+    ProgressBarBatch->setFormat(QStringLiteral("%p%"));
+    ProgressBarBatch->setAlignment(Qt::AlignCenter);
+    m_layout.place(ProgressBarBatch, {10, 217, 362, 14},
+                   AnchoredLayout::Left | AnchoredLayout::Right | AnchoredLayout::Bottom);
+
+    btnDecode = makeButton(this, m_program.decodeCaption, m_program.decodeHint);
+    btnDecode->setObjectName(QStringLiteral("btnDecode"));
+    m_layout.place(btnDecode, {382, 182, 61, 21}, AnchoredLayout::Right | AnchoredLayout::Bottom);
+    btnCancel = new QPushButton(tr("&Cancel"), this);
+    btnCancel->setEnabled(false);
+    m_layout.place(btnCancel, {382, 210, 61, 21}, AnchoredLayout::Right | AnchoredLayout::Bottom);
+
+    CheckBoxCloseApp = new QCheckBox(m_program.closeAppCaption, this);
+    CheckBoxCloseApp->setAttribute(Qt::WA_TranslucentBackground);
+    // The caption is never cut where the desktop's font is wider than the one the window was drawn for.
+    const int closeAppWidth = std::max(m_program.closeAppWidth, CheckBoxCloseApp->sizeHint().width());
+    m_layout.place(CheckBoxCloseApp, {10, 238, closeAppWidth, 17}, AnchoredLayout::Left | AnchoredLayout::Bottom);
+    // Mouse and keyboard both toggle the box; either way the setting follows it.
+    connect(CheckBoxCloseApp, &QCheckBox::toggled, this, [this](bool checked) { m_globals.ExitWhenDone = checked; });
+
+    m_trayNormal = Artwork::trayButton(false);
+    m_trayHighlighted = Artwork::trayButton(true);
+    ImgTray = makeLabel(this);
+    ImgTray->setPixmap(m_trayNormal);
+    ImgTray->setCursor(Qt::PointingHandCursor);
+    ImgTray->setToolTip(tr("Send to tray"));
+    ImgTray->setToolTipDuration(HintPauseMs);
+    ImgTray->setMouseTracking(true);
+    ImgTray->installEventFilter(this);
+    m_layout.place(ImgTray, {428, 239, 15, 14}, AnchoredLayout::Right | AnchoredLayout::Bottom);
+
+    Timer1 = new QTimer(this);
+    Timer1->setInterval(TimerIntervalMs);
+    connect(Timer1, &QTimer::timeout, this, [this] { ActionListUpdate(); });
+    Timer1->start();
+
+    QFont font = this->font();
+    font.setPointSize(8);
+    setFont(font);
+    Label1->setFont(helpFont);
+}
+
+void TFormMain::createActions()
+{
+    const auto action = [this](const QString &text, const QKeySequence &shortcut, void (TFormMain::*handler)()) {
+        auto *created = new QAction(text, this);
+        created->setShortcut(shortcut);
+        addAction(created);
+        connect(created, &QAction::triggered, this, [this, created, handler] { runAction(created, handler); });
+        return created;
+    };
+    ActionAddFiles = action(tr("&Add"), QKeySequence(Qt::CTRL | Qt::Key_O), &TFormMain::ActionAddFilesExecute);
+    ActionRemove = action(tr("&Remove"), QKeySequence(Qt::Key_Delete), &TFormMain::ActionRemoveExecute);
+    ActionClearList = action(tr("&Clear"), QKeySequence(Qt::CTRL | Qt::Key_Delete), &TFormMain::ActionClearListExecute);
+    ActionOptions = action(tr("&Options"), {}, &TFormMain::ActionOptionsExecute);
+    ActionDecode = action(m_program.decodeCaption, QKeySequence(Qt::CTRL | Qt::Key_D), &TFormMain::ActionDecodeExecute);
+    ActionCancel = action(tr("&Cancel"), {}, &TFormMain::ActionCancelExecute);
+    ActionCancel->setEnabled(false);
+
+    const auto bind = [this](QPushButton *button, QAction *target, void (TFormMain::*handler)()) {
+        connect(button, &QPushButton::clicked, this, [this, target, handler] { runAction(target, handler); });
+    };
+    bind(btnAdd, ActionAddFiles, &TFormMain::ActionAddFilesExecute);
+    bind(btnRemove, ActionRemove, &TFormMain::ActionRemoveExecute);
+    bind(btnClear, ActionClearList, &TFormMain::ActionClearListExecute);
+    bind(btnOptions, ActionOptions, &TFormMain::ActionOptionsExecute);
+    bind(btnDecode, ActionDecode, &TFormMain::ActionDecodeExecute);
+    bind(btnCancel, ActionCancel, &TFormMain::ActionCancelExecute);
+}
+
+void TFormMain::createMenus()
+{
+    mnuStayontop = new QAction(tr("Stay on &top"), this);
+    mnuStayontop->setCheckable(true);
+    connect(mnuStayontop, &QAction::triggered, this, [this] { guarded([this] { mnuStayontopClick(); }); });
+
+    PopupMenu1 = new QMenu(this);
+    PopupMenu1->addAction(ActionRemove);
+    PopupMenu1->addSeparator();
+    PopupMenu1->addAction(ActionAddFiles);
+    PopupMenu1->addAction(ActionClearList);
+    PopupMenu1->addSeparator();
+    PopupMenu1->addAction(ActionOptions);
+    PopupMenu1->addSeparator();
+    PopupMenu1->addAction(mnuStayontop);
+    connect(PopupMenu1, &QMenu::aboutToShow, this, [this] { ActionListUpdate(); });
+    connect(ListViewFiles, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint &at) { PopupMenu1->popup(ListViewFiles->viewport()->mapToGlobal(at)); });
+
+    PopupMenu2 = new QMenu(this);
+    mnuAbout = PopupMenu2->addAction(tr("About..."));
+    connect(mnuAbout, &QAction::triggered, this, [this] { guarded([this] { showAbout(); }); });
+}
+
+void TFormMain::runAction(QAction *action, void (TFormMain::*handler)())
+{
+    guarded([&] {
+        ActionListUpdate();
+        if (action->isEnabled())
+            (this->*handler)();
+    });
+    ActionListUpdate();
+}
+
+void TFormMain::ActionListUpdate()
+{
+    const bool running = m_redirector->Active();
+    const int rows = m_fileList->rowCount();
+    const qsizetype selected = selectedRows().size();
+
+    const bool canStart = rows > 0 && !running;
+    ActionClearList->setEnabled(canStart);
+    btnClear->setEnabled(canStart);
+    ActionDecode->setEnabled(canStart);
+    btnDecode->setEnabled(canStart);
+    ActionRemove->setEnabled(selected > 0);
+    btnRemove->setEnabled(selected > 0);
+    ActionCancel->setEnabled(running);
+    btnCancel->setEnabled(running);
+    // During a conversion the status line belongs to the engine.
+    if (running)
+        return;
+    if (rows == 0)
+        LabelWorking->setText(m_program.idleNoFiles);
+    else if (rows == 1)
+        LabelWorking->setText(m_program.idleOneFile);
+    else
+        LabelWorking->setText(m_program.idleFiles.arg(rows));
+    LabelBatchRemaining->clear();
+    ProgressBarBatch->setValue(0);
+}
+
+QList<int> TFormMain::selectedRows() const
+{
+    QList<int> rows;
+    for (const QModelIndex &index : ListViewFiles->selectionModel()->selectedRows())
+        rows.append(index.row());
+    return rows;
+}
+
+void TFormMain::AppException(const std::exception_ptr &error)
+{
+    ShowAppMessageBox(errorReportText(exceptionMessage(error), m_program.supportAddress), tr("Error Report"),
+                      MessageBoxFlags::IconError | MessageBoxFlags::Ok);
+}
+
+void TFormMain::ActionAddFilesExecute()
+{}
+
+void TFormMain::ActionRemoveExecute()
+{
+    const QList<int> rows = selectedRows();
+    if (rows.isEmpty())
+        return;
+    m_fileList->beginUpdate();
+    const auto endUpdate = qScopeGuard([this] { m_fileList->endUpdate(); });
+    const QString firstName = m_fileList->rowCount() > 0 ? m_fileList->item(0).FileName : QString();
+    const FileListModel::RemoveResult result = m_fileList->removeSelected(rows, m_redirector->Active());
+    if (result.firstRowRefused)
+        ShowAppMessageBox(m_program.busyRemovingFirst.arg(firstName), m_program.title, MessageBoxFlags::Ok);
+    if (result.selectRow >= 0) {
+        const QModelIndex index = m_fileList->index(result.selectRow, 0);
+        ListViewFiles->selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect |
+                                                                    QItemSelectionModel::Rows);
+    }
+}
+
+void TFormMain::ActionClearListExecute()
+{
+    m_fileList->beginUpdate();
+    const auto endUpdate = qScopeGuard([this] { m_fileList->endUpdate(); });
+    m_fileList->clear();
+}
+
+void TFormMain::ActionOptionsExecute()
+{}
+
+void TFormMain::ActionDecodeExecute()
+{}
+
+void TFormMain::ActionCancelExecute()
+{}
+
+void TFormMain::mnuStayontopClick()
+{
+    m_globals.Stayontop = mnuStayontop->isChecked();
+    applyStayOnTop();
+}
+
+void TFormMain::applyStayOnTop()
+{
+    const bool wasVisible = isVisible();
+    setWindowFlag(Qt::WindowStaysOnTopHint, m_globals.Stayontop);
+    // Changing a window flag hides a shown window.
+    if (wasVisible)
+        show();
+}
+
+void TFormMain::showAbout()
+{
+    TfrmAbout about(m_program, this);
+    about.exec();
+}
+
+void TFormMain::loadSkin()
+{
+    for (const QString &folder : {QDir::currentPath() + u'/', Paths::folderOf(m_executablePath)}) {
+        QFile skin(folder + SkinFileName);
+        if (skin.open(QIODevice::ReadOnly)) {
+            qApp->setStyleSheet(QString::fromUtf8(skin.readAll()));
+            return;
+        }
+    }
+}
+
+void TFormMain::SaveFileList()
+{
+    m_listFile.save(m_fileList->fullPaths());
+}
+
+void TFormMain::LoadFileList()
+{
+    m_fileList->beginUpdate();
+    const auto endUpdate = qScopeGuard([this] { m_fileList->endUpdate(); });
+    if (m_arguments.value(0).toUpper() != StartArgument) {
+        for (const QString &path : m_listFile.savedPaths())
+            m_fileList->AddFile(path);
+    } else {
+        for (const QString &line : Text::splitLines(QGuiApplication::clipboard()->text()))
+            m_fileList->AddFile(line);
+    }
+}
+
+void TFormMain::startUp()
+{
+    show();
+    guarded([this] {
+        LoadFileList();
+        m_fileList->hideSortArrow();
+        if (m_arguments.value(0) == StartArgument)
+            runAction(ActionDecode, &TFormMain::ActionDecodeExecute);
+    });
+    ActionListUpdate();
+}
+
+bool TFormMain::event(QEvent *event)
+{
+    switch (int(event->type())) {
+    case ListSaveRequest:
+        guarded([this] { SaveFileList(); });
+        return true;
+    case StartNextEncode:
+    case StartNextDecode:
+        return true;
+    case StartUp:
+        startUp();
+        return true;
+    default:
+        return QWidget::event(event);
+    }
+}
+
+bool TFormMain::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::MouseMove) {
+        if (watched == Label1) {
+            Label1->setStyleSheet(QStringLiteral("color: blue"));
+        } else if (watched == Image1) {
+            Label1->setStyleSheet(QStringLiteral("color: black"));
+        } else if (watched == ImgTray) {
+            ImgTray->setPixmap(m_trayHighlighted);
+            m_trayTag = 0;
+        } else if (watched == Image4 && m_trayTag == 0) {
+            ImgTray->setPixmap(m_trayNormal);
+            m_trayTag = 1;
+        }
+    } else if (event->type() == QEvent::MouseButtonPress && watched == Label1) {
+        PopupMenu2->popup(static_cast<QMouseEvent *>(event)->globalPosition().toPoint());
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void TFormMain::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    m_layout.apply(size());
+}
+
+void TFormMain::closeEvent(QCloseEvent *event)
+{
+    // The window closes even when its settings cannot be written; the report says why they were not saved.
+    guarded([this] {
+        const bool maximized = windowState() & Qt::WindowMaximized;
+        WindowPlacement{QRect(pos(), size()), maximized}.save(m_settings.ini(), PlacementSection);
+        m_settings.SaveSettings(m_globals, m_mp3);
+    });
+    event->accept();
+}

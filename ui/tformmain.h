@@ -1,0 +1,148 @@
+#pragma once
+
+#include "anchoredlayout.h"
+#include "filelistfile.h"
+#include "settingsfile.h"
+#include "tglobalvars.h"
+#include "tmp3settings.h"
+
+#include <QStringList>
+#include <QWidget>
+
+#include <exception>
+#include <memory>
+
+class FileListModel;
+class QAction;
+class QCheckBox;
+class QLabel;
+class QMenu;
+class QProgressBar;
+class QPushButton;
+class QTimer;
+class QTreeView;
+class TRedirector;
+struct ProgramDescription;
+
+/**
+ * The main window of both programs. It owns the converter runner and the file list, binds them to its
+ * controls and runs the commands; the rules themselves live in the core classes it holds.
+ */
+class TFormMain final : public QWidget
+{
+    Q_OBJECT
+
+public:
+    /** The window messages the window posts to itself. */
+    enum Message {
+        ListSaveRequest = 1025,
+        StartNextEncode = 1026,
+        StartNextDecode = 1027,
+        StartUp = 1028,
+    };
+
+    /**
+     * Runs the start-up sequence. The program's files are found beside executablePath; arguments are the
+     * command-line arguments after the program's name.
+     */
+    TFormMain(const ProgramDescription &program, const QString &executablePath, const QStringList &arguments,
+              QWidget *parent = nullptr);
+    ~TFormMain() override;
+    Q_DISABLE_COPY_MOVE(TFormMain)
+
+    const ProgramDescription &program() const { return m_program; }
+    TGlobalVars &globals() { return m_globals; }
+    TMP3Settings &mp3Settings() { return m_mp3; }
+    FileListModel &fileList() { return *m_fileList; }
+    TRedirector &redirector() { return *m_redirector; }
+    SettingsFile &settingsFile() { return m_settings; }
+    QString listFileName() const { return m_listFile.fileName(); }
+    QString openDialogFilter() const { return m_openFilter; }
+
+    /** The enabling rules and, when no converter runs, the idle status texts. */
+    void ActionListUpdate();
+    /** Shows the error report for an exception that no code caught; the program goes on. */
+    void AppException(const std::exception_ptr &error);
+
+    void SaveFileList();
+    void LoadFileList();
+
+    // Controls, named as the window has always named them.
+    QLabel *Image1 = nullptr;
+    QPushButton *btnAdd = nullptr;
+    QPushButton *btnRemove = nullptr;
+    QPushButton *btnClear = nullptr;
+    QPushButton *btnOptions = nullptr;
+    QLabel *Label1 = nullptr;
+    QLabel *Image2 = nullptr;
+    QLabel *Image3 = nullptr;
+    QTreeView *ListViewFiles = nullptr;
+    QLabel *Image4 = nullptr;
+    QLabel *LabelWorking = nullptr;
+    QLabel *LabelRemainingLabel = nullptr;
+    QLabel *LabelBatchRemaining = nullptr;
+    QLabel *LabelBatch = nullptr;
+    QProgressBar *ProgressBarBatch = nullptr;
+    QPushButton *btnDecode = nullptr;
+    QPushButton *btnCancel = nullptr;
+    QCheckBox *CheckBoxCloseApp = nullptr;
+    QLabel *ImgTray = nullptr;
+
+    QAction *ActionAddFiles = nullptr;
+    QAction *ActionRemove = nullptr;
+    QAction *ActionClearList = nullptr;
+    QAction *ActionOptions = nullptr;
+    QAction *ActionDecode = nullptr;
+    QAction *ActionCancel = nullptr;
+    QAction *mnuStayontop = nullptr;
+    QAction *mnuAbout = nullptr;
+
+    QMenu *PopupMenu1 = nullptr;
+    QMenu *PopupMenu2 = nullptr;
+    QTimer *Timer1 = nullptr;
+
+protected:
+    bool event(QEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void createControls();
+    void createActions();
+    void createMenus();
+    /** A command: the rules first, nothing when the action is disabled, the rules again afterwards. */
+    void runAction(QAction *action, void (TFormMain::*handler)());
+    /** Runs code whose exceptions end in the error report. */
+    template<typename Function>
+    void guarded(Function &&function);
+
+    void ActionAddFilesExecute();
+    void ActionRemoveExecute();
+    void ActionClearListExecute();
+    void ActionOptionsExecute();
+    void ActionDecodeExecute();
+    void ActionCancelExecute();
+    void mnuStayontopClick();
+    void showAbout();
+    void startUp();
+    void applyStayOnTop();
+    void loadSkin();
+    QList<int> selectedRows() const;
+
+    const ProgramDescription &m_program;
+    QString m_executablePath;
+    QStringList m_arguments;
+    TGlobalVars m_globals;
+    TMP3Settings m_mp3;
+    SettingsFile m_settings;
+    FileListFile m_listFile;
+    std::unique_ptr<TRedirector> m_redirector;
+    FileListModel *m_fileList = nullptr;
+    AnchoredLayout m_layout;
+    QString m_openFilter;
+    QPixmap m_trayNormal;
+    QPixmap m_trayHighlighted;
+    /** 0 after the pointer visited the tray button, 1 once its normal picture is back. */
+    int m_trayTag = 1;
+};
