@@ -32,6 +32,21 @@ const ProgramDescription &ProgramDescription::tolvane()
         .idleOneFile = QStringLiteral("One file to encode..."),
         .idleFiles = QStringLiteral("%1 files to encode..."),
         .busyRemovingFirst = QStringLiteral("%1 is encoding now!"),
+        .noFilesToConvert = QStringLiteral("There are no files to encode!"),
+        .cancelQuestion = QStringLiteral(
+            "Do you want to stop encoding now or stop encoding when the currently processed file is done?"),
+        .finishedLabel = QStringLiteral("Encoding finished"),
+        .errorLine = QStringLiteral("An error occurred while trying to encode \"%1\"!"),
+        .doneOneFile = QStringLiteral("Encoded one file in %1"),
+        .doneFiles = QStringLiteral("Encoded %1 files in %2"),
+        .failedOneFile =
+            QStringLiteral("One file couldn't be encoded, probably wrong format or using with other application."),
+        .failedFiles =
+            QStringLiteral("%1 files couldn't be encoded, probably wrong format or using with other application."),
+        .finishedTip = QStringLiteral("Finished encoding"),
+        .startNextMessage = 1026,
+        .logFileName = QStringLiteral("Tolvane.log"),
+        .logCaption = QStringLiteral("Tolvane Log"),
         .makerName = MakerName,
         .homePage = HomePage,
         .supportPage = SupportPage,
@@ -62,6 +77,21 @@ const ProgramDescription &ProgramDescription::mirrosk()
         .idleOneFile = QStringLiteral("One file to decode..."),
         .idleFiles = QStringLiteral("%1 files to decode..."),
         .busyRemovingFirst = QStringLiteral("%1 is decoding now!"),
+        .noFilesToConvert = QStringLiteral("There are no files to decode!"),
+        .cancelQuestion = QStringLiteral(
+            "Do you want to stop decoding now or stop Decoding when the currently processed file is done?"),
+        .finishedLabel = QStringLiteral("Decoding finished"),
+        .errorLine = QStringLiteral("An error occurred while trying to decode \"%1\"!"),
+        .doneOneFile = QStringLiteral("Decoded one file in %1"),
+        .doneFiles = QStringLiteral("Decoded %1 files in %2"),
+        .failedOneFile =
+            QStringLiteral("One file couldn't be decoded,probably wrong format or using with other application."),
+        .failedFiles =
+            QStringLiteral("%1 files couldn't be decoded,probably wrong format or using with other application."),
+        .finishedTip = QStringLiteral("Finished decode"),
+        .startNextMessage = 1027,
+        .logFileName = QStringLiteral("Mirrosk.log"),
+        .logCaption = QStringLiteral("Mirrosk Log"),
         .makerName = MakerName,
         .homePage = HomePage,
         .supportPage = SupportPage,

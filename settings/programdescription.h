@@ -43,6 +43,25 @@ struct ProgramDescription
     /** "%1" takes the file name of the first row. */
     QString busyRemovingFirst;
 
+    // Batch texts.
+    QString noFilesToConvert;
+    QString cancelQuestion;
+    QString finishedLabel;
+    /** "%1" takes the source path. */
+    QString errorLine;
+    /** "%1" takes the elapsed time. */
+    QString doneOneFile;
+    /** "%1" takes the count, "%2" the elapsed time. */
+    QString doneFiles;
+    QString failedOneFile;
+    /** "%1" takes the count. */
+    QString failedFiles;
+    QString finishedTip;
+    /** The window message that starts the next file. */
+    int startNextMessage;
+    QString logFileName;
+    QString logCaption;
+
     // The maker's addresses, shown in the about box, the help menu and the error report.
     QString makerName;
     QString homePage;

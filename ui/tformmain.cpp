@@ -2,14 +2,18 @@
 
 #include "apperror.h"
 #include "artwork.h"
+#include "batchcontroller.h"
 #include "filefacts.h"
 #include "filelistmodel.h"
 #include "paths.h"
 #include "programdescription.h"
 #include "redirector.h"
+#include "soundplayer.h"
 #include "tapplication.h"
 #include "text.h"
+#include "tformlog.h"
 #include "tfrmabout.h"
+#include "ttrayicon.h"
 #include "utilfuncs.h"
 #include "windowplacement.h"
 
@@ -18,6 +22,7 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QCloseEvent>
+#include <QDesktopServices>
 #include <QDir>
 #include <QFile>
 #include <QHeaderView>
@@ -30,6 +35,7 @@
 #include <QScreen>
 #include <QTimer>
 #include <QTreeView>
+#include <QUrl>
 
 namespace {
 
@@ -81,6 +87,9 @@ TFormMain::TFormMain(const ProgramDescription &program, const QString &executabl
     };
 
     m_fileList = new FileListModel(m_program, m_globals, this);
+    TrayIcon = new TTrayIcon(this);
+    m_batch = std::make_unique<BatchController>(m_program, m_globals, m_mp3, *m_fileList, *m_redirector, *this,
+                                                m_settings.programFolder());
     createControls();
     createActions();
     createMenus();
@@ -116,7 +125,11 @@ TFormMain::TFormMain(const ProgramDescription &program, const QString &executabl
     QCoreApplication::postEvent(this, new QEvent(QEvent::Type(StartUp)));
 }
 
-TFormMain::~TFormMain() = default;
+TFormMain::~TFormMain()
+{
+    // The runner's callbacks point into the batch controller: the runner goes first.
+    m_redirector.reset();
+}
 
 template<typename Function>
 void TFormMain::guarded(Function &&function)
@@ -393,10 +406,100 @@ void TFormMain::ActionOptionsExecute()
 {}
 
 void TFormMain::ActionDecodeExecute()
-{}
+{
+    m_batch->ActionDecodeExecute();
+}
 
 void TFormMain::ActionCancelExecute()
-{}
+{
+    m_batch->ActionCancelExecute();
+}
+
+void TFormMain::setWorkingText(const QString &text)
+{
+    LabelWorking->setText(text);
+}
+
+void TFormMain::setBatchText(const QString &text)
+{
+    LabelBatch->setText(text);
+}
+
+void TFormMain::setRemainingText(const QString &text)
+{
+    LabelBatchRemaining->setText(text);
+}
+
+void TFormMain::setGauge(int value)
+{
+    ProgressBarBatch->setValue(value);
+}
+
+void TFormMain::setTrayTip(const QString &text)
+{
+    TrayIcon->setHint(text);
+}
+
+int TFormMain::showAppMessageBox(const QString &text, const QString &caption, int flags)
+{
+    return ShowAppMessageBox(text, caption, flags);
+}
+
+int TFormMain::showCustomMessageDlg(const QString &message, const QString &caption, DialogKind kind,
+                                    const QStringList &buttonTexts, int buttons)
+{
+    return ShowCustomMessageDlg(message, caption, kind, buttonTexts, buttons);
+}
+
+void TFormMain::showLog(const QStringList &lines)
+{
+    const MessageRequest request{
+        MessageRequest::Type::LogViewer, lines.join(u'\n'), m_program.logCaption, 0, DialogKind::Custom, {}, 0};
+    showModal(request, [&] {
+        TFormLog viewer(m_program.logCaption, lines, this);
+        return viewer.exec();
+    });
+}
+
+void TFormMain::refreshActions()
+{
+    ActionListUpdate();
+}
+
+void TFormMain::saveFileList()
+{
+    SaveFileList();
+}
+
+void TFormMain::postStartNext(int message)
+{
+    QCoreApplication::postEvent(this, new QEvent(QEvent::Type(message)));
+}
+
+void TFormMain::playSound(const QString &path)
+{
+    playSoundSynchronously(path);
+}
+
+void TFormMain::openFolder(const QString &folder)
+{
+    QDesktopServices::openUrl(QUrl::fromLocalFile(folder));
+}
+
+bool TFormMain::exitWhenDoneTicked() const
+{
+    return CheckBoxCloseApp->isChecked();
+}
+
+void TFormMain::closeWindow()
+{
+    close();
+}
+
+void TFormMain::reportError(std::exception_ptr error)
+{
+    AppException(error);
+}
 
 void TFormMain::mnuStayontopClick()
 {
@@ -468,6 +571,7 @@ bool TFormMain::event(QEvent *event)
         return true;
     case StartNextEncode:
     case StartNextDecode:
+        guarded([this] { m_batch->startNextRequested(); });
         return true;
     case StartUp:
         startUp();
@@ -506,6 +610,12 @@ void TFormMain::resizeEvent(QResizeEvent *event)
 
 void TFormMain::closeEvent(QCloseEvent *event)
 {
+    bool mayClose = true;
+    guarded([&] { mayClose = m_batch->FormCloseQuery(); });
+    if (!mayClose) {
+        event->ignore();
+        return;
+    }
     // The window closes even when its settings cannot be written; the report says why they were not saved.
     guarded([this] {
         const bool maximized = windowState() & Qt::WindowMaximized;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "anchoredlayout.h"
+#include "batchhost.h"
 #include "filelistfile.h"
 #include "settingsfile.h"
 #include "tglobalvars.h"
@@ -12,6 +13,7 @@
 #include <exception>
 #include <memory>
 
+class BatchController;
 class FileListModel;
 class QAction;
 class QCheckBox;
@@ -22,13 +24,14 @@ class QPushButton;
 class QTimer;
 class QTreeView;
 class TRedirector;
+class TTrayIcon;
 struct ProgramDescription;
 
 /**
  * The main window of both programs. It owns the converter runner and the file list, binds them to its
  * controls and runs the commands; the rules themselves live in the core classes it holds.
  */
-class TFormMain final : public QWidget
+class TFormMain final : public QWidget, public BatchHost
 {
     Q_OBJECT
 
@@ -55,6 +58,7 @@ public:
     TMP3Settings &mp3Settings() { return m_mp3; }
     FileListModel &fileList() { return *m_fileList; }
     TRedirector &redirector() { return *m_redirector; }
+    BatchController &batch() { return *m_batch; }
     SettingsFile &settingsFile() { return m_settings; }
     QString listFileName() const { return m_listFile.fileName(); }
     QString openDialogFilter() const { return m_openFilter; }
@@ -97,9 +101,29 @@ public:
     QAction *mnuStayontop = nullptr;
     QAction *mnuAbout = nullptr;
 
+    TTrayIcon *TrayIcon = nullptr;
     QMenu *PopupMenu1 = nullptr;
     QMenu *PopupMenu2 = nullptr;
     QTimer *Timer1 = nullptr;
+
+    // What the batch shows and asks through the window.
+    void setWorkingText(const QString &text) override;
+    void setBatchText(const QString &text) override;
+    void setRemainingText(const QString &text) override;
+    void setGauge(int value) override;
+    void setTrayTip(const QString &text) override;
+    int showAppMessageBox(const QString &text, const QString &caption, int flags) override;
+    int showCustomMessageDlg(const QString &message, const QString &caption, DialogKind kind,
+                             const QStringList &buttonTexts, int buttons) override;
+    void showLog(const QStringList &lines) override;
+    void refreshActions() override;
+    void saveFileList() override;
+    void postStartNext(int message) override;
+    void playSound(const QString &path) override;
+    void openFolder(const QString &folder) override;
+    bool exitWhenDoneTicked() const override;
+    void closeWindow() override;
+    void reportError(std::exception_ptr error) override;
 
 protected:
     bool event(QEvent *event) override;
@@ -139,6 +163,7 @@ private:
     FileListFile m_listFile;
     std::unique_ptr<TRedirector> m_redirector;
     FileListModel *m_fileList = nullptr;
+    std::unique_ptr<BatchController> m_batch;
     AnchoredLayout m_layout;
     QString m_openFilter;
     QPixmap m_trayNormal;

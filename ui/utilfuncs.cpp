@@ -135,26 +135,33 @@ void setMessageAnswerer(std::function<int(const MessageRequest &)> function)
     answerer() = std::move(function);
 }
 
+int showModal(const MessageRequest &request, const std::function<int()> &show)
+{
+    return answerer() ? answerer()(request) : show();
+}
+
 int ShowAppMessageBox(const QString &text, const QString &caption, int flags)
 {
-    if (answerer())
-        return answerer()({false, text, caption, flags, DialogKind::Custom, {}, 0});
-    const std::vector<ButtonSpec> specs = boxButtons(flags);
-    // Closed from the title bar, the box answers like its last button: Cancel, or OK when that is all.
-    return execBox(text, caption, iconOf(flags), specs, specs.back().result);
+    const MessageRequest request{MessageRequest::Type::AppMessageBox, text, caption, flags, DialogKind::Custom, {}, 0};
+    return showModal(request, [&] {
+        const std::vector<ButtonSpec> specs = boxButtons(flags);
+        // Closed from the title bar, the box answers like its last button: Cancel, or OK when that is all.
+        return execBox(text, caption, iconOf(flags), specs, specs.back().result);
+    });
 }
 
 int ShowCustomMessageDlg(const QString &message, const QString &caption, DialogKind kind,
                          const QStringList &buttonTexts, int buttons)
 {
-    if (answerer())
-        return answerer()({true, message, caption, 0, kind, buttonTexts, buttons});
-    if (kind != DialogKind::Custom)
-        QApplication::beep();
-    std::vector<ButtonSpec> specs = dialogButtons(buttons);
-    for (qsizetype i = 0; i < buttonTexts.size() && i < qsizetype(specs.size()); ++i) {
-        if (!buttonTexts.at(i).isEmpty())
-            specs[std::size_t(i)].text = buttonTexts.at(i);
-    }
-    return execBox(message, caption, iconOf(kind), specs, DialogResult::Cancel);
+    const MessageRequest request{MessageRequest::Type::CustomDialog, message, caption, 0, kind, buttonTexts, buttons};
+    return showModal(request, [&] {
+        if (kind != DialogKind::Custom)
+            QApplication::beep();
+        std::vector<ButtonSpec> specs = dialogButtons(buttons);
+        for (qsizetype i = 0; i < buttonTexts.size() && i < qsizetype(specs.size()); ++i) {
+            if (!buttonTexts.at(i).isEmpty())
+                specs[std::size_t(i)].text = buttonTexts.at(i);
+        }
+        return execBox(message, caption, iconOf(kind), specs, DialogResult::Cancel);
+    });
 }

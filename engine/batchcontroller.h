@@ -1,0 +1,61 @@
+#pragma once
+
+#include <QString>
+
+#include <memory>
+
+class BatchHost;
+class ConversionCompletion;
+class FileListModel;
+class OutputParser;
+class TRedirector;
+struct ProgramDescription;
+struct TFileItem;
+struct TGlobalVars;
+struct TMP3Settings;
+
+/**
+ * Turns the file list into one converter run after another: the start checks, the reset of the run state,
+ * the start of the first row, a message pump until the batch is finished or stopped, and what follows it.
+ * The window forwards its Encode, Cancel and close commands and its start-next message here.
+ */
+class BatchController
+{
+public:
+    BatchController(const ProgramDescription &program, TGlobalVars &globals, const TMP3Settings &mp3,
+                    FileListModel &fileList, TRedirector &runner, BatchHost &host, const QString &programFolder);
+    ~BatchController();
+    Q_DISABLE_COPY_MOVE(BatchController)
+
+    /** The start checks in order; when all pass, the whole batch runs before this returns. */
+    void ActionDecodeExecute();
+    void RunBatch();
+    /** Starts the converter on the first row; false when the list is empty. */
+    bool StartNextFile();
+    /** The start-next message: starts nothing unless the batch runs; a failed start fails that file. */
+    void startNextRequested();
+    void ActionCancelExecute();
+    /** Whether the window may close; asks first while a converter runs. */
+    bool FormCloseQuery();
+
+    /** The command line of the first row's file. */
+    QString commandLine(const TFileItem &item) const;
+    OutputParser &parser() { return *m_parser; }
+    ConversionCompletion &completion() { return *m_completion; }
+
+private:
+    bool startChecksPass();
+    void endOfBatch();
+    void writeLogFile();
+    void failFirstRowStart();
+
+    const ProgramDescription &m_program;
+    TGlobalVars &m_globals;
+    const TMP3Settings &m_mp3;
+    FileListModel &m_fileList;
+    TRedirector &m_runner;
+    BatchHost &m_host;
+    QString m_programFolder;
+    std::unique_ptr<OutputParser> m_parser;
+    std::unique_ptr<ConversionCompletion> m_completion;
+};

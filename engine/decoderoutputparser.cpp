@@ -1,0 +1,97 @@
+#include "decoderoutputparser.h"
+
+#include "batchdisplay.h"
+#include "batchfigures.h"
+#include "batchtexts.h"
+#include "filelistmodel.h"
+#include "redirector.h"
+#include "text.h"
+#include "tglobalvars.h"
+
+#include <cmath>
+
+namespace {
+
+const QString BitstreamProblem = QStringLiteral("bitstream problem:");
+// LAME 3.100 prints no header of its own: its first "Frame# " line stands for one.
+const QString TableHeader = QStringLiteral("Frame# ");
+const QString OutputLine = QStringLiteral("output: ");
+const QString InputLine = QStringLiteral("input: ");
+/** The remaining time is refreshed on every 101st progress line. */
+constexpr qint32 RemainingRefreshLines = 100;
+
+/** Copy with 1-based start: a start before 1 or a negative count gives what the old string routine gave. */
+QString copy(const QString &text, qsizetype start, qsizetype count)
+{
+    if (count <= 0)
+        return {};
+    return text.mid(std::max<qsizetype>(start, 1) - 1, count);
+}
+
+} // namespace
+
+DecoderOutputParser::DecoderOutputParser(TGlobalVars &globals, BatchDisplay &display, FileListModel &fileList)
+    : OutputParser(globals, display)
+    , m_fileList(fileList)
+{}
+
+void DecoderOutputParser::handleLine(TRedirector *sender, const QString &line, qsizetype)
+{
+    if (line.startsWith(BitstreamProblem) && sender && sender->Active())
+        sender->Terminate(0);
+    if (m_globals.ProgressSeen)
+        progressStep(line);
+    else if (line.startsWith(TableHeader))
+        m_globals.ProgressSeen = true;
+    else if (line.startsWith(OutputLine))
+        return;
+    else if (line.startsWith(InputLine))
+        showWorkingOn();
+}
+
+std::optional<qint32> DecoderOutputParser::framePercent(const QString &line)
+{
+    QString frame;
+    QString total;
+    const qsizetype bracket = line.indexOf(u'[') + 1;
+    if (bracket > 0) {
+        const qsizetype close = line.indexOf(u']') + 1;
+        frame = copy(line, 7, bracket - 7);
+        total = copy(line, bracket + 1, close - bracket - 1);
+    } else {
+        const qsizetype slash = line.indexOf(u'/') + 1;
+        frame = copy(line, 7, slash - 7);
+        total = copy(line, slash + 1, 7);
+    }
+    const qint64 frames = BatchFigures::decimalOrZero(Text::trimmed(frame));
+    const qint64 totalFrames = BatchFigures::decimalOrZero(Text::trimmed(total));
+    if (totalFrames <= 0)
+        return std::nullopt;
+    const double value = double(static_cast<qint32>(frames * 100)) / double(totalFrames);
+    if (value <= 0 || value > 100)
+        return std::nullopt;
+    return static_cast<qint32>(std::nearbyint(value));
+}
+
+void DecoderOutputParser::progressStep(const QString &line)
+{
+    const double elapsed = BatchFigures::elapsedDays(m_globals.BatchStart);
+    if (const auto percent = framePercent(line))
+        m_globals.CurrentPercent = *percent;
+    updateBatchFigures();
+    if (m_globals.ProgressBytes > 0) {
+        if (m_remainingRefreshCount > RemainingRefreshLines) {
+            m_display.setRemainingText(
+                BatchFigures::remainingText(m_globals.TotalBytes, m_globals.ProgressBytes, elapsed));
+            m_remainingRefreshCount = 0;
+        }
+        ++m_remainingRefreshCount;
+    }
+    m_display.setTrayTip(
+        BatchTexts::TrayProgress.arg(m_globals.CurrentFileName, QString::number(m_globals.BatchPercent)));
+    // Files added or removed during the run change the count the status line shows.
+    if (m_fileList.FListChanged) {
+        showWorkingOn();
+        m_fileList.FListChanged = false;
+    }
+}

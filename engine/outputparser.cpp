@@ -1,0 +1,46 @@
+#include "outputparser.h"
+
+#include "batchdisplay.h"
+#include "batchfigures.h"
+#include "batchtexts.h"
+#include "text.h"
+#include "tglobalvars.h"
+
+#include <cstring>
+
+OutputParser::OutputParser(TGlobalVars &globals, BatchDisplay &display)
+    : m_globals(globals)
+    , m_display(display)
+{}
+
+QStringList OutputParser::chunkLines(const char *data, quint32 size)
+{
+    const void *zero = std::memchr(data, 0, size);
+    const qsizetype length = zero ? static_cast<const char *>(zero) - data : qsizetype(size);
+    return Text::splitLines(QString::fromLocal8Bit(data, length));
+}
+
+void OutputParser::ConverterOutput(TRedirector *sender, const char *data, quint32 size)
+{
+    chunkStarted();
+    const QStringList lines = chunkLines(data, size);
+    for (const QString &line : lines) {
+        if (Text::trimmed(line).isEmpty())
+            continue;
+        handleLine(sender, line, lines.size());
+    }
+}
+
+void OutputParser::updateBatchFigures()
+{
+    m_globals.ProgressBytes = m_globals.CurrentFileSize * m_globals.CurrentPercent / 100 + m_globals.DoneBytes;
+    BatchFigures::showBatchPercent(m_globals, m_display);
+}
+
+void OutputParser::showWorkingOn()
+{
+    // One arg() call: a file name holding "%1" must stay as it is.
+    m_display.setWorkingText(BatchTexts::WorkingOn.arg(QString::number(m_globals.DoneCount + m_globals.FailCount + 1),
+                                                       QString::number(m_globals.TotalFiles),
+                                                       m_globals.CurrentFileName));
+}

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+class BatchDisplay;
+class TRedirector;
+struct TGlobalVars;
+
+/**
+ * Reads the converter's console output chunk by chunk while a file converts. A chunk is cut into lines and
+ * each line handed on; nothing of a chunk is kept for the next, so a line the converter's output splits across
+ * two chunks counts as two lines.
+ */
+class OutputParser
+{
+public:
+    OutputParser(TGlobalVars &globals, BatchDisplay &display);
+    virtual ~OutputParser() = default;
+    Q_DISABLE_COPY_MOVE(OutputParser)
+
+    /** The runner's data callback, for standard output and standard error alike. */
+    void ConverterOutput(TRedirector *sender, const char *data, quint32 size);
+
+    /** The chunk as lines: 8-bit text up to the first zero byte, cut at CR, LF or CR LF. */
+    static QStringList chunkLines(const char *data, quint32 size);
+
+protected:
+    virtual void chunkStarted() {}
+    /** One line of a chunk that had lineCount lines in all. */
+    virtual void handleLine(TRedirector *sender, const QString &line, qsizetype lineCount) = 0;
+    /** Batch figures from the current file's percentage: progress bytes, batch percent, label and gauge. */
+    void updateBatchFigures();
+    /** The status line naming the file being worked on and the batch's count. */
+    void showWorkingOn();
+
+    TGlobalVars &m_globals;
+    BatchDisplay &m_display;
+    /** Paces the remaining-time label so it is not rewritten on every progress line. */
+    qint32 m_remainingRefreshCount = 0;
+};

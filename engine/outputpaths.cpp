@@ -1,0 +1,37 @@
+#include "outputpaths.h"
+
+#include "apperror.h"
+#include "batchtexts.h"
+#include "paths.h"
+#include "text.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include <cerrno>
+#include <sys/stat.h>
+
+namespace OutputPaths {
+
+QString existingOutputFolder(const QString &outDir, const QString &sourceFolder)
+{
+    if (!Text::trimmed(outDir).isEmpty() && QFileInfo(outDir).isDir())
+        return outDir;
+    return sourceFolder;
+}
+
+QString startOutputFolder(const QString &outDir, const QString &sourceFolder)
+{
+    if (Text::trimmed(outDir).isEmpty())
+        return sourceFolder;
+    if (!QFileInfo(outDir).isDir() && ::mkdir(QFile::encodeName(outDir).constData(), 0777) != 0)
+        throw AppError(BatchTexts::FolderError.arg(errno));
+    return outDir;
+}
+
+QString outputFileName(const QString &sourceName, const QString &extension)
+{
+    return Paths::changeExtension(sourceName, extension);
+}
+
+} // namespace OutputPaths

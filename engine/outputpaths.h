@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QString>
+
+/** Where a converted file goes. */
+namespace OutputPaths {
+
+/**
+ * The output folder as the start checks and the completion see it: OutDir when it is set and exists,
+ * otherwise the source's own folder.
+ */
+QString existingOutputFolder(const QString &outDir, const QString &sourceFolder);
+
+/**
+ * The output folder as a file's start sees it: OutDir whenever it is set, made first when it is missing
+ * (one level; raises "I/O error %d" when that fails), otherwise the source's own folder.
+ */
+QString startOutputFolder(const QString &outDir, const QString &sourceFolder);
+
+/** The source's file name with the output extension in place of its own. */
+QString outputFileName(const QString &sourceName, const QString &extension);
+
+} // namespace OutputPaths

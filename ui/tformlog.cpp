@@ -1,0 +1,71 @@
+#include "tformlog.h"
+
+#include <QEvent>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+const QSize DesignSize(384, 254);
+constexpr int PanelHeight = 37;
+const QSize ButtonSize(75, 25);
+constexpr int ButtonTop = 7;
+
+} // namespace
+
+TFormLog::TFormLog(const QString &caption, const QStringList &lines, QWidget *owner)
+    : QDialog(owner, Qt::Dialog | Qt::WindowSystemMenuHint | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint)
+{
+    setWindowTitle(caption);
+    QFont font = this->font();
+    font.setPointSize(8);
+    setFont(font);
+
+    MemoLog = new QPlainTextEdit(this);
+    MemoLog->setReadOnly(true);
+    MemoLog->setLineWrapMode(QPlainTextEdit::NoWrap);
+    MemoLog->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    MemoLog->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    MemoLog->setPlainText(lines.join(u'\n'));
+
+    PanelBottom = new QWidget(this);
+    PanelBottom->setFixedHeight(PanelHeight);
+    PanelBottom->installEventFilter(this);
+    ButtonOK = new QPushButton(tr("&OK"), PanelBottom);
+    ButtonOK->setGeometry(QRect(QPoint(0, ButtonTop), ButtonSize));
+    ButtonOK->setDefault(true);
+    connect(ButtonOK, &QPushButton::clicked, this, &QDialog::accept);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(MemoLog);
+    layout->addWidget(PanelBottom);
+    resize(DesignSize);
+    if (owner)
+        move(centredOver(owner->frameGeometry(), DesignSize));
+}
+
+QPoint TFormLog::centredOver(const QRect &owner, const QSize &own)
+{
+    // Integer division truncates toward zero, also for a viewer larger than its owner.
+    return {owner.left() + (owner.width() - own.width()) / 2, owner.top() + (owner.height() - own.height()) / 2};
+}
+
+int TFormLog::buttonLeft(int panelWidth, int buttonWidth)
+{
+    return (panelWidth - buttonWidth) / 2;
+}
+
+void TFormLog::PanelBottomResize()
+{
+    ButtonOK->move(buttonLeft(PanelBottom->width(), ButtonOK->width()), ButtonOK->y());
+}
+
+bool TFormLog::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == PanelBottom && event->type() == QEvent::Resize)
+        PanelBottomResize();
+    return QDialog::eventFilter(watched, event);
+}
