@@ -24,15 +24,18 @@ inline QList<QByteArray> capturedChunks(const QString &name)
     return file.readAll().split('\0');
 }
 
-/** A 16-bit stereo PCM WAV file of a soft tone; returns the number of sample frames written. */
-inline qint64 writeWav(const QString &path, double seconds, int rate = 44100)
+/**
+ * A 16-bit PCM WAV file of a soft tone; returns the number of sample frames written. LAME 3.100 refuses
+ * files of more than two channels, which makes three channels a file it cannot convert.
+ */
+inline qint64 writeWav(const QString &path, double seconds, int rate = 44100, int channels = 2)
 {
     const qint64 frames = qint64(seconds * rate);
     QByteArray data;
-    data.reserve(int(frames * 4));
+    data.reserve(int(frames * 2 * channels));
     for (qint64 i = 0; i < frames; ++i) {
         const auto sample = qint16(6000 * std::sin(2 * std::numbers::pi * 440.0 * double(i) / rate));
-        for (int channel = 0; channel < 2; ++channel) {
+        for (int channel = 0; channel < channels; ++channel) {
             data.append(char(sample & 0xff));
             data.append(char((sample >> 8) & 0xff));
         }
@@ -49,9 +52,9 @@ inline qint64 writeWav(const QString &path, double seconds, int rate = 44100)
     const auto le16 = [&](quint16 v) {
         return le(v, 2);
     };
-    QByteArray header = "RIFF" + le32(quint32(36 + data.size())) + "WAVEfmt " + le32(16) + le16(1) + le16(2) +
-                        le32(quint32(rate)) + le32(quint32(rate * 4)) + le16(4) + le16(16) + "data" +
-                        le32(quint32(data.size()));
+    QByteArray header = "RIFF" + le32(quint32(36 + data.size())) + "WAVEfmt " + le32(16) + le16(1) +
+                        le16(quint16(channels)) + le32(quint32(rate)) + le32(quint32(rate * 2 * channels)) +
+                        le16(quint16(2 * channels)) + le16(16) + "data" + le32(quint32(data.size()));
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return -1;

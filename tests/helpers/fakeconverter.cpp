@@ -1,0 +1,41 @@
+// A stand-in for LAME in tests: prints the chunks of a script file (separated by NUL bytes) to standard
+// error, a little apart so that each arrives as a chunk of its own, writes the output file named by its last
+// argument, and waits before it exits when asked to.
+//   TOLVANE_FAKE_SCRIPT   the script file
+//   TOLVANE_FAKE_HOLD_MS  milliseconds to wait after the last chunk (default 0)
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <thread>
+#include <unistd.h>
+
+int main(int argc, char **argv)
+{
+    const char *scriptPath = std::getenv("TOLVANE_FAKE_SCRIPT");
+    if (!scriptPath)
+        return 2;
+    std::ifstream script(scriptPath, std::ios::binary);
+    const std::string text((std::istreambuf_iterator<char>(script)), std::istreambuf_iterator<char>());
+    std::size_t start = 0;
+    while (start <= text.size()) {
+        std::size_t end = text.find('\0', start);
+        if (end == std::string::npos)
+            end = text.size();
+        const std::string chunk = text.substr(start, end - start);
+        if (!chunk.empty() && ::write(2, chunk.data(), chunk.size()) < 0)
+            return 1;
+        std::this_thread::sleep_for(std::chrono::milliseconds(30));
+        start = end + 1;
+    }
+    if (argc > 1) {
+        std::ofstream output(argv[argc - 1], std::ios::binary);
+        output << "RIFF stand-in output";
+    }
+    const char *hold = std::getenv("TOLVANE_FAKE_HOLD_MS");
+    if (hold)
+        std::this_thread::sleep_for(std::chrono::milliseconds(std::atoi(hold)));
+    return 0;
+}

@@ -1,0 +1,73 @@
+#pragma once
+
+// A main window in a program folder of its own, with the real converter linked beside it and every question
+// answered by the test.
+
+#include "programdescription.h"
+#include "tformmain.h"
+#include "utilfuncs.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <functional>
+#include <memory>
+
+namespace TestSupport {
+
+class WindowFixture
+{
+public:
+    explicit WindowFixture(const ProgramDescription &program)
+        : m_program(program)
+    {
+        const QString lame = QStandardPaths::findExecutable(QStringLiteral("lame"));
+        for (const QString &name : {QStringLiteral("Lame"), QStringLiteral("utils")})
+            QFile::link(lame, dir.filePath(name));
+        setMessageAnswerer([this](const MessageRequest &request) {
+            requests.append(request);
+            return answer ? answer(request) : int(DialogResult::Ok);
+        });
+    }
+    ~WindowFixture() { setMessageAnswerer({}); }
+    Q_DISABLE_COPY_MOVE(WindowFixture)
+
+    QTemporaryDir dir;
+    /** Every question asked, in order. */
+    QList<MessageRequest> requests;
+    /** Answers the questions; OK when unset. */
+    std::function<int(const MessageRequest &)> answer;
+    std::unique_ptr<TFormMain> window;
+
+    QString executable() const { return dir.filePath(m_program.isEncoder() ? "Tolvane" : "Mirrosk"); }
+    QString path(const QString &name) const { return dir.filePath(name); }
+
+    /** Creates the window and lets its start-up message run. */
+    TFormMain &open(const QStringList &arguments = {})
+    {
+        window = std::make_unique<TFormMain>(m_program, executable(), arguments);
+        for (int i = 0; i < 200 && !window->isVisible(); ++i)
+            QTest::qWait(5);
+        return *window;
+    }
+
+    QStringList captions() const
+    {
+        QStringList result;
+        for (const MessageRequest &request : requests)
+            result.append(request.caption);
+        return result;
+    }
+
+    /** Runs the start action as the Encode button does; returns when the batch is over. */
+    void runBatch() { window->btnDecode->click(); }
+
+private:
+    const ProgramDescription &m_program;
+};
+
+} // namespace TestSupport

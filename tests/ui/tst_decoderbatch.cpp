@@ -1,0 +1,174 @@
+#include "batchcontroller.h"
+#include "conversioncompletion.h"
+#include "filelistmodel.h"
+#include "redirector.h"
+#include "testsupport.h"
+#include "tglobalvars.h"
+#include "ttrayicon.h"
+#include "windowfixture.h"
+
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QProcess>
+#include <QRegularExpression>
+
+using TestSupport::WindowFixture;
+
+namespace {
+
+QByteArray readAll(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+
+/** An MP3 file made by LAME from a WAV file of the given length; returns the WAV's sample frames. */
+qint64 makeMp3(const QString &mp3, double seconds)
+{
+    const QString wav = mp3 + ".source.wav";
+    const qint64 frames = TestSupport::writeWav(wav, seconds);
+    QProcess lame;
+    lame.start(QStandardPaths::findExecutable("lame"), {"--quiet", "-b", "128", wav, mp3});
+    lame.waitForFinished(30000);
+    QFile::remove(wav);
+    return frames;
+}
+
+void writeScript(const QString &path, const QList<QByteArray> &chunks)
+{
+    QFile file(path);
+    file.open(QIODevice::WriteOnly);
+    file.write(chunks.join('\0'));
+}
+
+} // namespace
+
+class TestDecoderBatch : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void twoFiles_decodeToTheRightLength();
+    void unreadableFile_fails();
+    void bitstreamProblem_verdicts_data();
+    void bitstreamProblem_verdicts();
+    void stoppedBatch_stillRefreshesActions();
+
+private:
+    void useStandIn(TFormMain &window, const QString &script, int holdMs);
+};
+
+void TestDecoderBatch::useStandIn(TFormMain &window, const QString &script, int holdMs)
+{
+    window.globals().ConverterPath = QStringLiteral(TOLVANE_FAKECONVERTER);
+    qputenv("TOLVANE_FAKE_SCRIPT", script.toLocal8Bit());
+    qputenv("TOLVANE_FAKE_HOLD_MS", QByteArray::number(holdMs));
+}
+
+void TestDecoderBatch::twoFiles_decodeToTheRightLength()
+{
+    WindowFixture f(ProgramDescription::mirrosk());
+    TFormMain &window = f.open();
+    const qint64 first = makeMp3(f.path("one.mp3"), 1.5);
+    const qint64 second = makeMp3(f.path("two words.mp3"), 0.7);
+    QVERIFY(window.fileList().AddFile(f.path("one.mp3")));
+    QVERIFY(window.fileList().AddFile(f.path("two words.mp3")));
+
+    f.runBatch();
+    QCOMPARE(window.globals().BatchState, int(BatchStates::Finished));
+    QCOMPARE(window.fileList().rowCount(), 0);
+    QVERIFY(qAbs(TestSupport::wavFrames(f.path("one.wav")) - first) <= 1152);
+    QVERIFY(qAbs(TestSupport::wavFrames(f.path("two words.wav")) - second) <= 1152);
+    const QStringList &log = window.globals().RunLog;
+    QCOMPARE(log.size(), 3);
+    QCOMPARE(log.at(0), QString());
+    QCOMPARE(log.at(1), QString());
+    QVERIFY2(QRegularExpression("^Decoded 2 files in \\d+:\\d\\d:\\d\\d$").match(log.at(2)).hasMatch(),
+             qPrintable(log.at(2)));
+    QCOMPARE(readAll(f.path("Mirrosk.log")), log.join("\r\n").toUtf8() + "\r\n");
+    QCOMPARE(window.TrayIcon->hint(), QString("Finished decode"));
+}
+
+void TestDecoderBatch::unreadableFile_fails()
+{
+    WindowFixture f(ProgramDescription::mirrosk());
+    f.answer = [](const MessageRequest &request) {
+        return request.caption == "Overwrite file?" ? int(DialogResult::Yes) : int(DialogResult::No);
+    };
+    TFormMain &window = f.open();
+    QFile garbage(f.path("noise.mp3"));
+    QVERIFY(garbage.open(QIODevice::WriteOnly));
+    garbage.write(QByteArray("this is not an mp3 stream at all. ").repeated(200));
+    garbage.close();
+    QFile(f.path("noise.wav")).open(QIODevice::WriteOnly); // empty output left from an earlier attempt
+    makeMp3(f.path("good.mp3"), 0.5);
+    QVERIFY(window.fileList().AddFile(f.path("noise.mp3")));
+    QVERIFY(window.fileList().AddFile(f.path("good.mp3")));
+
+    f.runBatch();
+    QCOMPARE(window.globals().FailCount, 1);
+    QCOMPARE(window.globals().DoneCount, 1);
+    QCOMPARE(window.fileList().fullPaths(), QStringList{f.path("noise.mp3")});
+    QVERIFY(!QFileInfo::exists(f.path("noise.wav")));
+    const QStringList &log = window.globals().RunLog;
+    QCOMPARE(log.first(), "An error occurred while trying to decode \"" + f.path("noise.mp3") + "\"!");
+    QCOMPARE(log.last(),
+             QString("One file couldn't be decoded,probably wrong format or using with other application."));
+    QCOMPARE(f.captions(), (QStringList{"Overwrite file?", "warning"}));
+}
+
+void TestDecoderBatch::bitstreamProblem_verdicts_data()
+{
+    QTest::addColumn<QList<QByteArray>>("chunks");
+    QTest::addColumn<bool>("decoded");
+    const QByteArray input = "\rinput:  a.mp3  (44.1 kHz, 2 channels, MPEG-1 Layer III)\n";
+    QTest::newRow("before the table") << QList<QByteArray>{input, "bitstream problem: resync failed\n"} << false;
+    QTest::newRow("inside the table") << QList<QByteArray>{input, "\rFrame#     1/100    128 kbps  L  R    \b\b\b\b",
+                                                           "\rFrame#    50/100    128 kbps  L  R    \b\b\b\b",
+                                                           "\rbitstream problem: resync failed\n"}
+                                      << true;
+}
+
+void TestDecoderBatch::bitstreamProblem_verdicts()
+{
+    QFETCH(QList<QByteArray>, chunks);
+    QFETCH(bool, decoded);
+    WindowFixture f(ProgramDescription::mirrosk());
+    f.answer = [](const MessageRequest &) {
+        return int(DialogResult::No);
+    };
+    TFormMain &window = f.open();
+    writeScript(f.path("script"), chunks);
+    useStandIn(window, f.path("script"), 20000);
+    QFile source(f.path("a.mp3"));
+    QVERIFY(source.open(QIODevice::WriteOnly));
+    source.write("frames");
+    source.close();
+    QVERIFY(window.fileList().AddFile(f.path("a.mp3")));
+
+    QElapsedTimer timer;
+    timer.start();
+    f.runBatch();
+    QVERIFY(timer.elapsed() < 10000); // stopped at once, not after the stand-in's wait
+    QCOMPARE(window.globals().BatchState, int(BatchStates::Finished));
+    QCOMPARE(window.globals().DoneCount, decoded ? 1 : 0);
+    QCOMPARE(window.globals().FailCount, decoded ? 0 : 1);
+    QCOMPARE(window.fileList().rowCount(), decoded ? 0 : 1);
+    QCOMPARE(window.LabelWorking->text().isEmpty(), false);
+}
+
+void TestDecoderBatch::stoppedBatch_stillRefreshesActions()
+{
+    WindowFixture f(ProgramDescription::mirrosk());
+    TFormMain &window = f.open();
+    makeMp3(f.path("a.mp3"), 0.3);
+    QVERIFY(window.fileList().AddFile(f.path("a.mp3")));
+    window.globals().BatchState = BatchStates::StoppedNow;
+    window.LabelWorking->setText("stale");
+    window.batch().completion().ConversionEnded(&window.redirector());
+    QCOMPARE(window.LabelWorking->text(), QString("One file to decode..."));
+    QCOMPARE(window.fileList().rowCount(), 1);
+}
+
+QTEST_MAIN(TestDecoderBatch)
+#include "tst_decoderbatch.moc"

@@ -1,0 +1,379 @@
+#include "batchcontroller.h"
+#include "filelistmodel.h"
+#include "redirector.h"
+#include "testsupport.h"
+#include "tglobalvars.h"
+#include "ttrayicon.h"
+#include "windowfixture.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QDir>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QProcess>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTimer>
+
+#include <csignal>
+
+using TestSupport::WindowFixture;
+
+namespace {
+
+QByteArray readAll(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+
+/** Sample frames LAME gives back when it decodes an MP3. */
+qint64 decodedFrames(const QString &mp3, const QString &wav)
+{
+    QProcess lame;
+    lame.start(QStandardPaths::findExecutable("lame"), {"--quiet", "--decode", mp3, wav});
+    if (!lame.waitForFinished(30000))
+        return -1;
+    return TestSupport::wavFrames(wav);
+}
+
+/** Runs an action once, while the batch pumps, as soon as the first file's progress table has begun. */
+void onceConverting(TFormMain &window, const std::function<void()> &action)
+{
+    auto *timer = new QTimer(&window);
+    timer->setInterval(5);
+    QObject::connect(timer, &QTimer::timeout, &window, [&window, timer, action] {
+        if (window.globals().ProgressSeen && window.redirector().Active()) {
+            timer->stop();
+            timer->deleteLater();
+            action();
+        }
+    });
+    timer->start();
+}
+
+const QRegularExpression CountLine(QStringLiteral("^Encoded (\\d+|one) files? in \\d+:\\d\\d:\\d\\d$"));
+
+} // namespace
+
+class TestEncoderBatch : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void threeFiles_withHostileNames_convertAndDecodeBack();
+    void missingSource_failsAndLogIsWritten_data();
+    void missingSource_failsAndLogIsWritten();
+    void deleteSources_onlyOfConvertedFiles();
+    void stopNow_killsAndKeepsTheRow();
+    void whenDoneThenCancel_goesOn();
+    void whenDone_stopsAfterTheFile();
+    void overwriteQuestions_data();
+    void overwriteQuestions();
+    void missingOutDir_isCreated();
+    void startNext_ignoredWhenNotRunning();
+    void startFailureAfterTheFirst_failsThatFile();
+    void clipboardStart_convertsAndCloses();
+};
+
+void TestEncoderBatch::threeFiles_withHostileNames_convertAndDecodeBack()
+{
+    WindowFixture f(ProgramDescription::tolvane());
+    const QStringList names{"plain.wav", "two words \"quoted\" Čárka ü.wav", "-b 320.wav"};
+    QList<qint64> frames;
+    TFormMain &window = f.open();
+    for (const QString &name : names) {
+        frames.append(TestSupport::writeWav(f.path(name), 1.0 + frames.size() * 0.5));
+        QVERIFY(window.fileList().AddFile(f.path(name)));
+    }
+    window.SaveFileList();
+
+    f.runBatch();
+    QCOMPARE(window.globals().BatchState, int(BatchStates::Finished));
+    QCOMPARE(window.fileList().rowCount(), 0);
+    for (int i = 0; i < names.size(); ++i) {
+        const QString mp3 = f.path(QString(names[i]).replace(".wav", ".mp3"));
+        QVERIFY2(QFileInfo(mp3).size() > 0, qPrintable(mp3));
+        const qint64 back = decodedFrames(mp3, f.path(QString("back%1.wav").arg(i)));
+        QVERIFY2(qAbs(back - frames[i]) <= 1152, qPrintable(QString("%1 against %2").arg(back).arg(frames[i])));
+    }
+    const QStringList &log = window.globals().RunLog;
+    QVERIFY(log.size() >= 2);
+    QCOMPARE(log.at(log.size() - 2), QString());
+    QVERIFY2(CountLine.match(log.last()).hasMatch(), qPrintable(log.last()));
+    QVERIFY(log.last().startsWith("Encoded 3 files in "));
+    QCOMPARE(readAll(f.path("Tolvane.log")), log.join("\r\n").toUtf8() + "\r\n");
+    QCOMPARE(readAll(f.path("Tolvane.lst")), QByteArray());
+    QCOMPARE(window.TrayIcon->hint(), QString("Finished encoding"));
+    QVERIFY(f.requests.isEmpty());
+}
+
+void TestEncoderBatch::missingSource_failsAndLogIsWritten_data()
+{
+    QTest::addColumn<int>("viewLog");
+    QTest::newRow("log viewed") << int(DialogResult::Yes);
+    QTest::newRow("log declined") << int(DialogResult::No);
+}
+
+void TestEncoderBatch::missingSource_failsAndLogIsWritten()
+{
+    QFETCH(int, viewLog);
+    WindowFixture f(ProgramDescription::tolvane());
+    f.answer = [&](const MessageRequest &request) {
+        if (request.caption == "Overwrite file?")
+            return int(DialogResult::Yes);
+        if (request.caption == "warning")
+            return viewLog;
+        return int(DialogResult::Ok);
+    };
+    TFormMain &window = f.open();
+    window.CheckBoxCloseApp->setChecked(true);
+    TestSupport::writeWav(f.path("gone.wav"), 0.5);
+    TestSupport::writeWav(f.path("kept.wav"), 0.5);
+    QVERIFY(window.fileList().AddFile(f.path("gone.wav")));
+    QVERIFY(window.fileList().AddFile(f.path("kept.wav")));
+    QFile(f.path("gone.mp3")).open(QIODevice::WriteOnly); // an empty output a failed run leaves behind
+    QVERIFY(QFile::remove(f.path("gone.wav")));
+
+    f.runBatch();
+    QCOMPARE(window.globals().BatchState, int(BatchStates::Finished));
+    QVERIFY(window.globals().AnyError);
+    QCOMPARE(window.fileList().fullPaths(), QStringList{f.path("gone.wav")});
+    QVERIFY(!QFileInfo::exists(f.path("gone.mp3")));
+    QVERIFY(QFileInfo(f.path("kept.mp3")).size() > 0);
+    const QStringList &log = window.globals().RunLog;
+    QCOMPARE(log.first(), "An error occurred while trying to encode \"" + f.path("gone.wav") + "\"!");
+    QCOMPARE(log.last(),
+             QString("One file couldn't be encoded, probably wrong format or using with other application."));
+    QVERIFY(log.at(log.size() - 2).startsWith("Encoded one file in "));
+    QCOMPARE(readAll(f.path("Tolvane.log")), log.join("\r\n").toUtf8() + "\r\n");
+
+    QStringList expected{"Overwrite file?", "warning"};
+    if (viewLog == DialogResult::Yes)
+        expected.append("Tolvane Log");
+    QCOMPARE(f.captions(), expected);
+    QCOMPARE(f.requests.at(1).text, QString("At least one error occurred. Do you want to view the log?"));
+    QCOMPARE(f.requests.at(1).flags, 51);
+    QVERIFY(window.isVisible()); // a batch with errors never closes the program
+}
+
+void TestEncoderBatch::deleteSources_onlyOfConvertedFiles()
+{
+    WindowFixture f(ProgramDescription::tolvane());
+    f.answer = [](const MessageRequest &) {
+        return int(DialogResult::No);
+    };
+    TFormMain &window = f.open();
+    window.globals().Delete = true;
+    TestSupport::writeWav(f.path("good.wav"), 0.5);
+    TestSupport::writeWav(f.path("bad.wav"), 0.5, 44100, 3);
+    QVERIFY(window.fileList().AddFile(f.path("bad.wav")));
+    QVERIFY(window.fileList().AddFile(f.path("good.wav")));
+
+    f.runBatch();
+    QVERIFY(!QFileInfo::exists(f.path("good.wav")));
+    QVERIFY(QFileInfo(f.path("good.mp3")).size() > 0);
+    QVERIFY(QFileInfo::exists(f.path("bad.wav")));
+    QCOMPARE(window.globals().FailCount, 1);
+    QCOMPARE(window.globals().DoneCount, 1);
+}
+
+void TestEncoderBatch::stopNow_killsAndKeepsTheRow()
+{
+    WindowFixture f(ProgramDescription::tolvane());
+    f.answer = [](const MessageRequest &request) {
+        return request.caption == "Question" ? int(DialogResult::Yes) : int(DialogResult::Ok);
+    };
+    TFormMain &window = f.open();
+    window.CheckBoxCloseApp->setChecked(true);
+    TestSupport::writeWav(f.path("long.wav"), 120);
+    TestSupport::writeWav(f.path("next.wav"), 0.5);
+    QVERIFY(window.fileList().AddFile(f.path("long.wav")));
+    QVERIFY(window.fileList().AddFile(f.path("next.wav")));
+    pid_t child = 0;
+    onceConverting(window, [&] {
+        child = window.redirector().processId();
+        window.btnCancel->click();
+    });
+
+    f.runBatch();
+    QCOMPARE(window.globals().BatchState, int(BatchStates::StoppedNow));
+    QCOMPARE(f.requests.size(), 1);
+    QCOMPARE(f.requests.first().text,
+             QString("Do you want to stop encoding now or stop encoding when the currently processed file is done?"));
+    QCOMPARE(f.requests.first().buttonTexts, (QStringList{"Stop now", "When done"}));
+    QVERIFY(child > 0);
+    QTRY_VERIFY_WITH_TIMEOUT(!window.redirector().Active(), 5000);
+    QVERIFY(::kill(child, 0) != 0);
+    QCOMPARE(window.fileList().item(0).FileName, QString("long.wav"));
+    QCOMPARE(window.fileList().rowCount(), 2);
+    QVERIFY(QFileInfo::exists(f.path("Tolvane.log")));
+    QVERIFY(window.isVisible()); // stopped, not finished: the box does not close the program
+    QTest::qWait(300);
+    QVERIFY(!window.redirector().Active());
+    QVERIFY(!QFileInfo::exists(f.path("next.mp3")));
+}
+
+void TestEncoderBatch::whenDoneThenCancel_goesOn()
+{
+    WindowFixture f(ProgramDescription::tolvane());
+    QList<int> answers{DialogResult::No, DialogResult::Cancel};
+    f.answer = [&](const MessageRequest &) {
+        return answers.isEmpty() ? int(DialogResult::Ok) : answers.takeFirst();
+    };
+    TFormMain &window = f.open();
+    TestSupport::writeWav(f.path("a.wav"), 30);
+    TestSupport::writeWav(f.path("b.wav"), 0.5);
+    QVERIFY(window.fileList().AddFile(f.path("a.wav")));
+    QVERIFY(window.fileList().AddFile(f.path("b.wav")));
+    onceConverting(window, [&] {
+        window.btnCancel->click();
+        QCOMPARE(window.globals().BatchState, 7);
+        QVERIFY(window.globals().StopWhenDone);
+        window.btnCancel->click();
+        QCOMPARE(window.globals().BatchState, -1);
+        QVERIFY(!window.globals().StopWhenDone);
+    });
+
+    f.runBatch();
+    QCOMPARE(f.requests.size(), 2);
+    QCOMPARE(window.globals().DoneCount, 2);
+    QCOMPARE(window.fileList().rowCount(), 0);
+}
+
+void TestEncoderBatch::whenDone_stopsAfterTheFile()
+{
+    WindowFixture f(ProgramDescription::tolvane());
+    f.answer = [](const MessageRequest &) {
+        return int(DialogResult::No);
+    };
+    TFormMain &window = f.open();
+    for (const char *name : {"a.wav", "b.wav", "c.wav"}) {
+        TestSupport::writeWav(f.path(name), 3);
+        QVERIFY(window.fileList().AddFile(f.path(name)));
+    }
+    onceConverting(window, [&] { window.btnCancel->click(); });
+
+    f.runBatch();
+    QCOMPARE(window.globals().BatchState, int(BatchStates::Finished));
+    QCOMPARE(window.fileList().rowCount(), 2);
+    QVERIFY(window.globals().RunLog.last().startsWith("Encoded one file in "));
+    QVERIFY(!QFileInfo::exists(f.path("b.mp3")));
+}
+
+void TestEncoderBatch::overwriteQuestions_data()
+{
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<int>("questions");
+    QTest::addColumn<bool>("started");
+    QTest::newRow("yes to all") << int(DialogResult::YesToAll) << 1 << true;
+    QTest::newRow("yes each time") << int(DialogResult::Yes) << 2 << true;
+    QTest::newRow("no") << int(DialogResult::No) << 1 << false;
+    QTest::newRow("closed") << int(DialogResult::Cancel) << 1 << false;
+}
+
+void TestEncoderBatch::overwriteQuestions()
+{
+    QFETCH(int, answer);
+    QFETCH(int, questions);
+    QFETCH(bool, started);
+    WindowFixture f(ProgramDescription::tolvane());
+    f.answer = [&](const MessageRequest &) {
+        return answer;
+    };
+    TFormMain &window = f.open();
+    for (const char *name : {"a", "b"}) {
+        TestSupport::writeWav(f.path(QString(name) + ".wav"), 0.3);
+        QFile output(f.path(QString(name) + ".mp3"));
+        QVERIFY(output.open(QIODevice::WriteOnly));
+        output.write("old");
+        output.close();
+        QVERIFY(window.fileList().AddFile(f.path(QString(name) + ".wav")));
+    }
+
+    f.runBatch();
+    QCOMPARE(f.requests.size(), questions);
+    QCOMPARE(f.requests.first().text,
+             "File \"" + f.path("a.mp3") + "\" already exists.\r\n\r\nAre you sure overwrite it?");
+    QCOMPARE(f.requests.first().buttons,
+             DialogButton::Yes | DialogButton::No | DialogButton::Cancel | DialogButton::YesToAll);
+    QCOMPARE(window.globals().BatchState, started ? int(BatchStates::Finished) : 0);
+    QCOMPARE(QFileInfo(f.path("a.mp3")).size() > 3, started);
+}
+
+void TestEncoderBatch::missingOutDir_isCreated()
+{
+    WindowFixture f(ProgramDescription::tolvane());
+    TFormMain &window = f.open();
+    window.globals().OutDir = f.path("out") + '/';
+    TestSupport::writeWav(f.path("a.wav"), 0.3);
+    QVERIFY(window.fileList().AddFile(f.path("a.wav")));
+    f.runBatch();
+    QVERIFY(QFileInfo(f.path("out/a.mp3")).size() > 0);
+    QVERIFY(!QFileInfo::exists(f.path("a.mp3")));
+}
+
+void TestEncoderBatch::startNext_ignoredWhenNotRunning()
+{
+    WindowFixture f(ProgramDescription::tolvane());
+    TFormMain &window = f.open();
+    TestSupport::writeWav(f.path("a.wav"), 0.3);
+    QVERIFY(window.fileList().AddFile(f.path("a.wav")));
+    for (int state : {int(BatchStates::NotStarted), int(BatchStates::StoppedNow), int(BatchStates::Finished)}) {
+        window.globals().BatchState = state;
+        QCoreApplication::postEvent(&window, new QEvent(QEvent::Type(TFormMain::StartNextEncode)));
+        QCoreApplication::processEvents();
+        QVERIFY(!window.redirector().Active());
+    }
+}
+
+void TestEncoderBatch::startFailureAfterTheFirst_failsThatFile()
+{
+    WindowFixture f(ProgramDescription::tolvane());
+    f.answer = [](const MessageRequest &) {
+        return int(DialogResult::No);
+    };
+    TFormMain &window = f.open();
+    TestSupport::writeWav(f.path("a.wav"), 3);
+    TestSupport::writeWav(f.path("b.wav"), 0.3);
+    QVERIFY(window.fileList().AddFile(f.path("a.wav")));
+    QVERIFY(window.fileList().AddFile(f.path("b.wav")));
+    // The converter goes away while the first file converts, so the second cannot start.
+    onceConverting(window, [&] { QVERIFY(QFile::remove(window.globals().ConverterPath)); });
+
+    f.runBatch();
+    QCOMPARE(window.globals().BatchState, int(BatchStates::Finished));
+    QCOMPARE(window.globals().DoneCount, 1);
+    QCOMPARE(window.globals().FailCount, 1);
+    QCOMPARE(f.captions(), (QStringList{"Error Report", "warning"}));
+    QVERIFY(f.requests.first().text.contains("Error creating process : 2"));
+    QVERIFY(window.globals().RunLog.contains("An error occurred while trying to encode \"" + f.path("b.wav") + "\"!"));
+    QCOMPARE(window.fileList().fullPaths(), QStringList{f.path("b.wav")});
+}
+
+void TestEncoderBatch::clipboardStart_convertsAndCloses()
+{
+    WindowFixture f(ProgramDescription::tolvane());
+    QFile ini(f.path("tolvane.ini"));
+    QVERIFY(ini.open(QIODevice::WriteOnly));
+    ini.write("[General]\nExitWhenDone=1\n");
+    ini.close();
+    QStringList paths;
+    for (const char *name : {"x.wav", "y.wav", "z.wav"}) {
+        TestSupport::writeWav(f.path(name), 0.3);
+        paths.append(f.path(name));
+    }
+    QGuiApplication::clipboard()->setText(paths.join("\n"));
+
+    f.window = std::make_unique<TFormMain>(ProgramDescription::tolvane(), f.executable(), QStringList{"-C"});
+    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(f.path("z.mp3")) && !f.window->isVisible(), 30000);
+    QCOMPARE(f.window->globals().DoneCount, 3);
+    QVERIFY(QFileInfo(f.path("x.mp3")).size() > 0);
+    QCOMPARE(readAll(f.path("Tolvane.lst")), QByteArray());
+    QVERIFY(readAll(f.path("tolvane.ini")).contains("ExitWhenDone=1"));
+}
+
+QTEST_MAIN(TestEncoderBatch)
+#include "tst_encoderbatch.moc"
