@@ -9,6 +9,7 @@
 #include "encoderoutputparser.h"
 #include "encoderswitches.h"
 #include "filelistmodel.h"
+#include "filewriter.h"
 #include "outputpaths.h"
 #include "programdescription.h"
 #include "redirector.h"
@@ -17,7 +18,6 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
-#include <QSaveFile>
 
 BatchController::BatchController(const ProgramDescription &program, TGlobalVars &globals, const TMP3Settings &mp3,
                                  FileListModel &fileList, TRedirector &runner, BatchHost &host,
@@ -146,11 +146,7 @@ void BatchController::endOfBatch()
 
 void BatchController::writeLogFile()
 {
-    const QString fileName = m_programFolder + m_program.logFileName;
-    QSaveFile file(fileName);
-    file.setDirectWriteFallback(false);
-    if (!file.open(QIODevice::WriteOnly) || file.write(Text::joinCrLf(m_globals.RunLog)) < 0 || !file.commit())
-        throw AppError(QStringLiteral("Cannot create file %1").arg(fileName));
+    FileWriter::replaceContentOrRaise(m_programFolder + m_program.logFileName, Text::joinCrLf(m_globals.RunLog));
 }
 
 QString BatchController::commandLine(const TFileItem &item) const

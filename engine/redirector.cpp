@@ -9,14 +9,17 @@
 #include <QDebug>
 #include <QFile>
 #include <QObject>
+#include <QScopeGuard>
 
 #include <cerrno>
 #include <csignal>
 #include <fcntl.h>
+#include <spawn.h>
 #include <sys/eventfd.h>
 #include <sys/resource.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
 #include <vector>
 
@@ -229,56 +232,37 @@ void TRedirector::spawnChild()
         Text::trimmed(CurrentDirectory).isEmpty() ? QByteArray() : QFile::encodeName(CurrentDirectory);
     const std::optional<int> niceness = nicenessFor(m_initialPriority);
 
-    // exec failures happen in the child: it reports its errno through this pipe, which exec closes.
-    int status[2];
-    if (::pipe2(status, O_CLOEXEC) != 0)
-        throw AppError::system(QStringLiteral("Error creating process : "), errno);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    const auto destroyActions = qScopeGuard([&] { posix_spawn_file_actions_destroy(&actions); });
+    posix_spawn_file_actions_adddup2(&actions, m_stdin.readEnd, 0);
+    posix_spawn_file_actions_adddup2(&actions, m_stdout.writeEnd, 1);
+    posix_spawn_file_actions_adddup2(&actions, m_stderr.writeEnd, 2);
+    if (!directory.isEmpty())
+        posix_spawn_file_actions_addchdir_np(&actions, directory.constData());
+    posix_spawnattr_t attributes;
+    posix_spawnattr_init(&attributes);
+    const auto destroyAttributes = qScopeGuard([&] { posix_spawnattr_destroy(&attributes); });
+    sigset_t signalSet;
+    sigemptyset(&signalSet);
+    posix_spawnattr_setsigmask(&attributes, &signalSet);
+    sigfillset(&signalSet);
+    posix_spawnattr_setsigdefault(&attributes, &signalSet);
+    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
 
-    const pid_t pid = ::fork();
-    if (pid == 0) {
-        // Only async-signal-safe calls from here on: the parent has other threads.
-        sigset_t none;
-        sigemptyset(&none);
-        sigprocmask(SIG_SETMASK, &none, nullptr);
-        const int sources[3] = {m_stdin.readEnd, m_stdout.writeEnd, m_stderr.writeEnd};
-        for (int target = 0; target < 3; ++target) {
-            const int source = sources[target];
-            const int result = source == target ? ::fcntl(source, F_SETFD, 0) : ::dup2(source, target);
-            if (result < 0) {
-                const int error = errno;
-                [[maybe_unused]] const auto written = ::write(status[1], &error, sizeof error);
-                ::_exit(127);
-            }
-        }
-        if (!directory.isEmpty() && ::chdir(directory.constData()) != 0) {
-            const int error = errno;
-            [[maybe_unused]] const auto written = ::write(status[1], &error, sizeof error);
-            ::_exit(127);
-        }
+    // posix_spawn shares the parent's memory until the exec, so starting a child costs the same however
+    // large the program has grown; fork would copy its page tables for every file. A child takes its nice
+    // value from the thread that starts it, so a short-lived thread of the wanted niceness starts it.
+    pid_t pid = 0;
+    int result = 0;
+    std::thread spawner([&] {
         if (niceness)
-            ::setpriority(PRIO_PROCESS, 0, *niceness); // a refused raise leaves the parent's priority
-        ::execve(program.constData(), argv.data(), environment);
-        const int error = errno;
-        [[maybe_unused]] const auto written = ::write(status[1], &error, sizeof error);
-        ::_exit(127);
-    }
-    const int forkError = errno;
-    ::close(status[1]);
-    if (pid < 0) {
-        ::close(status[0]);
-        throw AppError::system(QStringLiteral("Error creating process : "), forkError);
-    }
-
-    int childError = 0;
-    ssize_t got;
-    do {
-        got = ::read(status[0], &childError, sizeof childError);
-    } while (got < 0 && errno == EINTR);
-    ::close(status[0]);
-    if (got > 0) {
-        ::waitpid(pid, nullptr, 0);
-        throw AppError::system(QStringLiteral("Error creating process : "), childError);
-    }
+            ::setpriority(PRIO_PROCESS, ::gettid(), *niceness); // a refused raise keeps the parent's
+        result = ::posix_spawn(&pid, program.constData(), &actions, &attributes, argv.data(), environment);
+    });
+    spawner.join();
+    if (result != 0)
+        throw AppError::system(QStringLiteral("Error creating process : "), result);
 
     m_processId = pid;
     m_processFd = pidfdOpen(pid);

@@ -1,12 +1,12 @@
 #include "filelistfile.h"
 
 #include "apperror.h"
+#include "filewriter.h"
 #include "inifile.h"
 #include "paths.h"
 #include "text.h"
 
 #include <QFile>
-#include <QSaveFile>
 
 namespace {
 
@@ -26,10 +26,7 @@ QString FileListFile::listFileName(const QString &executablePath)
 
 void FileListFile::save(const QStringList &paths)
 {
-    QSaveFile file(m_fileName);
-    file.setDirectWriteFallback(false);
-    if (!file.open(QIODevice::WriteOnly) || file.write(Text::joinCrLf(paths)) < 0 || !file.commit())
-        throw AppError(QStringLiteral("Cannot create file %1").arg(m_fileName));
+    FileWriter::replaceContentOrRaise(m_fileName, Text::joinCrLf(paths));
     m_settings.eraseSection(OldFilesSection);
 }
 

@@ -1,11 +1,11 @@
 #include "inifile.h"
 
 #include "apperror.h"
+#include "filewriter.h"
 #include "text.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <limits>
 
@@ -105,13 +105,10 @@ void IniFile::save(const Content &content) const
     for (const QString &line : content.lines)
         text += line + lineEnd;
 
-    // A read-only file is refused like on any system; the file is replaced whole so a failed write
-    // never leaves half a settings file.
+    // A read-only file is refused like on any system.
     const QFileInfo info(m_fileName);
-    QSaveFile file(m_fileName);
-    file.setDirectWriteFallback(false);
-    const bool written = !(info.exists() && !info.isWritable()) && !info.isDir() && file.open(QIODevice::WriteOnly) &&
-                         file.write(text.toUtf8()) >= 0 && file.commit();
+    const bool written =
+        !(info.exists() && !info.isWritable()) && FileWriter::replaceContent(m_fileName, text.toUtf8());
     if (!written)
         throw AppError(QStringLiteral("Unable to write to %1").arg(m_fileName));
 }

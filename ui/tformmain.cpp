@@ -43,15 +43,16 @@ const QSize DesignClientSize(452, 261);
 const QPoint DesignPosition(194, 107);
 constexpr int HintPauseMs = 10000;
 constexpr int TimerIntervalMs = 1000;
+// The batch's labels and gauge change at most this often: a fast converter reports many times a second,
+// and every change costs a paint.
+constexpr int DisplayIntervalMs = 200;
 const QString PlacementSection = QStringLiteral("Form");
 const QString SkinFileName = QStringLiteral("skin");
 const QString StartArgument = QStringLiteral("-C");
 
 QLabel *makeLabel(QWidget *parent, const QString &text = {})
 {
-    auto *label = new QLabel(text, parent);
-    label->setAttribute(Qt::WA_TranslucentBackground);
-    return label;
+    return new QLabel(text, parent);
 }
 
 QPushButton *makeButton(QWidget *parent, const QString &text, const QString &hint)
@@ -241,7 +242,6 @@ void TFormMain::createControls()
     m_layout.place(btnCancel, {382, 210, 61, 21}, AnchoredLayout::Right | AnchoredLayout::Bottom);
 
     CheckBoxCloseApp = new QCheckBox(m_program.closeAppCaption, this);
-    CheckBoxCloseApp->setAttribute(Qt::WA_TranslucentBackground);
     // The caption is never cut where the desktop's font is wider than the one the window was drawn for.
     const int closeAppWidth = std::max(m_program.closeAppWidth, CheckBoxCloseApp->sizeHint().width());
     m_layout.place(CheckBoxCloseApp, {10, 238, closeAppWidth, 17}, AnchoredLayout::Left | AnchoredLayout::Bottom);
@@ -258,6 +258,10 @@ void TFormMain::createControls()
     ImgTray->setMouseTracking(true);
     ImgTray->installEventFilter(this);
     m_layout.place(ImgTray, {428, 239, 15, 14}, AnchoredLayout::Right | AnchoredLayout::Bottom);
+
+    m_displayTimer = new QTimer(this);
+    m_displayTimer->setSingleShot(true);
+    connect(m_displayTimer, &QTimer::timeout, this, [this] { flushDisplay(); });
 
     Timer1 = new QTimer(this);
     Timer1->setInterval(TimerIntervalMs);
@@ -334,6 +338,8 @@ void TFormMain::runAction(QAction *action, void (TFormMain::*handler)())
 
 void TFormMain::ActionListUpdate()
 {
+    // What the batch last reported goes first, so that the idle texts below replace it, never the reverse.
+    flushDisplay();
     const bool running = m_redirector->Active();
     const int rows = m_fileList->rowCount();
     const qsizetype selected = selectedRows().size();
@@ -417,22 +423,53 @@ void TFormMain::ActionCancelExecute()
 
 void TFormMain::setWorkingText(const QString &text)
 {
-    LabelWorking->setText(text);
+    m_pendingDisplay.working = text;
+    scheduleDisplay();
 }
 
 void TFormMain::setBatchText(const QString &text)
 {
-    LabelBatch->setText(text);
+    m_pendingDisplay.batch = text;
+    scheduleDisplay();
 }
 
 void TFormMain::setRemainingText(const QString &text)
 {
-    LabelBatchRemaining->setText(text);
+    m_pendingDisplay.remaining = text;
+    scheduleDisplay();
 }
 
 void TFormMain::setGauge(int value)
 {
-    ProgressBarBatch->setValue(value);
+    m_pendingDisplay.gauge = value;
+    scheduleDisplay();
+}
+
+void TFormMain::scheduleDisplay()
+{
+    if (m_displayTimer->isActive())
+        return;
+    const qint64 since = m_lastDisplay.isValid() ? m_lastDisplay.elapsed() : DisplayIntervalMs;
+    if (since >= DisplayIntervalMs)
+        flushDisplay();
+    else
+        m_displayTimer->start(int(DisplayIntervalMs - since));
+}
+
+void TFormMain::flushDisplay()
+{
+    m_displayTimer->stop();
+    m_lastDisplay.start();
+    PendingDisplay pending;
+    std::swap(pending, m_pendingDisplay);
+    if (pending.working)
+        LabelWorking->setText(*pending.working);
+    if (pending.batch)
+        LabelBatch->setText(*pending.batch);
+    if (pending.remaining)
+        LabelBatchRemaining->setText(*pending.remaining);
+    if (pending.gauge)
+        ProgressBarBatch->setValue(*pending.gauge);
 }
 
 void TFormMain::setTrayTip(const QString &text)
@@ -473,7 +510,8 @@ void TFormMain::saveFileList()
 
 void TFormMain::postStartNext(int message)
 {
-    QCoreApplication::postEvent(this, new QEvent(QEvent::Type(message)));
+    // Ahead of the repaint and the list saves the finished file left queued: LAME waits for nothing else.
+    QCoreApplication::postEvent(this, new QEvent(QEvent::Type(message)), Qt::HighEventPriority);
 }
 
 void TFormMain::playSound(const QString &path)

@@ -7,11 +7,13 @@
 #include "tglobalvars.h"
 #include "tmp3settings.h"
 
+#include <QElapsedTimer>
 #include <QStringList>
 #include <QWidget>
 
 #include <exception>
 #include <memory>
+#include <optional>
 
 class BatchController;
 class FileListModel;
@@ -151,6 +153,9 @@ private:
     void showAbout();
     void startUp();
     void applyStayOnTop();
+    /** Shows pending batch texts now; the batch's display is paced so a fast converter does not cost paints. */
+    void flushDisplay();
+    void scheduleDisplay();
     void loadSkin();
     QList<int> selectedRows() const;
 
@@ -168,6 +173,16 @@ private:
     QString m_openFilter;
     QPixmap m_trayNormal;
     QPixmap m_trayHighlighted;
+    struct PendingDisplay
+    {
+        std::optional<QString> working;
+        std::optional<QString> batch;
+        std::optional<QString> remaining;
+        std::optional<int> gauge;
+    };
+    PendingDisplay m_pendingDisplay;
+    QTimer *m_displayTimer = nullptr;
+    QElapsedTimer m_lastDisplay;
     /** 0 after the pointer visited the tray button, 1 once its normal picture is back. */
     int m_trayTag = 1;
 };

@@ -1,0 +1,189 @@
+// Measures a whole encoder batch against LAME alone: 20 WAV files of 10 s each, encoded by "tolvane -C" with
+// exit-when-done on, and by a shell loop running the same LAME command lines one after another.
+//   bench_batch PROGRAM_FOLDER [PAIRS]   (needs a display with a clipboard: run it under xvfb-run)
+#include <QApplication>
+#include <QClipboard>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <numbers>
+#include <sys/resource.h>
+#include <vector>
+
+namespace {
+
+constexpr int Files = 20;
+constexpr double Seconds = 10.0;
+
+void writeWav(const QString &path)
+{
+    const int rate = 44100;
+    const int frames = int(Seconds * rate);
+    QByteArray data(frames * 4, Qt::Uninitialized);
+    for (int i = 0; i < frames; ++i) {
+        const auto sample = qint16(6000 * std::sin(2 * std::numbers::pi * 440.0 * i / rate));
+        for (int c = 0; c < 2; ++c) {
+            data[4 * i + 2 * c] = char(sample & 0xff);
+            data[4 * i + 2 * c + 1] = char((sample >> 8) & 0xff);
+        }
+    }
+    const auto le = [](quint32 v, int n) {
+        QByteArray out;
+        for (int i = 0; i < n; ++i)
+            out.append(char((v >> (8 * i)) & 0xff));
+        return out;
+    };
+    QFile file(path);
+    file.open(QIODevice::WriteOnly);
+    file.write("RIFF" + le(36 + data.size(), 4) + "WAVEfmt " + le(16, 4) + le(1, 2) + le(2, 2) + le(rate, 4) +
+               le(rate * 4, 4) + le(4, 2) + le(16, 2) + "data" + le(data.size(), 4) + data);
+}
+
+double childrenCpu()
+{
+    rusage usage{};
+    getrusage(RUSAGE_CHILDREN, &usage);
+    return double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+           double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+}
+
+struct Run
+{
+    double wall = 0;
+    double cpu = 0;
+};
+
+/** Runs a program to its end while this process's event loop serves the clipboard. */
+Run run(const QString &program, const QStringList &arguments, const QProcessEnvironment &environment = {})
+{
+    QProcess process;
+    if (!environment.isEmpty())
+        process.setProcessEnvironment(environment);
+    QEventLoop loop;
+    QObject::connect(&process, &QProcess::finished, &loop, &QEventLoop::quit);
+    const double cpuBefore = childrenCpu();
+    QElapsedTimer timer;
+    timer.start();
+    process.start(program, arguments);
+    loop.exec();
+    return {double(timer.nsecsElapsed()) / 1e9, childrenCpu() - cpuBefore};
+}
+
+double median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: bench_batch PROGRAM_FOLDER [PAIRS]\n");
+        return 2;
+    }
+    const QString programFolder = QString::fromLocal8Bit(argv[1]);
+    const int pairs = argc > 2 ? std::max(1, atoi(argv[2])) : 5;
+    const QString lame = QStandardPaths::findExecutable("lame");
+
+    QTemporaryDir dir;
+    const QString appFolder = dir.filePath("app");
+    QDir().mkpath(appFolder);
+    QFile::copy(programFolder + "/tolvane", appFolder + "/tolvane");
+    QFile::link(lame, appFolder + "/utils");
+    QFile ini(appFolder + "/tolvane.ini");
+    ini.open(QIODevice::WriteOnly);
+    ini.write("[General]\nExitWhenDone=1\n");
+    ini.close();
+
+    QStringList inputs;
+    QString loop;
+    for (int i = 0; i < Files; ++i) {
+        const QString input = dir.filePath(QStringLiteral("in/take %1.wav").arg(i, 2, 10, QLatin1Char('0')));
+        QDir().mkpath(dir.filePath("in"));
+        writeWav(input);
+        inputs.append(input);
+        QString output = input;
+        output.replace(".wav", ".mp3");
+        loop += QStringLiteral("'%1' -b 128 -m j '%2' '%3' 2>/dev/null\n").arg(lame, input, output);
+    }
+    const auto removeOutputs = [&] {
+        for (const QString &input : inputs)
+            QFile::remove(QString(input).replace(".wav", ".mp3"));
+    };
+    // The fixed cost of a batch: start-up, one file of a tenth of a second, and closing.
+    {
+        const QString tiny = dir.filePath("tiny.wav");
+        QFile::copy(inputs.first(), tiny);
+        QFile::resize(tiny, 44 + 4410 * 4);
+        QGuiApplication::clipboard()->setText(tiny);
+        std::vector<double> walls;
+        std::vector<double> cpus;
+        for (int i = 0; i < 3; ++i) {
+            QFile::remove(dir.filePath("tiny.mp3"));
+            const Run fixed = run(appFolder + "/tolvane", {"-C"});
+            walls.push_back(fixed.wall);
+            cpus.push_back(fixed.cpu);
+        }
+        std::printf("one tiny file: median %.3f s wall, %.3f s CPU\n", median(walls), median(cpus));
+    }
+    QGuiApplication::clipboard()->setText(inputs.join('\n'));
+
+    std::vector<double> ratios;
+    for (int pair = 0; pair < pairs; ++pair) {
+        removeOutputs();
+        const Run front = run(appFolder + "/tolvane", {"-C"});
+        const bool converted = QFileInfo(QString(inputs.last()).replace(".wav", ".mp3")).size() > 0;
+        removeOutputs();
+        const Run shell = run("/bin/bash", {"-c", loop});
+        ratios.push_back(front.wall / shell.wall);
+        std::printf("pair %d: tolvane %.2f s (%s), shell loop %.2f s, ratio %.3f; CPU %.2f s against %.2f s\n",
+                    pair + 1, front.wall, converted ? "all converted" : "NOT CONVERTED", shell.wall,
+                    front.wall / shell.wall, front.cpu, shell.cpu);
+    }
+    std::printf("median wall-time ratio over %d pairs: %.3f\n", pairs, median(ratios));
+
+    // Delays from one file's end to the next file's start, seen by a timing stand-in in front of LAME.
+    removeOutputs();
+    QFile::remove(appFolder + "/utils");
+    QFile::copy(QCoreApplication::applicationDirPath() + "/bench_timedconverter", appFolder + "/utils");
+    const QString timingLog = dir.filePath("timing.log");
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("TOLVANE_TIMING_LOG", timingLog);
+    environment.insert("TOLVANE_REAL_LAME", lame);
+    const Run timed = run(appFolder + "/tolvane", {"-C"}, environment);
+    QFile log(timingLog);
+    log.open(QIODevice::ReadOnly);
+    std::vector<double> gaps;
+    qint64 lastEnd = -1;
+    double lameCpu = 0;
+    for (const QByteArray &line : log.readAll().split('\n')) {
+        const QList<QByteArray> parts = line.split(' ');
+        if (parts.size() != 2)
+            continue;
+        if (parts[0] == "cpu-us")
+            lameCpu += double(parts[1].toLongLong()) / 1e6;
+        if (parts[0] == "start" && lastEnd >= 0)
+            gaps.push_back(double(parts[1].toLongLong() - lastEnd) / 1e6);
+        if (parts[0] == "end")
+            lastEnd = parts[1].toLongLong();
+    }
+    // The timing stand-ins' own CPU counts on the front end's side.
+    std::printf("front end's own CPU: %.3f s of the batch's %.3f s = %.2f %% of LAME's %.3f s\n", timed.cpu - lameCpu,
+                timed.cpu, 100.0 * (timed.cpu - lameCpu) / lameCpu, lameCpu);
+    if (!gaps.empty()) {
+        std::printf("file end to next start over %zu gaps: median %.2f ms, max %.2f ms\n", gaps.size(), median(gaps),
+                    *std::max_element(gaps.begin(), gaps.end()));
+    }
+    return 0;
+}

@@ -1,0 +1,120 @@
+// The front end's own share of a batch, measured inside the program: 20 WAV files of 10 s each encoded by a
+// main window's batch, with the CPU time of this process alone (the converter runs in children) against the
+// CPU time the converter runs used.
+//   bench_frontend   (runs on the platform Qt picks: offscreen, or a display under xvfb-run)
+#include "filelistmodel.h"
+#include "programdescription.h"
+#include "tformmain.h"
+#include "tglobalvars.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QMap>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include <cmath>
+#include <cstdio>
+#include <numbers>
+#include <sys/resource.h>
+
+namespace {
+
+double seconds(const timeval &time)
+{
+    return double(time.tv_sec) + double(time.tv_usec) / 1e6;
+}
+
+double cpu(int who)
+{
+    rusage usage{};
+    getrusage(who, &usage);
+    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
+double systemCpu()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return seconds(usage.ru_stime);
+}
+
+void writeWav(const QString &path, double seconds)
+{
+    const int rate = 44100;
+    const int frames = int(seconds * rate);
+    QByteArray data(frames * 4, Qt::Uninitialized);
+    for (int i = 0; i < frames; ++i) {
+        const auto sample = qint16(6000 * std::sin(2 * std::numbers::pi * 440.0 * i / rate));
+        for (int c = 0; c < 2; ++c) {
+            data[4 * i + 2 * c] = char(sample & 0xff);
+            data[4 * i + 2 * c + 1] = char((sample >> 8) & 0xff);
+        }
+    }
+    const auto le = [](quint32 v, int n) {
+        QByteArray out;
+        for (int i = 0; i < n; ++i)
+            out.append(char((v >> (8 * i)) & 0xff));
+        return out;
+    };
+    QFile file(path);
+    file.open(QIODevice::WriteOnly);
+    file.write("RIFF" + le(36 + data.size(), 4) + "WAVEfmt " + le(16, 4) + le(1, 2) + le(2, 2) + le(rate, 4) +
+               le(rate * 4, 4) + le(4, 2) + le(16, 2) + "data" + le(data.size(), 4) + data);
+}
+
+/** Counts paints during the batch, by widget class. */
+class PaintCounter : public QObject
+{
+public:
+    QMap<QString, int> paints;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++paints[QString::fromLatin1(watched->metaObject()->className())];
+        return false;
+    }
+};
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    QTemporaryDir dir;
+    QFile::link(QStandardPaths::findExecutable("lame"), dir.filePath("Lame"));
+    TFormMain window(ProgramDescription::tolvane(), dir.filePath("Tolvane"), {});
+    while (!window.isVisible())
+        QCoreApplication::processEvents();
+    for (int i = 0; i < 20; ++i) {
+        const QString path = dir.filePath(QStringLiteral("take %1.wav").arg(i));
+        writeWav(path, 10);
+        window.fileList().AddFile(path);
+    }
+    if (app.arguments().contains("--hidden"))
+        window.hide();
+    PaintCounter counter;
+    if (app.arguments().contains("--paints"))
+        app.installEventFilter(&counter);
+    const double selfBefore = cpu(RUSAGE_SELF);
+    const double systemBefore = systemCpu();
+    const double childrenBefore = cpu(RUSAGE_CHILDREN);
+    QElapsedTimer timer;
+    timer.start();
+    window.btnDecode->click();
+    const double wall = double(timer.nsecsElapsed()) / 1e9;
+    const double self = cpu(RUSAGE_SELF) - selfBefore;
+    const double children = cpu(RUSAGE_CHILDREN) - childrenBefore;
+    std::printf("%s: %d files done in %.2f s; front end CPU %.3f s (%.3f s in the kernel) = %.2f %% of the "
+                "converter's %.2f s\n",
+                qPrintable(QGuiApplication::platformName()), window.globals().DoneCount, wall, self,
+                systemCpu() - systemBefore, 100.0 * self / children, children);
+    for (auto it = counter.paints.cbegin(); it != counter.paints.cend(); ++it)
+        std::printf("  %d paints of %s\n", it.value(), qPrintable(it.key()));
+    return 0;
+}
