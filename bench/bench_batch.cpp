@@ -1,6 +1,8 @@
 // Measures a whole encoder batch against LAME alone: 20 WAV files of 10 s each, encoded by "tolvane -C" with
 // exit-when-done on, and by a shell loop running the same LAME command lines one after another.
 //   bench_batch PROGRAM_FOLDER [PAIRS]   (needs a display with a clipboard: run it under xvfb-run)
+#include "wavfile.h"
+
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
@@ -12,9 +14,7 @@
 #include <QTemporaryDir>
 
 #include <algorithm>
-#include <cmath>
 #include <cstdio>
-#include <numbers>
 #include <sys/resource.h>
 #include <vector>
 
@@ -22,30 +22,6 @@ namespace {
 
 constexpr int Files = 20;
 constexpr double Seconds = 10.0;
-
-void writeWav(const QString &path)
-{
-    const int rate = 44100;
-    const int frames = int(Seconds * rate);
-    QByteArray data(frames * 4, Qt::Uninitialized);
-    for (int i = 0; i < frames; ++i) {
-        const auto sample = qint16(6000 * std::sin(2 * std::numbers::pi * 440.0 * i / rate));
-        for (int c = 0; c < 2; ++c) {
-            data[4 * i + 2 * c] = char(sample & 0xff);
-            data[4 * i + 2 * c + 1] = char((sample >> 8) & 0xff);
-        }
-    }
-    const auto le = [](quint32 v, int n) {
-        QByteArray out;
-        for (int i = 0; i < n; ++i)
-            out.append(char((v >> (8 * i)) & 0xff));
-        return out;
-    };
-    QFile file(path);
-    file.open(QIODevice::WriteOnly);
-    file.write("RIFF" + le(36 + data.size(), 4) + "WAVEfmt " + le(16, 4) + le(1, 2) + le(2, 2) + le(rate, 4) +
-               le(rate * 4, 4) + le(4, 2) + le(16, 2) + "data" + le(data.size(), 4) + data);
-}
 
 double childrenCpu()
 {
@@ -111,7 +87,7 @@ int main(int argc, char *argv[])
     for (int i = 0; i < Files; ++i) {
         const QString input = dir.filePath(QStringLiteral("in/take %1.wav").arg(i, 2, 10, QLatin1Char('0')));
         QDir().mkpath(dir.filePath("in"));
-        writeWav(input);
+        TestSupport::writeWav(input, Seconds);
         inputs.append(input);
         QString output = input;
         output.replace(".wav", ".mp3");

@@ -6,6 +6,7 @@
 #include "programdescription.h"
 #include "tformmain.h"
 #include "tglobalvars.h"
+#include "wavfile.h"
 
 #include <QApplication>
 #include <QDir>
@@ -16,9 +17,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
-#include <cmath>
 #include <cstdio>
-#include <numbers>
 #include <sys/resource.h>
 
 namespace {
@@ -40,30 +39,6 @@ double systemCpu()
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     return seconds(usage.ru_stime);
-}
-
-void writeWav(const QString &path, double seconds)
-{
-    const int rate = 44100;
-    const int frames = int(seconds * rate);
-    QByteArray data(frames * 4, Qt::Uninitialized);
-    for (int i = 0; i < frames; ++i) {
-        const auto sample = qint16(6000 * std::sin(2 * std::numbers::pi * 440.0 * i / rate));
-        for (int c = 0; c < 2; ++c) {
-            data[4 * i + 2 * c] = char(sample & 0xff);
-            data[4 * i + 2 * c + 1] = char((sample >> 8) & 0xff);
-        }
-    }
-    const auto le = [](quint32 v, int n) {
-        QByteArray out;
-        for (int i = 0; i < n; ++i)
-            out.append(char((v >> (8 * i)) & 0xff));
-        return out;
-    };
-    QFile file(path);
-    file.open(QIODevice::WriteOnly);
-    file.write("RIFF" + le(36 + data.size(), 4) + "WAVEfmt " + le(16, 4) + le(1, 2) + le(2, 2) + le(rate, 4) +
-               le(rate * 4, 4) + le(4, 2) + le(16, 2) + "data" + le(data.size(), 4) + data);
 }
 
 /** Counts paints during the batch, by widget class. */
@@ -93,7 +68,7 @@ int main(int argc, char *argv[])
         QCoreApplication::processEvents();
     for (int i = 0; i < 20; ++i) {
         const QString path = dir.filePath(QStringLiteral("take %1.wav").arg(i));
-        writeWav(path, 10);
+        TestSupport::writeWav(path, 10);
         window.fileList().AddFile(path);
     }
     if (app.arguments().contains("--hidden"))

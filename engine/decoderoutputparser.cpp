@@ -79,14 +79,7 @@ void DecoderOutputParser::progressStep(const QString &line)
     if (const auto percent = framePercent(line))
         m_globals.CurrentPercent = *percent;
     updateBatchFigures();
-    if (m_globals.ProgressBytes > 0) {
-        if (m_remainingRefreshCount > RemainingRefreshLines) {
-            m_display.setRemainingText(
-                BatchFigures::remainingText(m_globals.TotalBytes, m_globals.ProgressBytes, elapsed));
-            m_remainingRefreshCount = 0;
-        }
-        ++m_remainingRefreshCount;
-    }
+    paceRemainingTime(elapsed, [](qint32 counted) { return counted > RemainingRefreshLines; });
     m_display.setTrayTip(
         BatchTexts::TrayProgress.arg(m_globals.CurrentFileName, QString::number(m_globals.BatchPercent)));
     // Files added or removed during the run change the count the status line shows.

@@ -57,14 +57,8 @@ void EncoderOutputParser::progressStep(const QString &line, qsizetype lineCount)
         m_globals.CurrentPercent = qint32(percent);
 
     updateBatchFigures();
-    if (m_globals.ProgressBytes > 0) {
-        if (lineCount < m_remainingRefreshCount) {
-            m_display.setRemainingText(
-                BatchFigures::remainingText(m_globals.TotalBytes, m_globals.ProgressBytes, elapsed));
-            m_remainingRefreshCount = 0;
-        }
-        ++m_remainingRefreshCount;
-    }
+    // Refreshed when the chunk has fewer lines than were counted since the last refresh.
+    paceRemainingTime(elapsed, [lineCount](qint32 counted) { return lineCount < counted; });
     m_display.setTrayTip(
         BatchTexts::TrayProgress.arg(m_globals.CurrentFileName, QString::number(m_globals.CurrentPercent)));
     m_globals.LastProgressLine = line;

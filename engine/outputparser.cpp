@@ -44,3 +44,14 @@ void OutputParser::showWorkingOn()
                                                        QString::number(m_globals.TotalFiles),
                                                        m_globals.CurrentFileName));
 }
+
+void OutputParser::paceRemainingTime(double elapsed, const std::function<bool(qint32)> &refreshDue)
+{
+    if (m_globals.ProgressBytes <= 0)
+        return;
+    if (refreshDue(m_remainingRefreshCount)) {
+        m_display.setRemainingText(BatchFigures::remainingText(m_globals.TotalBytes, m_globals.ProgressBytes, elapsed));
+        m_remainingRefreshCount = 0;
+    }
+    ++m_remainingRefreshCount;
+}

@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <optional>
 
 class BatchDisplay;
@@ -35,9 +36,16 @@ protected:
     void updateBatchFigures();
     /** The status line naming the file being worked on and the batch's count. */
     void showWorkingOn();
+    /**
+     * The remaining batch time, shown when refreshDue says so for the lines counted since the last refresh;
+     * nothing is counted before the batch has made progress.
+     */
+    void paceRemainingTime(double elapsed, const std::function<bool(qint32 linesSinceRefresh)> &refreshDue);
 
     TGlobalVars &m_globals;
     BatchDisplay &m_display;
+
+private:
     /** Paces the remaining-time label so it is not rewritten on every progress line. */
     qint32 m_remainingRefreshCount = 0;
 };

@@ -1,5 +1,6 @@
 #include "apperror.h"
 #include "filelistfile.h"
+#include "files.h"
 #include "inifile.h"
 
 #include <QDir>
@@ -7,22 +8,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-namespace {
-
-QByteArray readAll(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-}
-
-void writeAll(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-}
-
-} // namespace
+using TestSupport::readAll;
+using TestSupport::writeAll;
 
 class TestFileListFile : public QObject
 {

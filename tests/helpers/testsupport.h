@@ -1,17 +1,17 @@
 #pragma once
 
-// Small helpers the tests share: captured converter output, WAV files, a display that records.
+// Small helpers the tests share: captured converter output and a display that records; files and WAV files
+// come from their own headers.
 
 #include "batchdisplay.h"
+#include "files.h"
+#include "wavfile.h"
 
 #include <QByteArray>
 #include <QFile>
 #include <QList>
 #include <QString>
 #include <QStringList>
-
-#include <cmath>
-#include <numbers>
 
 namespace TestSupport {
 
@@ -22,64 +22,6 @@ inline QList<QByteArray> capturedChunks(const QString &name)
     if (!file.open(QIODevice::ReadOnly))
         return {};
     return file.readAll().split('\0');
-}
-
-/**
- * A 16-bit PCM WAV file of a soft tone; returns the number of sample frames written. LAME 3.100 refuses
- * files of more than two channels, which makes three channels a file it cannot convert.
- */
-inline qint64 writeWav(const QString &path, double seconds, int rate = 44100, int channels = 2)
-{
-    const qint64 frames = qint64(seconds * rate);
-    QByteArray data;
-    data.reserve(int(frames * 2 * channels));
-    for (qint64 i = 0; i < frames; ++i) {
-        const auto sample = qint16(6000 * std::sin(2 * std::numbers::pi * 440.0 * double(i) / rate));
-        for (int channel = 0; channel < channels; ++channel) {
-            data.append(char(sample & 0xff));
-            data.append(char((sample >> 8) & 0xff));
-        }
-    }
-    const auto le = [](quint32 v, int bytes) {
-        QByteArray out;
-        for (int i = 0; i < bytes; ++i)
-            out.append(char((v >> (8 * i)) & 0xff));
-        return out;
-    };
-    const auto le32 = [&](quint32 v) {
-        return le(v, 4);
-    };
-    const auto le16 = [&](quint16 v) {
-        return le(v, 2);
-    };
-    QByteArray header = "RIFF" + le32(quint32(36 + data.size())) + "WAVEfmt " + le32(16) + le16(1) +
-                        le16(quint16(channels)) + le32(quint32(rate)) + le32(quint32(rate * 2 * channels)) +
-                        le16(quint16(2 * channels)) + le16(16) + "data" + le32(quint32(data.size()));
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return -1;
-    file.write(header + data);
-    return frames;
-}
-
-/** Sample frames of a PCM WAV file, from its data chunk. */
-inline qint64 wavFrames(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return -1;
-    const QByteArray bytes = file.readAll();
-    const qsizetype data = bytes.indexOf("data");
-    if (data < 0 || bytes.size() < 36)
-        return -1;
-    const auto le = [&](qsizetype at, int count) {
-        quint32 v = 0;
-        for (int i = count - 1; i >= 0; --i)
-            v = (v << 8) | quint8(bytes.at(at + i));
-        return v;
-    };
-    const quint32 blockAlign = le(32, 2);
-    return blockAlign ? qint64(bytes.size() - (data + 8)) / blockAlign : -1;
 }
 
 /** Records what the batch shows. */

@@ -1,4 +1,5 @@
 #include "apperror.h"
+#include "files.h"
 #include "inifile.h"
 
 #include <QDir>
@@ -6,22 +7,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-namespace {
-
-QByteArray readAll(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void writeAll(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-}
-
-} // namespace
+using TestSupport::readAll;
+using TestSupport::writeAll;
 
 class TestIniFile : public QObject
 {

@@ -1,4 +1,5 @@
 #include "apperror.h"
+#include "files.h"
 #include "programdescription.h"
 #include "settingsfile.h"
 #include "tglobalvars.h"
@@ -9,20 +10,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+using TestSupport::readAll;
+using TestSupport::writeAll;
+
 namespace {
-
-QByteArray readAll(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void writeAll(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-}
 
 /** One program start: defaults, then the settings file. */
 struct Start

@@ -12,15 +12,12 @@
 #include <QProcess>
 #include <QRegularExpression>
 
+using TestSupport::readAll;
+using TestSupport::writeAll;
+
 using TestSupport::WindowFixture;
 
 namespace {
-
-QByteArray readAll(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-}
 
 /** An MP3 file made by LAME from a WAV file of the given length; returns the WAV's sample frames. */
 qint64 makeMp3(const QString &mp3, double seconds)

@@ -19,15 +19,12 @@
 
 #include <csignal>
 
+using TestSupport::readAll;
+using TestSupport::writeAll;
+
 using TestSupport::WindowFixture;
 
 namespace {
-
-QByteArray readAll(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-}
 
 /** Sample frames LAME gives back when it decodes an MP3. */
 qint64 decodedFrames(const QString &mp3, const QString &wav)

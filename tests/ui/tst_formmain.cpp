@@ -1,6 +1,7 @@
 #include "apperror.h"
 #include "commandline.h"
 #include "filelistmodel.h"
+#include "files.h"
 #include "programdescription.h"
 #include "redirector.h"
 #include "tformmain.h"
@@ -20,20 +21,10 @@
 
 #include <memory>
 
+using TestSupport::readAll;
+using TestSupport::writeAll;
+
 namespace {
-
-QByteArray readAll(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-}
-
-void writeAll(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    file.open(QIODevice::WriteOnly);
-    file.write(bytes);
-}
 
 /** Counts the window messages of one number that reach the window. */
 class MessageCounter : public QObject

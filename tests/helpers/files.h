@@ -1,0 +1,24 @@
+#pragma once
+
+// Whole files in and out, for tests that look at the bytes the programs write.
+
+#include <QByteArray>
+#include <QFile>
+#include <QString>
+
+namespace TestSupport {
+
+/** The file's bytes, or "<missing>" when it cannot be read, so an absent file never passes for an empty one. */
+inline QByteArray readAll(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+
+inline bool writeAll(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+} // namespace TestSupport
