@@ -8,6 +8,10 @@
 #include "utilfuncs.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QDialog>
+#include <QMenu>
+#include <QTimer>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QFile>
@@ -70,6 +74,8 @@ private slots:
     void exitWhenDone_followsTheBoxAndPersists();
     void stayOnTop_twiceRestores();
     void errorReport_text();
+    void helpLabel_opensMenuAtThePointer();
+    void aboutBox_closesWithEscape();
 
 private:
     std::unique_ptr<TFormMain> open(const ProgramDescription &program, const QStringList &arguments = {});
@@ -325,6 +331,35 @@ void TestFormMain::errorReport_text()
     QCOMPARE(m_requests.first().text, text);
     QCOMPARE(m_requests.first().caption, QString("Error Report"));
     QCOMPARE(m_requests.first().flags, MessageBoxFlags::IconError | MessageBoxFlags::Ok);
+}
+
+void TestFormMain::helpLabel_opensMenuAtThePointer()
+{
+    auto window = open(ProgramDescription::tolvane());
+    QCOMPARE(window->Label1->text(), QString("Help"));
+    QVERIFY(!window->PopupMenu2->isVisible());
+    QTest::mousePress(window->Label1, Qt::RightButton, {}, QPoint(5, 5));
+    QTRY_VERIFY(window->PopupMenu2->isVisible());
+    QCOMPARE(window->PopupMenu2->pos(), window->Label1->mapToGlobal(QPoint(5, 5)));
+    QVERIFY(window->PopupMenu2->actions().contains(window->mnuAbout));
+    window->PopupMenu2->close();
+}
+
+void TestFormMain::aboutBox_closesWithEscape()
+{
+    auto window = open(ProgramDescription::mirrosk());
+    const QRect before = window->geometry();
+    bool shown = false;
+    QTimer::singleShot(0, [&] {
+        auto *about = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+        shown = about && about->windowTitle() == "About...";
+        if (about)
+            QTest::keyClick(about, Qt::Key_Escape);
+    });
+    window->mnuAbout->trigger();
+    QVERIFY(shown);
+    QCOMPARE(window->geometry(), before);
+    QVERIFY(!QApplication::activeModalWidget());
 }
 
 QTEST_MAIN(TestFormMain)
