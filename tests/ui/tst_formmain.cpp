@@ -9,18 +9,18 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QDialog>
-#include <QMenu>
-#include <QTimer>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QDialog>
 #include <QFile>
 #include <QHeaderView>
 #include <QLabel>
+#include <QMenu>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QTreeView>
 
 #include <memory>
