@@ -73,6 +73,8 @@ private slots:
     void startNext_ignoredWhenNotRunning();
     void startFailureAfterTheFirst_failsThatFile();
     void clipboardStart_convertsAndCloses();
+    void closeDuringRun_asksThenKillsAndCloses_data();
+    void closeDuringRun_asksThenKillsAndCloses();
 };
 
 void TestEncoderBatch::threeFiles_withHostileNames_convertAndDecodeBack()
@@ -370,6 +372,46 @@ void TestEncoderBatch::clipboardStart_convertsAndCloses()
     QVERIFY(QFileInfo(f.path("x.mp3")).size() > 0);
     QCOMPARE(readAll(f.path("Tolvane.lst")), QByteArray());
     QVERIFY(readAll(f.path("tolvane.ini")).contains("ExitWhenDone=1"));
+    QVERIFY(readAll(f.path("Tolvane.log")).contains("\r\nEncoded 3 files in "));
+}
+
+void TestEncoderBatch::closeDuringRun_asksThenKillsAndCloses_data()
+{
+    QTest::addColumn<int>("answer");
+    QTest::newRow("OK") << int(DialogResult::Ok);
+    QTest::newRow("Cancel") << int(DialogResult::Cancel);
+}
+
+void TestEncoderBatch::closeDuringRun_asksThenKillsAndCloses()
+{
+    QFETCH(int, answer);
+    WindowFixture f(ProgramDescription::tolvane());
+    f.answer = [&](const MessageRequest &request) {
+        return request.caption == "Warning" ? answer : int(DialogResult::No);
+    };
+    TFormMain &window = f.open();
+    TestSupport::writeWav(f.path("long.wav"), 60);
+    QVERIFY(window.fileList().AddFile(f.path("long.wav")));
+    bool closed = true;
+    onceConverting(window, [&] {
+        closed = window.close();
+        if (!closed)
+            window.btnCancel->click(); // "Stop now" is No here: stop when done, so the batch ends by itself
+    });
+
+    f.runBatch();
+    QCOMPARE(f.requests.first().text, QString("Would you want to abort decoding and exit?"));
+    QCOMPARE(f.requests.first().kind, DialogKind::Warning);
+    QCOMPARE(closed, answer == DialogResult::Ok);
+    QCOMPARE(window.isVisible(), answer != DialogResult::Ok);
+    if (answer == DialogResult::Ok) {
+        QCOMPARE(window.globals().BatchState, int(BatchStates::StoppedNow));
+        QTRY_VERIFY_WITH_TIMEOUT(!window.redirector().Active(), 5000);
+        QCOMPARE(window.fileList().rowCount(), 1);
+    } else {
+        QCOMPARE(window.globals().BatchState, int(BatchStates::Finished));
+        QCOMPARE(window.globals().DoneCount, 1);
+    }
 }
 
 QTEST_MAIN(TestEncoderBatch)
