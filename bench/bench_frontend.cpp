@@ -16,6 +16,7 @@
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTreeView>
 
 #include <cstdio>
 #include <sys/resource.h>
@@ -73,6 +74,8 @@ int main(int argc, char *argv[])
     }
     if (app.arguments().contains("--hidden"))
         window.hide();
+    if (app.arguments().contains("--no-list"))
+        window.ListViewFiles->hide();
     PaintCounter counter;
     if (app.arguments().contains("--paints"))
         app.installEventFilter(&counter);

@@ -338,8 +338,6 @@ void TFormMain::runAction(QAction *action, void (TFormMain::*handler)())
 
 void TFormMain::ActionListUpdate()
 {
-    // What the batch last reported goes first, so that the idle texts below replace it, never the reverse.
-    flushDisplay();
     const bool running = m_redirector->Active();
     const int rows = m_fileList->rowCount();
     const qsizetype selected = selectedRows().size();
@@ -356,6 +354,8 @@ void TFormMain::ActionListUpdate()
     // During a conversion the status line belongs to the engine.
     if (running)
         return;
+    // What the batch last reported goes first, so that the idle texts below replace it, never the reverse.
+    flushDisplay();
     if (rows == 0)
         LabelWorking->setText(m_program.idleNoFiles);
     else if (rows == 1)

@@ -65,6 +65,7 @@ private slots:
     void idleTextsAndEnabling_data();
     void idleTextsAndEnabling();
     void ctrlD_withEmptyList_doesNothing();
+    void pacedBatchDisplay_neverOverwritesIdleTexts();
     void remove_firstRowWhileConverting();
     void clear_savesOncePerRow();
     void headerClick_sortsAndShowsArrow();
@@ -174,6 +175,24 @@ void TestFormMain::ctrlD_withEmptyList_doesNothing()
     QCoreApplication::processEvents();
     QVERIFY(m_requests.isEmpty()); // not even "There are no files to encode!": the action is disabled
     QVERIFY(!window->redirector().Active());
+}
+
+void TestFormMain::pacedBatchDisplay_neverOverwritesIdleTexts()
+{
+    auto window = open(ProgramDescription::tolvane());
+    // Two updates in a row: the second at least is held back by the pacing.
+    window->setRemainingText("0:01:00");
+    window->setRemainingText("0:00:59");
+    window->setGauge(500);
+    window->ActionListUpdate();
+    QCOMPARE(window->LabelBatchRemaining->text(), QString());
+    QCOMPARE(window->ProgressBarBatch->value(), 0);
+    QTest::qWait(400);
+    QCOMPARE(window->LabelBatchRemaining->text(), QString());
+    QCOMPARE(window->ProgressBarBatch->value(), 0);
+
+    window->setWorkingText("Working on file 1 of 1: \"a.wav\"");
+    QTRY_COMPARE(window->LabelWorking->text(), QString("Working on file 1 of 1: \"a.wav\""));
 }
 
 void TestFormMain::remove_firstRowWhileConverting()
