@@ -60,8 +60,7 @@ bool BatchController::startChecksPass()
         return false;
     }
     const auto outputPath = [this](const TFileItem &item) {
-        return OutputPaths::existingOutputFolder(m_globals.OutDir, item.Folder) +
-               OutputPaths::outputFileName(item.FileName, m_program.outputExtension);
+        return OutputPaths::checkedOutputPath(m_globals.OutDir, item.fullPath(), m_program.outputExtension);
     };
     for (int row = 0; row < m_fileList.rowCount(); ++row) {
         const TFileItem &item = m_fileList.item(row);
@@ -169,10 +168,15 @@ bool BatchController::StartNextFile()
     m_globals.StatsMode = false;
     m_globals.FileFailed = false;
     m_runner.Execute();
+    setCurrentFile(item);
+    return true;
+}
+
+void BatchController::setCurrentFile(const TFileItem &item)
+{
     m_globals.CurrentSourcePath = item.fullPath();
     m_globals.CurrentFileName = item.FileName;
     m_globals.CurrentFileSize = item.Size;
-    return true;
 }
 
 void BatchController::startNextRequested()
@@ -193,10 +197,7 @@ void BatchController::failFirstRowStart()
     // The file that could not be started fails like one the converter refused, so the batch goes on.
     if (m_fileList.rowCount() == 0)
         return;
-    const TFileItem &item = m_fileList.item(0);
-    m_globals.CurrentSourcePath = item.fullPath();
-    m_globals.CurrentFileName = item.FileName;
-    m_globals.CurrentFileSize = item.Size;
+    setCurrentFile(m_fileList.item(0));
     m_globals.ProgressSeen = false;
     m_globals.FileFailed = true;
     m_completion->ConversionEnded(&m_runner);

@@ -48,6 +48,7 @@ private:
     void endOfBatch();
     void writeLogFile();
     void failFirstRowStart();
+    void setCurrentFile(const TFileItem &item);
 
     const ProgramDescription &m_program;
     TGlobalVars &m_globals;

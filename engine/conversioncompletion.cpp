@@ -5,7 +5,6 @@
 #include "batchtexts.h"
 #include "filelistmodel.h"
 #include "outputpaths.h"
-#include "paths.h"
 #include "programdescription.h"
 #include "text.h"
 #include "tglobalvars.h"
@@ -68,8 +67,7 @@ void ConversionCompletion::judgeFailed()
         m_host.saveFileList();
     // A failed run may leave an empty output behind; anything the converter did write is kept.
     const QString output =
-        OutputPaths::existingOutputFolder(m_globals.OutDir, Paths::folderOf(m_globals.CurrentSourcePath)) +
-        OutputPaths::outputFileName(Paths::fileNameOf(m_globals.CurrentSourcePath), m_program.outputExtension);
+        OutputPaths::checkedOutputPath(m_globals.OutDir, m_globals.CurrentSourcePath, m_program.outputExtension);
     const QFileInfo outputInfo(output);
     if (outputInfo.isFile() && outputInfo.size() == 0)
         QFile::remove(output);

@@ -13,11 +13,10 @@
 
 namespace OutputPaths {
 
-QString existingOutputFolder(const QString &outDir, const QString &sourceFolder)
+QString checkedOutputPath(const QString &outDir, const QString &sourcePath, const QString &extension)
 {
-    if (!Text::trimmed(outDir).isEmpty() && QFileInfo(outDir).isDir())
-        return outDir;
-    return sourceFolder;
+    const bool inOutDir = !Text::trimmed(outDir).isEmpty() && QFileInfo(outDir).isDir();
+    return (inOutDir ? outDir : Paths::folderOf(sourcePath)) + outputFileName(Paths::fileNameOf(sourcePath), extension);
 }
 
 QString startOutputFolder(const QString &outDir, const QString &sourceFolder)

@@ -6,10 +6,10 @@
 namespace OutputPaths {
 
 /**
- * The output folder as the start checks and the completion see it: OutDir when it is set and exists,
- * otherwise the source's own folder.
+ * The output path as the start checks and the completion see it: in OutDir when it is set and exists,
+ * otherwise beside the source, with the output extension.
  */
-QString existingOutputFolder(const QString &outDir, const QString &sourceFolder);
+QString checkedOutputPath(const QString &outDir, const QString &sourcePath, const QString &extension);
 
 /**
  * The output folder as a file's start sees it: OutDir whenever it is set, made first when it is missing

@@ -38,10 +38,6 @@ bool replaceContent(const QString &path, const QByteArray &bytes)
     return true;
 }
 
-} // namespace FileWriter
-
-namespace FileWriter {
-
 void replaceContentOrRaise(const QString &path, const QByteArray &bytes)
 {
     if (!replaceContent(path, bytes))

@@ -13,10 +13,6 @@ namespace FileWriter {
  */
 bool replaceContent(const QString &path, const QByteArray &bytes);
 
-} // namespace FileWriter
-
-namespace FileWriter {
-
 /** As replaceContent, raising "Cannot create file %s" with the path when the file cannot be written. */
 void replaceContentOrRaise(const QString &path, const QByteArray &bytes);
 

@@ -2,13 +2,6 @@
 
 namespace Paths {
 
-QString withTrailingDelimiter(const QString &folder)
-{
-    if (folder.isEmpty() || folder.endsWith(Delimiter))
-        return folder;
-    return folder + Delimiter;
-}
-
 QString folderOf(const QString &path)
 {
     return path.left(path.lastIndexOf(Delimiter) + 1);

@@ -9,9 +9,6 @@ namespace Paths {
 /** The one path delimiter; a folder as the programs keep it ends with it. */
 inline constexpr QChar Delimiter = u'/';
 
-/** The folder with exactly one delimiter at its end; an empty folder stays empty. */
-QString withTrailingDelimiter(const QString &folder);
-
 /** The folder part of a path, ending with the delimiter. */
 QString folderOf(const QString &path);
 

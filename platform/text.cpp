@@ -13,10 +13,6 @@ QString trimmed(const QString &text)
     return text.mid(begin, end - begin);
 }
 
-} // namespace Text
-
-namespace Text {
-
 QStringList splitLines(const QString &text)
 {
     QStringList lines;

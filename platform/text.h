@@ -9,10 +9,6 @@ namespace Text {
 /** Removes blanks and control characters (everything up to U+0020) from both ends. */
 QString trimmed(const QString &text);
 
-} // namespace Text
-
-namespace Text {
-
 /** Splits text into lines ending at CR, LF or CR LF; a last line without an end counts too. */
 QStringList splitLines(const QString &text);
 
