@@ -15,9 +15,11 @@
 #include "redirector.h"
 #include "text.h"
 #include "tglobalvars.h"
+#include "waveheader.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QScopeGuard>
 
 BatchController::BatchController(const ProgramDescription &program, TGlobalVars &globals, const TMP3Settings &mp3,
                                  FileListModel &fileList, TRedirector &runner, BatchHost &host,
@@ -30,12 +32,17 @@ BatchController::BatchController(const ProgramDescription &program, TGlobalVars 
     , m_host(host)
     , m_programFolder(programFolder)
 {
+    auto startNext = [this] {
+        requestStartNext();
+    };
     if (program.isEncoder()) {
         m_parser = std::make_unique<EncoderOutputParser>(globals, host);
-        m_completion = std::make_unique<EncoderCompletion>(program, globals, fileList, host, programFolder);
+        m_completion =
+            std::make_unique<EncoderCompletion>(program, globals, fileList, host, programFolder, std::move(startNext));
     } else {
         m_parser = std::make_unique<DecoderOutputParser>(globals, host, fileList);
-        m_completion = std::make_unique<DecoderCompletion>(program, globals, fileList, host, programFolder);
+        m_completion =
+            std::make_unique<DecoderCompletion>(program, globals, fileList, host, programFolder, std::move(startNext));
     }
 }
 
@@ -115,31 +122,47 @@ void BatchController::RunBatch()
     m_globals.ProgressBytes = 0;
     m_globals.BatchStart = QDateTime::currentDateTime();
     m_globals.BatchState = BatchStates::Running;
-    StartNextFile();
+    m_running = true;
+    m_startPending = false;
+    m_closing = false;
+    const auto notRunning = qScopeGuard([this] { m_running = false; });
+    startFirstRow();
     m_host.refreshActions();
 
-    // Every runner callback, start-next message and user command of the batch is handled in here.
-    while (m_globals.BatchState != BatchStates::StoppedNow && m_globals.BatchState != BatchStates::Finished)
+    // Every runner callback, start-next message and user command of the batch is handled in here. The pump
+    // also ends when nothing is left that could move the batch on, so no fault can leave it waiting for ever.
+    const auto batchGoesOn = [this] {
+        return m_globals.BatchState != BatchStates::StoppedNow && m_globals.BatchState != BatchStates::Finished &&
+               (m_runner.Active() || m_startPending);
+    };
+    while (batchGoesOn())
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
 
     if (m_runner.Active())
         m_runner.Terminate(0);
+    if (m_globals.BatchState != BatchStates::StoppedNow && m_globals.BatchState != BatchStates::Finished)
+        m_completion->finishBatch();
+    m_running = false;
     endOfBatch();
 }
 
 void BatchController::endOfBatch()
 {
-    if (m_globals.AnyError) {
+    // When the window is closing there is nobody left to ask; the log is kept all the same.
+    if (m_globals.AnyError && !m_closing) {
         const int answer = m_host.showAppMessageBox(BatchTexts::ViewLogQuestion, BatchTexts::ViewLogCaption,
                                                     MessageBoxFlags::IconExclamation | MessageBoxFlags::YesNoCancel);
         if (answer == DialogResult::Yes)
             m_host.showLog(m_globals.RunLog);
-        // The log of a batch with errors matters most: it is written whether or not the user looked at it.
-        writeLogFile();
-        return;
     }
-    writeLogFile();
-    if (m_host.exitWhenDoneTicked() && m_globals.BatchState == BatchStates::Finished)
+    // The log of a batch with errors matters most: it is written whether or not the user looked at it.
+    try {
+        writeLogFile();
+    } catch (...) {
+        m_host.reportError(std::current_exception());
+    }
+    if (!m_globals.AnyError && !m_closing && m_host.exitWhenDoneTicked() &&
+        m_globals.BatchState == BatchStates::Finished)
         m_host.closeWindow();
 }
 
@@ -148,14 +171,12 @@ void BatchController::writeLogFile()
     FileWriter::replaceContentOrRaise(m_programFolder + m_program.logFileName, Text::joinCrLf(m_globals.RunLog));
 }
 
-QString BatchController::commandLine(const TFileItem &item) const
+QString BatchController::commandLine(const TFileItem &item, const QString &outputPath) const
 {
     const QString switches = m_program.isEncoder() ? BuildEncoderSwitches(m_mp3) : QStringLiteral(" --decode");
-    const QString outputFolder = OutputPaths::startOutputFolder(m_globals.OutDir, item.Folder);
     // Quoted so that any file name reaches the converter as one argument; plain names read as they always did.
     return CommandLine::quoteIfNeeded(m_globals.ConverterPath) + switches + u' ' + CommandLine::quote(item.fullPath()) +
-           u' ' +
-           CommandLine::quote(outputFolder + OutputPaths::outputFileName(item.FileName, m_program.outputExtension));
+           u' ' + CommandLine::quote(outputPath);
 }
 
 bool BatchController::StartNextFile()
@@ -163,27 +184,47 @@ bool BatchController::StartNextFile()
     if (m_fileList.rowCount() == 0)
         return false;
     const TFileItem item = m_fileList.item(0);
-    m_runner.setCommandline(commandLine(item));
+    // LAME takes any file it cannot read as a WAV file for raw samples and ends as if all went well.
+    if (m_program.isEncoder() && !WaveHeader::isWave(item.fullPath())) {
+        failFirstRowStart();
+        return false;
+    }
+    const QString outputFolder = OutputPaths::startOutputFolder(m_globals.OutDir, item.Folder);
+    const QString outputPath = outputFolder + OutputPaths::outputFileName(item.FileName, m_program.outputExtension);
+    m_runner.setCommandline(commandLine(item, outputPath));
     m_globals.ProgressSeen = false;
     m_globals.StatsMode = false;
     m_globals.FileFailed = false;
     m_runner.Execute();
-    setCurrentFile(item);
+    setCurrentFile(item, outputPath);
     return true;
 }
 
-void BatchController::setCurrentFile(const TFileItem &item)
+void BatchController::setCurrentFile(const TFileItem &item, const QString &outputPath)
 {
     m_globals.CurrentSourcePath = item.fullPath();
     m_globals.CurrentFileName = item.FileName;
     m_globals.CurrentFileSize = item.Size;
+    m_globals.CurrentOutputPath = outputPath;
+}
+
+void BatchController::requestStartNext()
+{
+    m_startPending = true;
+    m_host.postStartNext(m_program.startNextMessage);
 }
 
 void BatchController::startNextRequested()
 {
+    m_startPending = false;
     // A message still queued when the batch was stopped or had ended starts nothing.
     if (m_globals.BatchState != BatchStates::Running && m_globals.BatchState != BatchStates::StopWhenDone)
         return;
+    startFirstRow();
+}
+
+void BatchController::startFirstRow()
+{
     try {
         StartNextFile();
     } catch (...) {
@@ -197,7 +238,8 @@ void BatchController::failFirstRowStart()
     // The file that could not be started fails like one the converter refused, so the batch goes on.
     if (m_fileList.rowCount() == 0)
         return;
-    setCurrentFile(m_fileList.item(0));
+    const TFileItem item = m_fileList.item(0);
+    setCurrentFile(item, OutputPaths::checkedOutputPath(m_globals.OutDir, item.fullPath(), m_program.outputExtension));
     m_globals.ProgressSeen = false;
     m_globals.FileFailed = true;
     m_completion->ConversionEnded(&m_runner);
@@ -219,13 +261,15 @@ void BatchController::ActionCancelExecute()
 
 bool BatchController::FormCloseQuery()
 {
-    if (!m_runner.Active())
+    if (!m_runner.Active() && !m_running)
         return true;
     const int answer = m_host.showCustomMessageDlg(BatchTexts::AbortQuestion, BatchTexts::WarningCaption,
                                                    DialogKind::Warning, {}, DialogButton::Ok | DialogButton::Cancel);
     if (answer != DialogResult::Ok)
         return false;
+    // The batch's pump ends on this state, so the program ends with its window.
     m_globals.BatchState = BatchStates::StoppedNow;
+    m_closing = m_running;
     if (m_runner.Active())
         m_runner.Terminate(0);
     return true;

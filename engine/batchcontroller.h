@@ -35,11 +35,13 @@ public:
     /** The start-next message: starts nothing unless the batch runs; a failed start fails that file. */
     void startNextRequested();
     void ActionCancelExecute();
-    /** Whether the window may close; asks first while a converter runs. */
+    /** Whether the window may close; asks first while a batch runs, and stops it when the answer is OK. */
     bool FormCloseQuery();
+    /** Whether a batch is between its start and its end, with or without a converter running right now. */
+    bool isRunning() const { return m_running; }
 
-    /** The command line of the first row's file. */
-    QString commandLine(const TFileItem &item) const;
+    /** The command line that converts the row's file into outputPath. */
+    QString commandLine(const TFileItem &item, const QString &outputPath) const;
     OutputParser &parser() { return *m_parser; }
     ConversionCompletion &completion() { return *m_completion; }
 
@@ -47,8 +49,11 @@ private:
     bool startChecksPass();
     void endOfBatch();
     void writeLogFile();
+    /** Starts the first row; a start that raises is reported and fails that file, so the batch goes on. */
+    void startFirstRow();
     void failFirstRowStart();
-    void setCurrentFile(const TFileItem &item);
+    void setCurrentFile(const TFileItem &item, const QString &outputPath);
+    void requestStartNext();
 
     const ProgramDescription &m_program;
     TGlobalVars &m_globals;
@@ -59,4 +64,9 @@ private:
     QString m_programFolder;
     std::unique_ptr<OutputParser> m_parser;
     std::unique_ptr<ConversionCompletion> m_completion;
+    bool m_running = false;
+    /** A start of the next file has been posted and has not run yet. */
+    bool m_startPending = false;
+    /** The window is closing: the batch's end asks nothing more. */
+    bool m_closing = false;
 };

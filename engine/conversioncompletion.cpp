@@ -4,8 +4,8 @@
 #include "batchhost.h"
 #include "batchtexts.h"
 #include "filelistmodel.h"
-#include "outputpaths.h"
 #include "programdescription.h"
+#include "redirector.h"
 #include "text.h"
 #include "tglobalvars.h"
 
@@ -13,22 +13,41 @@
 #include <QFileInfo>
 
 ConversionCompletion::ConversionCompletion(const ProgramDescription &program, TGlobalVars &globals,
-                                           FileListModel &fileList, BatchHost &host, const QString &programFolder)
+                                           FileListModel &fileList, BatchHost &host, const QString &programFolder,
+                                           std::function<void()> startNext)
     : m_program(program)
     , m_globals(globals)
     , m_fileList(fileList)
     , m_host(host)
     , m_programFolder(programFolder)
+    , m_startNext(std::move(startNext))
 {}
 
-void ConversionCompletion::ConversionEnded(TRedirector *)
+void ConversionCompletion::attempt(const std::function<void()> &step)
 {
-    beforeJudging();
+    try {
+        step();
+    } catch (...) {
+        m_host.reportError(std::current_exception());
+    }
+}
+
+bool ConversionCompletion::ranCleanly(const TRedirector *sender) const
+{
+    // A run that ended before the progress table began (input refused, input gone) has converted nothing;
+    // one that crashed, was killed or returned an error after it began has cut its output short.
+    if (!m_globals.ProgressSeen || !sender || sender->ExitSignal() != 0 || sender->ExitStatus() != 0)
+        return false;
+    const QFileInfo output(m_globals.CurrentOutputPath);
+    return output.isFile() && output.size() > 0;
+}
+
+void ConversionCompletion::ConversionEnded(TRedirector *sender)
+{
+    attempt([this] { beforeJudging(); });
     if (m_globals.BatchState == BatchStates::StoppedNow)
         return;
-    // A run that ended before the progress table began (input refused, input gone, converter crashed) has
-    // converted nothing: it fails, or its row would be started again without end.
-    if (!m_globals.ProgressSeen)
+    if (!ranCleanly(sender))
         m_globals.FileFailed = true;
 
     if (m_globals.FileFailed)
@@ -48,9 +67,11 @@ void ConversionCompletion::judgeDone()
 {
     if (m_globals.Delete)
         QFile::remove(m_globals.CurrentSourcePath);
-    if (m_fileList.RemoveFileRow(m_globals.CurrentSourcePath))
-        m_host.saveFileList();
-    fileDone();
+    attempt([this] {
+        if (m_fileList.RemoveFileRow(m_globals.CurrentSourcePath))
+            m_host.saveFileList();
+    });
+    attempt([this] { fileDone(); });
     m_globals.DoneCount += 1;
     if (m_globals.DoneCount == m_globals.TotalFiles) {
         m_host.setBatchText(QStringLiteral("100%"));
@@ -63,23 +84,23 @@ void ConversionCompletion::judgeFailed()
 {
     m_globals.AnyError = true;
     m_globals.FailCount += 1;
-    if (m_fileList.MoveFileRowToEnd(m_globals.CurrentSourcePath))
-        m_host.saveFileList();
+    attempt([this] {
+        if (m_fileList.MoveFileRowToEnd(m_globals.CurrentSourcePath))
+            m_host.saveFileList();
+    });
     // A failed run may leave an empty output behind; anything the converter did write is kept.
-    const QString output =
-        OutputPaths::checkedOutputPath(m_globals.OutDir, m_globals.CurrentSourcePath, m_program.outputExtension);
-    const QFileInfo outputInfo(output);
-    if (outputInfo.isFile() && outputInfo.size() == 0)
-        QFile::remove(output);
+    const QFileInfo output(m_globals.CurrentOutputPath);
+    if (output.isFile() && output.size() == 0)
+        QFile::remove(m_globals.CurrentOutputPath);
     m_globals.RunLog.append(m_program.errorLine.arg(m_globals.CurrentSourcePath));
 }
 
 void ConversionCompletion::finishBatch()
 {
     if (m_globals.PlaySound)
-        m_host.playSound(m_programFolder + BatchTexts::CompletionSound);
+        attempt([this] { m_host.playSound(m_programFolder + BatchTexts::CompletionSound); });
     if (m_globals.AutoOpen)
-        m_host.openFolder(m_globals.OutDir);
+        attempt([this] { m_host.openFolder(m_globals.OutDir); });
     m_globals.BatchState = BatchStates::Finished;
     m_globals.RunLog.append(QString());
     const QString elapsed = BatchFigures::formatDuration(BatchFigures::elapsedDays(m_globals.BatchStart));
@@ -105,27 +126,58 @@ void ConversionCompletion::continueBatch()
     }
     if (m_fileList.rowCount() > 0) {
         m_globals.RunLog.append(QString());
-        m_host.postStartNext(m_program.startNextMessage);
+        m_startNext();
     }
 }
+
+namespace {
+
+/** The summary line from its four pieces, or nothing when the frame count is no number above 0. */
+QString summaryLine(const QString &frames, const QString &cpuTime, const QString &realTime, const QString &ratio)
+{
+    bool ok = false;
+    const qint64 count = frames.toLongLong(&ok, 10);
+    if (!ok || count <= 0)
+        return {};
+    return QStringLiteral("Encoded %1 samples in %2 (CPU: %3) (%4 x)").arg(frames, realTime, cpuTime, ratio);
+}
+
+} // namespace
 
 QString EncoderCompletion::fileSummaryLine(const QString &lastProgressLine)
 {
     const auto piece = [&](int first, int last) {
         return Text::trimmed(lastProgressLine.mid(first - 1, last - first + 1));
     };
-    const QString frames = piece(9, 13);
-    bool ok = false;
-    const qint64 count = frames.toLongLong(&ok, 10);
-    if (!ok || count <= 0)
+    return summaryLine(piece(9, 13), piece(21, 28), piece(39, 46), piece(57, 66));
+}
+
+QString EncoderCompletion::fileSummaryFromFields(const QString &lastProgressLine)
+{
+    // "   767/767   (100%)|    0:00/    0:00|    0:00/    0:00|   33.471x|    0:00 "
+    const QStringList fields = lastProgressLine.split(u'|');
+    if (fields.size() < 4)
         return {};
-    return QStringLiteral("Encoded %1 samples in %2 (CPU: %3) (%4 x)")
-        .arg(frames, piece(39, 46), piece(21, 28), piece(57, 66));
+    const QString counts = fields.at(0);
+    const qsizetype slash = counts.indexOf(u'/');
+    const qsizetype open = counts.indexOf(u'(');
+    if (slash < 0 || open < slash)
+        return {};
+    const auto timeUsed = [](const QString &field) {
+        return Text::trimmed(field.section(u'/', 0, 0));
+    };
+    QString ratio = Text::trimmed(fields.at(3));
+    if (ratio.endsWith(u'x'))
+        ratio.chop(1);
+    return summaryLine(Text::trimmed(counts.mid(slash + 1, open - slash - 1)), timeUsed(fields.at(1)),
+                       timeUsed(fields.at(2)), Text::trimmed(ratio));
 }
 
 void EncoderCompletion::fileDone()
 {
-    const QString line = fileSummaryLine(m_globals.LastProgressLine);
+    // Only a converter that printed the old statistics block keeps the old columns.
+    const QString line = m_globals.StatsMode ? fileSummaryLine(m_globals.LastProgressLine)
+                                             : fileSummaryFromFields(m_globals.LastProgressLine);
     if (!line.isEmpty())
         m_globals.RunLog.append(line);
 }

@@ -37,8 +37,12 @@ DecoderOutputParser::DecoderOutputParser(TGlobalVars &globals, BatchDisplay &dis
 
 void DecoderOutputParser::handleLine(TRedirector *sender, const QString &line, qsizetype)
 {
-    if (line.startsWith(BitstreamProblem) && sender && sender->Active())
-        sender->Terminate(0);
+    if (line.startsWith(BitstreamProblem)) {
+        // Whatever LAME wrote of a damaged stream is cut short: the file fails and its source stays.
+        m_globals.FileFailed = true;
+        if (sender && sender->Active())
+            sender->Terminate(0);
+    }
     if (m_globals.ProgressSeen)
         progressStep(line);
     else if (line.startsWith(TableHeader))

@@ -14,6 +14,19 @@ const QString AverageLine = QStringLiteral("average:");
 const QString TableHeader = QStringLiteral("    Frame          ");
 const QString EncodingAs = QStringLiteral("Encoding as ");
 const QString Encoding = QStringLiteral("Encoding ");
+/** A progress line has its frame counts and percentage in front of at least this many "|" separators. */
+constexpr qsizetype ProgressFieldSeparators = 3;
+/**
+ * LAME 3.100 draws each histogram under a dashed rule with the remaining time in it; the closing histogram's
+ * rule is dashes only.
+ */
+constexpr qsizetype MinimumRuleLength = 20;
+
+bool isClosingRule(const QString &plainLine)
+{
+    const QString rule = Text::trimmed(plainLine);
+    return rule.size() >= MinimumRuleLength && rule.count(u'-') == rule.size();
+}
 
 } // namespace
 
@@ -33,13 +46,76 @@ void EncoderOutputParser::handleLine(TRedirector *, const QString &line, qsizety
         if (line.startsWith(AverageLine))
             m_globals.LastProgressLine = m_statisticsNote;
     } else if (m_globals.ProgressSeen) {
-        progressStep(line, lineCount);
+        tableLine(line, lineCount);
     } else if (line.startsWith(TableHeader)) {
         m_globals.ProgressSeen = true;
+        m_finalBlock = FinalBlock::NotYet;
     } else if (line.startsWith(EncodingAs)) {
         // The encoding parameters, not the file.
     } else if (line.startsWith(Encoding)) {
         showWorkingOn();
+    }
+}
+
+bool EncoderOutputParser::isProgressLine(const QString &line)
+{
+    const qsizetype size = line.size();
+    qsizetype at = 0;
+    const auto skipBlanks = [&] {
+        while (at < size && line.at(at) == u' ')
+            ++at;
+    };
+    const auto skipDigits = [&] {
+        const qsizetype start = at;
+        while (at < size && line.at(at) >= u'0' && line.at(at) <= u'9')
+            ++at;
+        return at > start;
+    };
+    const auto skip = [&](char16_t expected) {
+        if (at >= size || line.at(at) != expected)
+            return false;
+        ++at;
+        return true;
+    };
+    skipBlanks();
+    if (!skipDigits() || !skip(u'/'))
+        return false;
+    skipBlanks();
+    skipDigits(); // the total is still blank on the table's first line
+    skipBlanks();
+    skip(u'('); // a percentage of 100 may push the bracket aside
+    skipBlanks();
+    if (!skipDigits() || !skip(u'%'))
+        return false;
+    skip(u')');
+    return QStringView(line).mid(at).count(u'|') >= ProgressFieldSeparators;
+}
+
+void EncoderOutputParser::tableLine(const QString &line, qsizetype lineCount)
+{
+    switch (m_finalBlock) {
+    case FinalBlock::Copying:
+        // The histogram's lines each clear the rest of their terminal line; the first line without does not
+        // belong to it.
+        if (line.contains(u'\x1b')) {
+            m_globals.RunLog.append(Text::withoutEscapes(line));
+            return;
+        }
+        m_finalBlock = FinalBlock::Over;
+        return;
+    case FinalBlock::Over:
+        return;
+    case FinalBlock::NotYet:
+        break;
+    }
+    if (isProgressLine(line)) {
+        progressStep(line, lineCount);
+        return;
+    }
+    const QString plain = Text::withoutEscapes(line);
+    if (isClosingRule(plain)) {
+        m_finalBlock = FinalBlock::Copying;
+        m_globals.RunLog.append(plain);
     }
 }
 

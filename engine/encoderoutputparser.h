@@ -4,19 +4,32 @@
 
 /**
  * The encoder's reading of LAME's output: the "Encoding " line names the file, the progress table drives the
- * batch figures, and the bitrate statistics block goes into the run log.
+ * batch figures, and the statistics at the end go into the run log. Older LAME closes with a
+ * "----- bitrate statistics -----" block; LAME 3.100 closes with the last of its histogram blocks instead.
  */
 class EncoderOutputParser final : public OutputParser
 {
 public:
     using OutputParser::OutputParser;
 
+    /**
+     * Whether the line has the progress table's shape: "frames/total", "(nn%)" and the "|" fields. LAME also
+     * writes histogram and closing lines into the table, which must not count as progress.
+     */
+    static bool isProgressLine(const QString &line);
+
 protected:
     void chunkStarted() override;
     void handleLine(TRedirector *sender, const QString &line, qsizetype lineCount) override;
 
 private:
+    /** A line after the table header, outside the old statistics block. */
+    void tableLine(const QString &line, qsizetype lineCount);
     void progressStep(const QString &line, qsizetype lineCount);
+
+    /** Where the current file's output stands in LAME 3.100's closing histogram block. */
+    enum class FinalBlock { NotYet, Copying, Over };
+    FinalBlock m_finalBlock = FinalBlock::NotYet;
     /** The last progress line before the statistics block, for the file's summary line; one chunk long. */
     QString m_statisticsNote;
 };

@@ -39,6 +39,12 @@ int pidfdOpen(pid_t pid)
     return static_cast<int>(::syscall(SYS_pidfd_open, pid, 0));
 }
 
+/** Signals the process behind the descriptor, never another that has taken over a reaped child's pid. */
+void pidfdKill(int processFd)
+{
+    ::syscall(SYS_pidfd_send_signal, processFd, SIGKILL, nullptr, 0);
+}
+
 /** Niceness standing in for the Windows priority classes; nullopt leaves the parent's. */
 std::optional<int> nicenessFor(quint8 priority)
 {
@@ -121,12 +127,12 @@ TRedirector::~TRedirector()
         m_thread->wait();
     m_thread.reset();
     m_receiver.reset(); // drops a hand-off still queued for this runner
-    if (Active()) {
+    if (m_processId > 0) {
         // A killed child is reaped at once; one left running goes on by itself.
         ::waitpid(m_processId, nullptr, KillOnDestroy ? 0 : WNOHANG);
         m_processId = 0;
-        closeFd(m_processFd);
     }
+    closeFd(m_processFd);
     closeHandles();
     closeFd(m_wakeFd);
 }
@@ -174,6 +180,8 @@ void TRedirector::Execute()
     m_stop = false;
     m_stdoutBroken = false;
     m_stderrBroken = false;
+    m_exitStatus = -1;
+    m_exitSignal = 0;
 
     try {
         createPipe(m_stdin, "Error on STDIN pipe creation : ");
@@ -200,7 +208,7 @@ void TRedirector::Terminate(int exitCode)
     Q_UNUSED(exitCode) // a killed Linux process has no exit code of the killer's choosing
     if (!Active())
         throw AppError(QStringLiteral("Cannot Terminate an inactive process"));
-    ::kill(m_processId, SIGKILL);
+    pidfdKill(m_processFd);
 }
 
 void TRedirector::createPipe(Pipe &pipe, const char *creationError)
@@ -318,6 +326,24 @@ void TRedirector::readPipe(Pipe &pipe, bool &broken, const DataEvent &callback, 
         callback(this, buffer.get(), static_cast<quint32>(got));
 }
 
+void TRedirector::reapChild()
+{
+    // The process descriptor reported the end, so this returns at once.
+    int status = 0;
+    pid_t reaped;
+    do {
+        reaped = ::waitpid(m_processId, &status, 0);
+    } while (reaped < 0 && errno == EINTR);
+    if (reaped == m_processId) {
+        if (WIFEXITED(status)) {
+            m_exitStatus = WEXITSTATUS(status);
+        } else if (WIFSIGNALED(status)) {
+            m_exitSignal = WTERMSIG(status);
+        }
+    }
+    m_processId = 0;
+}
+
 void TRedirector::endOfChild()
 {
     m_stop = true;
@@ -328,11 +354,10 @@ void TRedirector::endOfChild()
         ~Cleanup()
         {
             runner->closeHandles();
-            ::waitpid(runner->m_processId, nullptr, 0);
             closeFd(runner->m_processFd);
-            runner->m_processId = 0;
         }
     } cleanup{this};
+    reapChild();
     if (OnTerminated)
         OnTerminated(this);
 }

@@ -76,6 +76,13 @@ public:
     QString fullCommandLine() const;
     bool Active() const { return m_processFd >= 0; }
     pid_t processId() const { return m_processId; }
+    /**
+     * How the last child ended, readable from OnTerminated on: the exit status it returned, or -1 when a
+     * signal ended it (or it has not ended yet).
+     */
+    int ExitStatus() const { return m_exitStatus; }
+    /** The signal that ended the last child; 0 when it returned by itself (or has not ended yet). */
+    int ExitSignal() const { return m_exitSignal; }
 
     /** Starts the child and its worker; raises an AppError and leaves the runner inactive on failure. */
     void Execute();
@@ -94,6 +101,8 @@ private:
     void createPipe(Pipe &pipe, const char *creationError);
     void spawnChild();
     void closeHandles();
+    /** Collects the ended child's status; the process descriptor stays open until the end is reported. */
+    void reapChild();
 
     // Steps the worker hands to the GUI thread.
     void runStep(void (TRedirector::*step)());
@@ -109,6 +118,8 @@ private:
 
     pid_t m_processId = 0;
     int m_processFd = -1;
+    int m_exitStatus = -1;
+    int m_exitSignal = 0;
     Pipe m_stdin;
     Pipe m_stdout;
     Pipe m_stderr;

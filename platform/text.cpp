@@ -43,4 +43,23 @@ QByteArray joinCrLf(const QStringList &lines)
     return bytes;
 }
 
+QString withoutEscapes(const QString &text)
+{
+    QString result;
+    result.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text.at(i) != u'\x1b') {
+            result.append(text.at(i));
+            continue;
+        }
+        // A control sequence runs from ESC "[" through its parameters to the first letter (0x40 to 0x7E).
+        if (i + 1 < text.size() && text.at(i + 1) == u'[') {
+            i += 2;
+            while (i < text.size() && (text.at(i).unicode() < 0x40 || text.at(i).unicode() > 0x7e))
+                ++i;
+        }
+    }
+    return result;
+}
+
 } // namespace Text

@@ -12,6 +12,9 @@ QString trimmed(const QString &text);
 /** Splits text into lines ending at CR, LF or CR LF; a last line without an end counts too. */
 QStringList splitLines(const QString &text);
 
+/** The text without its terminal control sequences (ESC, "[", parameters, final letter). */
+QString withoutEscapes(const QString &text);
+
 /** The lines each followed by CR LF, as the list and log files are written. */
 QByteArray joinCrLf(const QStringList &lines);
 

@@ -32,6 +32,8 @@ struct TGlobalVars
     bool AnyError = false;
     QString CurrentSourcePath;
     QString CurrentFileName;
+    /** The output the converter was told to write for the current file. */
+    QString CurrentOutputPath;
     /** Last accepted percentage of the current file; never reset, so a new file starts from the last one. */
     qint32 CurrentPercent = 0;
     qint32 BatchPercent = 0;

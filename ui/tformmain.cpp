@@ -30,6 +30,7 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QProgressBar>
+#include <QPropertyAnimation>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QScreen>
@@ -43,6 +44,7 @@ const QSize DesignClientSize(452, 261);
 const QPoint DesignPosition(194, 107);
 constexpr int HintPauseMs = 10000;
 constexpr int TimerIntervalMs = 1000;
+constexpr int FadeInMs = 400;
 // The batch's labels and gauge change at most this often: a fast converter reports many times a second,
 // and every change costs a paint.
 constexpr int DisplayIntervalMs = 200;
@@ -79,7 +81,7 @@ TFormMain::TFormMain(const ProgramDescription &program, const QString &executabl
     // Handlers first, so anything the start-up raises is reported.
     if (auto *app = qobject_cast<TApplication *>(qApp))
         app->setExceptionHandler([this](std::exception_ptr error) { AppException(error); });
-    QGuiApplication::setApplicationDisplayName(m_program.title);
+    // No application display name: the toolkit would append it to every dialog's caption.
     QGuiApplication::setWindowIcon(Artwork::applicationIcon());
 
     m_redirector = std::make_unique<TRedirector>();
@@ -338,7 +340,8 @@ void TFormMain::runAction(QAction *action, void (TFormMain::*handler)())
 
 void TFormMain::ActionListUpdate()
 {
-    const bool running = m_redirector->Active();
+    // Between two files no converter runs, yet the batch does.
+    const bool running = m_redirector->Active() || m_batch->isRunning();
     const int rows = m_fileList->rowCount();
     const qsizetype selected = selectedRows().size();
 
@@ -591,7 +594,7 @@ void TFormMain::LoadFileList()
 
 void TFormMain::startUp()
 {
-    show();
+    fadeIn();
     guarded([this] {
         LoadFileList();
         m_fileList->hideSortArrow();
@@ -599,6 +602,18 @@ void TFormMain::startUp()
             runAction(ActionDecode, &TFormMain::ActionDecodeExecute);
     });
     ActionListUpdate();
+}
+
+void TFormMain::fadeIn()
+{
+    // Where the window system cannot make windows translucent the window simply appears.
+    setWindowOpacity(0.0);
+    show();
+    auto *fade = new QPropertyAnimation(this, "windowOpacity", this);
+    fade->setDuration(FadeInMs);
+    fade->setStartValue(0.0);
+    fade->setEndValue(1.0);
+    fade->start(QAbstractAnimation::DeleteWhenStopped);
 }
 
 bool TFormMain::event(QEvent *event)

@@ -152,6 +152,8 @@ private:
     void mnuStayontopClick();
     void showAbout();
     void startUp();
+    /** Shows the window, fading it in. */
+    void fadeIn();
     void applyStayOnTop();
     /** Shows pending batch texts now; the batch's display is paced so a fast converter does not cost paints. */
     void flushDisplay();

@@ -1,3 +1,4 @@
+#include "conversioncompletion.h"
 #include "encoderoutputparser.h"
 #include "testsupport.h"
 #include "tglobalvars.h"
@@ -44,11 +45,14 @@ class TestEncoderOutputParser : public QObject
     Q_OBJECT
 
 private slots:
+    void capturedOutput_asItArrived_data();
     void capturedOutput_asItArrived();
     void encodingLine_namesTheFile();
     void percentColumn_fixedOnceAndRead_data();
     void percentColumn_fixedOnceAndRead();
-    void lineSplitAcrossChunks_countsAsTwoLines();
+    void lineSplitAcrossChunks_halvesAreNoProgress();
+    void progressLineShape_data();
+    void progressLineShape();
     void statisticsBlock_intoRunLog();
     void statisticsBlock_splitOverChunks_losesTheNote();
     void batchFigures_workedExample();
@@ -57,13 +61,51 @@ private slots:
     void blankAndEmptyChunks_changeNothing();
 };
 
+void TestEncoderOutputParser::capturedOutput_asItArrived_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<bool>("table");
+    QTest::addColumn<QString>("lastProgressLine");
+    QTest::addColumn<QStringList>("runLog");
+    QTest::addColumn<QString>("summary");
+    // LAME 3.100 closes with its last histogram instead of a statistics block; its escapes stay out of the log.
+    QTest::newRow("twenty seconds")
+        << "lame3100-encode-twenty-seconds.txt" << true
+        << "   767/767   (100%)|    0:00/    0:00|    0:00/    0:00|   33.471x|    0:00 "
+        << QStringList{"-------------------------------------------------------------------------------",
+                       "   kbps        LR    MS  %     long switch short %",
+                       "  128.0       99.9   0.1        99.6   0.3   0.1"}
+        << "Encoded 767 samples in 0:00 (CPU: 0:00) (33.471 x)";
+    QTest::newRow("two seconds") << "lame3100-encode-two-seconds.txt" << true
+                                 << "    78/78    (100%)|    0:00/    0:00|    0:00/    0:00|   29.103x|    0:00 "
+                                 << QStringList{"-------------------------------------------------------------------"
+                                                "------------",
+                                                "   kbps        LR    MS  %     long switch short %",
+                                                "  128.0       98.7   1.3        96.2   2.6   1.3"}
+                                 << "Encoded 78 samples in 0:00 (CPU: 0:00) (29.103 x)";
+    QTest::newRow("missing input") << "lame3100-encode-missing-input.txt" << false << QString() << QStringList()
+                                   << QString();
+}
+
 void TestEncoderOutputParser::capturedOutput_asItArrived()
 {
+    QFETCH(QString, file);
+    QFETCH(bool, table);
+    QFETCH(QString, lastProgressLine);
+    QFETCH(QStringList, runLog);
+    QFETCH(QString, summary);
     Fixture f;
-    for (const QByteArray &chunk : TestSupport::capturedChunks("lame3100-encode-twenty-seconds.txt"))
+    const QList<QByteArray> chunks = TestSupport::capturedChunks(file);
+    QVERIFY(!chunks.isEmpty());
+    for (const QByteArray &chunk : chunks)
         f.feed(chunk);
-    QVERIFY(f.globals.ProgressSeen);
+    QCOMPARE(f.globals.ProgressSeen, table);
     QVERIFY(!f.globals.StatsMode);
+    QCOMPARE(f.globals.LastProgressLine, lastProgressLine);
+    QCOMPARE(f.globals.RunLog, runLog);
+    QCOMPARE(EncoderCompletion::fileSummaryFromFields(f.globals.LastProgressLine), summary);
+    if (!table)
+        return;
     QCOMPARE(f.display.working, QString("Working on file 1 of 3: \"a.wav\""));
     QCOMPARE(f.globals.PercentColumn, 15);
     QCOMPARE(f.globals.CurrentPercent, 100);
@@ -71,9 +113,6 @@ void TestEncoderOutputParser::capturedOutput_asItArrived()
     QCOMPARE(f.globals.ProgressBytes, qint64(1000));
     QCOMPARE(f.display.batch, QString("25%"));
     QCOMPARE(f.display.gauge, 250);
-    // This LAME ends with its tag and gain lines and prints no statistics block.
-    QCOMPARE(f.globals.LastProgressLine, QString("ReplayGain: -2.0dB"));
-    QVERIFY(f.globals.RunLog.isEmpty());
 }
 
 void TestEncoderOutputParser::encodingLine_namesTheFile()
@@ -102,7 +141,6 @@ void TestEncoderOutputParser::percentColumn_fixedOnceAndRead_data()
     QTest::newRow("no bracket") << "   322/767     42%)" << 42;
     QTest::newRow("zero kept out") << "     0/767    ( 0%)" << 13;
     QTest::newRow("above hundred kept out") << "   775/767   (101%)" << 13;
-    QTest::newRow("text kept out") << "   100/767    (ab%)" << 13;
 }
 
 void TestEncoderOutputParser::percentColumn_fixedOnceAndRead()
@@ -120,17 +158,40 @@ void TestEncoderOutputParser::percentColumn_fixedOnceAndRead()
     QCOMPARE(f.globals.LastProgressLine, progressLine(field));
 }
 
-void TestEncoderOutputParser::lineSplitAcrossChunks_countsAsTwoLines()
+void TestEncoderOutputParser::lineSplitAcrossChunks_halvesAreNoProgress()
 {
     Fixture f;
     f.enterTable();
-    f.feed(progressLine("    70/767    ( 9%)") + "\r");
+    const QString before = progressLine("    70/767    ( 9%)");
+    f.feed(before + "\r");
     const QString line = progressLine("   100/767    (13%)");
     f.feed(line.left(16));
-    QCOMPARE(f.globals.CurrentPercent, 1); // "(1" read on its own
     f.feed(line.mid(16) + "\r");
-    QCOMPARE(f.globals.CurrentPercent, 1);
-    QCOMPARE(f.globals.LastProgressLine, line.mid(16));
+    QCOMPARE(f.globals.CurrentPercent, 9);
+    QCOMPARE(f.globals.LastProgressLine, before);
+}
+
+void TestEncoderOutputParser::progressLineShape_data()
+{
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<bool>("progress");
+    QTest::newRow("LAME 3.100") << progressLine("   100/767    (13%)") << true;
+    QTest::newRow("first line, no total yet")
+        << "     0/       ( 0%)|    0:00/     :  |    0:00/     :  |         x|     :  " << true;
+    QTest::newRow("older LAME") << " 10376/10376 (100%)|    0:05/    0:05|    0:05/    0:05|   53.612x|    0:00"
+                                << true;
+    QTest::newRow("histogram value") << "  128.0       98.7   1.3        96.2   2.6   1.3\x1b[K" << false;
+    QTest::newRow("histogram rule") << "----------00:17-------------------\x1b[K" << false;
+    QTest::newRow("gain") << "ReplayGain: -2.0dB" << false;
+    QTest::newRow("letters for the percentage") << progressLine("   100/767    (ab%)") << false;
+    QTest::newRow("no fields") << "   100/767    (13%)" << false;
+}
+
+void TestEncoderOutputParser::progressLineShape()
+{
+    QFETCH(QString, line);
+    QFETCH(bool, progress);
+    QCOMPARE(EncoderOutputParser::isProgressLine(line), progress);
 }
 
 void TestEncoderOutputParser::statisticsBlock_intoRunLog()

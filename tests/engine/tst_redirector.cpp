@@ -8,6 +8,7 @@
 
 #include <csignal>
 #include <memory>
+#include <sys/wait.h>
 
 namespace {
 
@@ -86,6 +87,8 @@ private slots:
     void exceptionInCallback_goesToHookAndEndStillReported();
     void childGetsArgumentsPriorityFolderAndEnvironment();
     void terminate_killsChildAndEndIsReported();
+    void childEnding_isRecordedBeforeTheEndIsReported_data();
+    void childEnding_isRecordedBeforeTheEndIsReported();
 };
 
 void TestRedirector::blankCommandLine_raises_data()
@@ -352,6 +355,51 @@ void TestRedirector::terminate_killsChildAndEndIsReported()
     QTRY_COMPARE_WITH_TIMEOUT(recorder.terminated, 1, 5000);
     QVERIFY(timer.elapsed() < 2000);
     QVERIFY(!processExists(pid));
+}
+
+void TestRedirector::childEnding_isRecordedBeforeTheEndIsReported_data()
+{
+    QTest::addColumn<QString>("script");
+    QTest::addColumn<bool>("terminate");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<int>("signal");
+    QTest::newRow("returns 0") << "exit 0" << false << 0 << 0;
+    QTest::newRow("returns 1") << "exit 1" << false << 1 << 0;
+    QTest::newRow("crashes") << "kill -SEGV $$" << false << -1 << int(SIGSEGV);
+    QTest::newRow("terminated") << "printf started; exec sleep 30" << true << -1 << int(SIGKILL);
+}
+
+void TestRedirector::childEnding_isRecordedBeforeTheEndIsReported()
+{
+    QFETCH(QString, script);
+    QFETCH(bool, terminate);
+    QFETCH(int, status);
+    QFETCH(int, signal);
+    TRedirector runner;
+    Recorder recorder;
+    recorder.attach(runner);
+    int seenStatus = -2;
+    int seenSignal = -2;
+    bool stillAZombie = true;
+    runner.OnTerminated = [&](TRedirector *sender) {
+        ++recorder.terminated;
+        seenStatus = sender->ExitStatus();
+        seenSignal = sender->ExitSignal();
+        stillAZombie = sender->processId() != 0;
+    };
+    runner.setCommandline(shell(script));
+    runner.Execute();
+    const pid_t pid = runner.processId();
+    if (terminate) {
+        QTRY_COMPARE_WITH_TIMEOUT(recorder.out, QByteArray("started"), 5000);
+        runner.Terminate(0);
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(recorder.terminated, 1, 5000);
+    QCOMPARE(seenStatus, status);
+    QCOMPARE(seenSignal, signal);
+    QVERIFY(!stillAZombie);
+    QVERIFY(::waitpid(pid, nullptr, WNOHANG) < 0); // nothing left to reap
+    QCOMPARE(runner.ExitStatus(), status);
 }
 
 QTEST_GUILESS_MAIN(TestRedirector)

@@ -120,10 +120,11 @@ void TestDecoderBatch::bitstreamProblem_verdicts_data()
     QTest::addColumn<bool>("decoded");
     const QByteArray input = "\rinput:  a.mp3  (44.1 kHz, 2 channels, MPEG-1 Layer III)\n";
     QTest::newRow("before the table") << QList<QByteArray>{input, "bitstream problem: resync failed\n"} << false;
+    // What LAME wrote before the problem is a cut-short file: it fails all the same.
     QTest::newRow("inside the table") << QList<QByteArray>{input, "\rFrame#     1/100    128 kbps  L  R    \b\b\b\b",
                                                            "\rFrame#    50/100    128 kbps  L  R    \b\b\b\b",
                                                            "\rbitstream problem: resync failed\n"}
-                                      << true;
+                                      << false;
 }
 
 void TestDecoderBatch::bitstreamProblem_verdicts()
