@@ -606,7 +606,13 @@ void TFormMain::startUp()
 
 void TFormMain::fadeIn()
 {
-    // Where the window system cannot make windows translucent the window simply appears.
+    // Headless platforms cannot make a window translucent and would warn at every step: the window simply
+    // appears there, as it does under a window system without a compositor.
+    const QString platform = QGuiApplication::platformName();
+    if (platform == u"offscreen" || platform == u"minimal") {
+        show();
+        return;
+    }
     setWindowOpacity(0.0);
     show();
     auto *fade = new QPropertyAnimation(this, "windowOpacity", this);

@@ -3,7 +3,10 @@
 // argument, and waits before it exits when asked to.
 //   TOLVANE_FAKE_SCRIPT   the script file
 //   TOLVANE_FAKE_HOLD_MS  milliseconds to wait after the last chunk (default 0)
+//   TOLVANE_FAKE_EXIT     the exit status to return (default 0)
+//   TOLVANE_FAKE_SIGNAL   a signal to end with instead of returning
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -37,5 +40,11 @@ int main(int argc, char **argv)
     const char *hold = std::getenv("TOLVANE_FAKE_HOLD_MS");
     if (hold)
         std::this_thread::sleep_for(std::chrono::milliseconds(std::atoi(hold)));
-    return 0;
+    const char *signal = std::getenv("TOLVANE_FAKE_SIGNAL");
+    if (signal && std::atoi(signal) > 0) {
+        std::signal(std::atoi(signal), SIG_DFL);
+        std::raise(std::atoi(signal));
+    }
+    const char *status = std::getenv("TOLVANE_FAKE_EXIT");
+    return status ? std::atoi(status) : 0;
 }

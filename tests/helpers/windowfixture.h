@@ -63,6 +63,24 @@ public:
         return result;
     }
 
+    /**
+     * Puts the stand-in converter in LAME's place: it prints the chunks, writes its output, waits holdMs and
+     * then returns exitStatus, or ends by the signal when one is given.
+     */
+    void useStandIn(const QList<QByteArray> &chunks, int holdMs = 0, int exitStatus = 0, int signal = 0)
+    {
+        const QString script = dir.filePath(QStringLiteral("stand-in script"));
+        QFile file(script);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(chunks.join('\0'));
+        file.close();
+        window->globals().ConverterPath = QStringLiteral(TOLVANE_FAKECONVERTER);
+        qputenv("TOLVANE_FAKE_SCRIPT", QFile::encodeName(script));
+        qputenv("TOLVANE_FAKE_HOLD_MS", QByteArray::number(holdMs));
+        qputenv("TOLVANE_FAKE_EXIT", QByteArray::number(exitStatus));
+        qputenv("TOLVANE_FAKE_SIGNAL", QByteArray::number(signal));
+    }
+
     /** Runs the start action as the Encode button does; returns when the batch is over. */
     void runBatch() { window->btnDecode->click(); }
 

@@ -31,13 +31,6 @@ qint64 makeMp3(const QString &mp3, double seconds)
     return frames;
 }
 
-void writeScript(const QString &path, const QList<QByteArray> &chunks)
-{
-    QFile file(path);
-    file.open(QIODevice::WriteOnly);
-    file.write(chunks.join('\0'));
-}
-
 } // namespace
 
 class TestDecoderBatch : public QObject
@@ -50,17 +43,7 @@ private slots:
     void bitstreamProblem_verdicts_data();
     void bitstreamProblem_verdicts();
     void stoppedBatch_stillRefreshesActions();
-
-private:
-    void useStandIn(TFormMain &window, const QString &script, int holdMs);
 };
-
-void TestDecoderBatch::useStandIn(TFormMain &window, const QString &script, int holdMs)
-{
-    window.globals().ConverterPath = QStringLiteral(TOLVANE_FAKECONVERTER);
-    qputenv("TOLVANE_FAKE_SCRIPT", script.toLocal8Bit());
-    qputenv("TOLVANE_FAKE_HOLD_MS", QByteArray::number(holdMs));
-}
 
 void TestDecoderBatch::twoFiles_decodeToTheRightLength()
 {
@@ -136,8 +119,7 @@ void TestDecoderBatch::bitstreamProblem_verdicts()
         return int(DialogResult::No);
     };
     TFormMain &window = f.open();
-    writeScript(f.path("script"), chunks);
-    useStandIn(window, f.path("script"), 20000);
+    f.useStandIn(chunks, 20000);
     QFile source(f.path("a.mp3"));
     QVERIFY(source.open(QIODevice::WriteOnly));
     source.write("frames");

@@ -61,6 +61,7 @@ class TestEncoderBatch : public QObject
 
 private slots:
     void threeFiles_withHostileNames_convertAndDecodeBack();
+    void runLog_recordsEveryFile();
     void missingSource_failsAndLogIsWritten_data();
     void missingSource_failsAndLogIsWritten();
     void deleteSources_onlyOfConvertedFiles();
@@ -107,6 +108,39 @@ void TestEncoderBatch::threeFiles_withHostileNames_convertAndDecodeBack()
     QCOMPARE(readAll(f.path("Tolvane.lst")), QByteArray());
     QCOMPARE(window.TrayIcon->hint(), QString("Finished encoding"));
     QVERIFY(f.requests.isEmpty());
+}
+
+void TestEncoderBatch::runLog_recordsEveryFile()
+{
+    WindowFixture f(ProgramDescription::tolvane());
+    TFormMain &window = f.open();
+    const QList<double> seconds{1.0, 3.0, 6.0};
+    for (int i = 0; i < seconds.size(); ++i) {
+        const QString name = QString("f%1.wav").arg(i);
+        TestSupport::writeWav(f.path(name), seconds[i]);
+        QVERIFY(window.fileList().AddFile(f.path(name)));
+    }
+
+    f.runBatch();
+    const QStringList &log = window.globals().RunLog;
+    // Per file: the closing histogram's rule, header and values, the summary line and an empty line; then
+    // the count line.
+    QCOMPARE(log.size(), seconds.size() * 5 + 1);
+    const QRegularExpression summary(QStringLiteral("^Encoded (\\d+) samples in \\d+:\\d\\d \\(CPU: \\d+:\\d\\d\\) "
+                                                    "\\(\\d+\\.\\d+ x\\)$"));
+    for (int i = 0; i < seconds.size(); ++i) {
+        const QStringList file = log.mid(i * 5, 5);
+        QVERIFY2(file.at(0).startsWith("-----") && file.at(1).contains("kbps"), qPrintable(file.join('|')));
+        QVERIFY(!file.join(QString()).contains(u'\x1b'));
+        const QRegularExpressionMatch match = summary.match(file.at(3));
+        QVERIFY2(match.hasMatch(), qPrintable(file.at(3)));
+        // A frame holds 1152 samples: a second of 44.1 kHz audio is about 38 frames.
+        const double frames = seconds[i] * 44100 / 1152;
+        QVERIFY2(qAbs(match.captured(1).toInt() - frames) <= 3, qPrintable(file.at(3)));
+        QCOMPARE(file.at(4), QString());
+    }
+    QVERIFY(log.last().startsWith("Encoded 3 files in "));
+    QCOMPARE(readAll(f.path("Tolvane.log")), log.join("\r\n").toUtf8() + "\r\n");
 }
 
 void TestEncoderBatch::missingSource_failsAndLogIsWritten_data()
