@@ -3,6 +3,7 @@
 // CPU time the converter runs used.
 //   bench_frontend   (runs on the platform Qt picks: offscreen, or a display under xvfb-run)
 #include "filelistmodel.h"
+#include "filelistview.h"
 #include "programdescription.h"
 #include "tformmain.h"
 #include "tglobalvars.h"

@@ -25,7 +25,5 @@ inline const QString WorkingOn = QStringLiteral("Working on file %1 of %2: \"%3\
 /** "%1" the file name, "%2" a percentage. */
 inline const QString TrayProgress = QStringLiteral("Current file:%1, Percent: %2%");
 inline const QString CompletionSound = QStringLiteral("complete.wav");
-/** "%1" the system's error number. */
-inline const QString FolderError = QStringLiteral("I/O error %1");
 
 } // namespace BatchTexts

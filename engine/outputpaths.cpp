@@ -1,7 +1,6 @@
 #include "outputpaths.h"
 
 #include "apperror.h"
-#include "batchtexts.h"
 #include "paths.h"
 #include "text.h"
 
@@ -24,7 +23,7 @@ QString startOutputFolder(const QString &outDir, const QString &sourceFolder)
     if (Text::trimmed(outDir).isEmpty())
         return sourceFolder;
     if (!QFileInfo(outDir).isDir() && ::mkdir(QFile::encodeName(outDir).constData(), 0777) != 0)
-        throw AppError(BatchTexts::FolderError.arg(errno));
+        throw AppError::inputOutput(errno);
     return outDir;
 }
 

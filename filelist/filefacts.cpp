@@ -85,4 +85,27 @@ QString BuildOpenFilter(const QStringList &fileTypes)
     return filter + QStringLiteral("All Files|*.*");
 }
 
+QStringList dialogNameFilters(const QString &openFilter)
+{
+    const QStringList parts = openFilter.split(u'|');
+    QStringList filters;
+    for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
+        QString description = parts.at(i).trimmed();
+        // The description may name its patterns in brackets already; the dialog reads them from there.
+        if (description.endsWith(u')')) {
+            const qsizetype open = description.lastIndexOf(u'(');
+            if (open >= 0)
+                description = description.left(open).trimmed();
+        }
+        QStringList patterns = parts.at(i + 1).split(u';', Qt::SkipEmptyParts);
+        for (QString &pattern : patterns) {
+            // A Linux file name needs no dot.
+            if (pattern == u"*.*")
+                pattern = QStringLiteral("*");
+        }
+        filters.append(description + QStringLiteral(" (") + patterns.join(u' ') + u')');
+    }
+    return filters;
+}
+
 } // namespace FileFacts

@@ -29,4 +29,10 @@ bool IsAcceptedFileType(const QString &extension, const QStringList &fileTypes);
 /** "description|patterns|" for every type, then "All Files|*.*". */
 QString BuildOpenFilter(const QStringList &fileTypes);
 
+/**
+ * The filter text as the names of a Qt file dialog's filters: each description keeps its words, and its
+ * patterns are written in the dialog's own form, blanks between them ("*.m3u *.pls") and "*" for "*.*".
+ */
+QStringList dialogNameFilters(const QString &openFilter);
+
 } // namespace FileFacts

@@ -51,6 +51,14 @@ QVariant FileListModel::data(const QModelIndex &index, int role) const
     return {};
 }
 
+Qt::ItemFlags FileListModel::flags(const QModelIndex &index) const
+{
+    Qt::ItemFlags flags = QAbstractTableModel::flags(index);
+    if (index.isValid())
+        flags |= Qt::ItemIsDragEnabled;
+    return flags;
+}
+
 QVariant FileListModel::headerData(int section, Qt::Orientation orientation, int role) const
 {
     if (orientation != Qt::Horizontal)
@@ -229,6 +237,24 @@ bool FileListModel::MoveFileRowToEnd(const QString &path)
     ++m_keys[keyOf(m_rows.back().item.FileName, m_rows.back().item.Folder)];
     deleteRow(row);
     return true;
+}
+
+void FileListModel::dragRowTo(int row, int target, bool belowTheRows)
+{
+    flushPending();
+    if (row < 0 || row >= rowCount() || target < 0 || target >= rowCount())
+        return;
+    const int position = target + (belowTheRows ? 1 : 0);
+    // Onto itself or just below itself the order stays; anything else is a move of one row.
+    if (position != row && position != row + 1) {
+        beginMoveRows({}, row, row, {}, position);
+        Row moved = std::move(m_rows[std::size_t(row)]);
+        m_rows.erase(m_rows.begin() + row);
+        m_rows.insert(m_rows.begin() + (position > row ? position - 1 : position), std::move(moved));
+        endMoveRows();
+    }
+    hideSortArrow();
+    emit rowDeleted();
 }
 
 void FileListModel::hideSortArrow()

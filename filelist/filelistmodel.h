@@ -31,6 +31,8 @@ public:
     int columnCount(const QModelIndex &parent = {}) const override;
     QVariant data(const QModelIndex &index, int role) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+    /** Rows can be dragged to another place in the list. */
+    Qt::ItemFlags flags(const QModelIndex &index) const override;
 
     /** The locale of the size and date texts; texts are made when a row is added and never again. */
     void setLocale(const QLocale &locale) { m_locale = locale; }
@@ -61,6 +63,12 @@ public:
     bool RemoveFileRow(const QString &path);
     /** A failed file's row moves to the end, unselected; returns false when the file has no row. */
     bool MoveFileRowToEnd(const QString &path);
+
+    /**
+     * A row dragged inside the list lands just before the target row, or just after it when dropped on the
+     * empty area below the rows. The sort arrow goes, and the list is saved, even when the order stays.
+     */
+    void dragRowTo(int row, int target, bool belowTheRows);
 
     /** A header click: sorts by the column, the same column again reverses the direction. */
     void sortByColumnClick(int column);

@@ -10,6 +10,11 @@ AppError AppError::system(const QString &text, int errorCode)
     return AppError(text + QString::number(errorCode));
 }
 
+AppError AppError::inputOutput(int errorCode)
+{
+    return AppError(QStringLiteral("I/O error %1").arg(errorCode));
+}
+
 QString exceptionMessage(const std::exception_ptr &error)
 {
     try {

@@ -14,6 +14,8 @@ public:
 
     /** A failure of the operating system: the text ends in " : " and the decimal errno follows it. */
     static AppError system(const QString &text, int errorCode);
+    /** A file or folder that could not be opened or made: "I/O error " and the decimal errno. */
+    static AppError inputOutput(int errorCode);
 
     QString message() const { return m_message; }
 

@@ -42,4 +42,14 @@ QString besideExecutable(const QString &executablePath, const QString &extension
     return changeExtension(folderOf(executablePath) + name, extension);
 }
 
+bool isAbsolute(const QString &path)
+{
+    return path.startsWith(Delimiter);
+}
+
+QString withDelimiter(const QString &folder)
+{
+    return folder.endsWith(Delimiter) ? folder : folder + Delimiter;
+}
+
 } // namespace Paths

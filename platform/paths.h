@@ -21,6 +21,12 @@ QString extensionOf(const QString &path);
 /** The path with its extension replaced (or appended, when it has none); the extension includes its dot. */
 QString changeExtension(const QString &path, const QString &extension);
 
+/** A path is absolute when it begins with the delimiter; there are no drives, and a colon splits nothing. */
+bool isAbsolute(const QString &path);
+
+/** The folder with the delimiter at its end, added unless it is there already. */
+QString withDelimiter(const QString &folder);
+
 /** ASCII capitals to lower case, everything else unchanged. */
 QString asciiLower(const QString &text);
 

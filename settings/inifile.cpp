@@ -133,12 +133,36 @@ std::optional<QString> IniFile::rawValue(const QString &section, const QString &
 QString IniFile::readString(const QString &section, const QString &key, const QString &defaultValue) const
 {
     const auto raw = rawValue(section, key);
-    if (!raw)
-        return defaultValue;
-    QString value = trimBlanks(*raw);
+    return raw ? cleanValue(*raw) : defaultValue;
+}
+
+QString IniFile::cleanValue(const QString &raw)
+{
+    QString value = trimBlanks(raw);
     if (value.size() >= 2 && value.startsWith(u'"') && value.endsWith(u'"'))
         value = value.mid(1, value.size() - 2);
     return value.left(MaxValueLength);
+}
+
+QHash<QString, QString> IniFile::readSectionValues(const QString &section) const
+{
+    const QStringList lines = load().lines;
+    QHash<QString, QString> values;
+    const qsizetype header = findSection(lines, section);
+    if (header < 0)
+        return values;
+    const qsizetype end = sectionEnd(lines, header);
+    for (qsizetype i = header + 1; i < end; ++i) {
+        const auto name = keyName(lines.at(i));
+        if (!name)
+            continue;
+        const QString key = name->toCaseFolded();
+        if (!values.contains(key)) {
+            const QString &line = lines.at(i);
+            values.insert(key, cleanValue(line.mid(line.indexOf(u'=') + 1)));
+        }
+    }
+    return values;
 }
 
 qint32 IniFile::readInteger(const QString &section, const QString &key, qint32 defaultValue) const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QString>
 #include <QStringList>
 
@@ -28,6 +29,11 @@ public:
     qint32 readInteger(const QString &section, const QString &key, qint32 defaultValue) const;
     /** Any integer other than 0 is true; a missing key or a word gives the default. */
     bool readBool(const QString &section, const QString &key, bool defaultValue) const;
+    /**
+     * Every value of a section as readString gives it, by key in folded letter case; the first of two equal
+     * keys wins. One reading of the file, for callers that want many keys.
+     */
+    QHash<QString, QString> readSectionValues(const QString &section) const;
     /** The keys of a section in file order. */
     QStringList readSection(const QString &section) const;
     bool sectionExists(const QString &section) const;
@@ -54,6 +60,8 @@ private:
     Content load() const;
     void save(const Content &content) const;
     std::optional<QString> rawValue(const QString &section, const QString &key) const;
+    /** A raw value without its surrounding blanks and one pair of double quotes, at most MaxValueLength long. */
+    static QString cleanValue(const QString &raw);
 
     QString m_fileName;
 };

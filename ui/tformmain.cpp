@@ -4,7 +4,9 @@
 #include "artwork.h"
 #include "batchcontroller.h"
 #include "filefacts.h"
+#include "fileintake.h"
 #include "filelistmodel.h"
+#include "filelistview.h"
 #include "paths.h"
 #include "programdescription.h"
 #include "redirector.h"
@@ -24,10 +26,13 @@
 #include <QCloseEvent>
 #include <QDesktopServices>
 #include <QDir>
+#include <QDragEnterEvent>
 #include <QFile>
+#include <QFileDialog>
 #include <QHeaderView>
 #include <QLabel>
 #include <QMenu>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QProgressBar>
 #include <QPropertyAnimation>
@@ -35,7 +40,6 @@
 #include <QScopeGuard>
 #include <QScreen>
 #include <QTimer>
-#include <QTreeView>
 #include <QUrl>
 
 namespace {
@@ -111,6 +115,8 @@ TFormMain::TFormMain(const ProgramDescription &program, const QString &executabl
 
     m_globals.FileTypes = m_program.fileTypes;
     m_openFilter = FileFacts::BuildOpenFilter(m_globals.FileTypes);
+    createOpenDialog();
+    setAcceptDrops(true);
 
     ListViewFiles->setSelectionBehavior(QAbstractItemView::SelectRows);
     setWindowTitle(m_program.title);
@@ -181,7 +187,7 @@ void TFormMain::createControls()
     Label1->installEventFilter(this);
     m_layout.place(Label1, {417, 10, 26, 15}, AnchoredLayout::Top | AnchoredLayout::Right);
 
-    ListViewFiles = new QTreeView(this);
+    ListViewFiles = new FileListView(this);
     ListViewFiles->setObjectName(QStringLiteral("ListViewFiles"));
     ListViewFiles->setModel(m_fileList);
     ListViewFiles->setRootIsDecorated(false);
@@ -207,6 +213,14 @@ void TFormMain::createControls()
     connect(m_fileList, &FileListModel::rowDeleted, this,
             [this] { QCoreApplication::postEvent(this, new QEvent(QEvent::Type(ListSaveRequest))); });
     connect(ListViewFiles, &QTreeView::clicked, this, [this] { ActionListUpdate(); });
+    connect(ListViewFiles, &FileListView::filesDropped, this, &TFormMain::filesDropped);
+    connect(ListViewFiles, &FileListView::rowDropped, this, [this](int row, int target, bool belowTheRows) {
+        guarded([&] {
+            m_fileList->beginUpdate();
+            const auto endUpdate = qScopeGuard([this] { m_fileList->endUpdate(); });
+            m_fileList->dragRowTo(row, target, belowTheRows);
+        });
+    });
     // The buttons follow the list at once rather than at the next timer tick.
     connect(m_fileList, &QAbstractItemModel::rowsInserted, this, [this] { ActionListUpdate(); });
     connect(m_fileList, &QAbstractItemModel::rowsRemoved, this, [this] { ActionListUpdate(); });
@@ -383,8 +397,86 @@ void TFormMain::AppException(const std::exception_ptr &error)
                       MessageBoxFlags::IconError | MessageBoxFlags::Ok);
 }
 
+void TFormMain::createOpenDialog()
+{
+    OpenDialog = new QFileDialog(this);
+    OpenDialog->setObjectName(QStringLiteral("OpenDialog"));
+    OpenDialog->setFileMode(QFileDialog::ExistingFiles);
+    OpenDialog->setAcceptMode(QFileDialog::AcceptOpen);
+    const QStringList filters = FileFacts::dialogNameFilters(m_openFilter);
+    OpenDialog->setNameFilters(filters);
+    if (!filters.isEmpty())
+        OpenDialog->selectNameFilter(filters.first());
+}
+
 void TFormMain::ActionAddFilesExecute()
-{}
+{
+    // Set whatever the dialog's answer: the status line then names the new count.
+    const auto listChanged = qScopeGuard([this] { m_fileList->FListChanged = true; });
+    if (!m_globals.LastOpenDir.isEmpty())
+        OpenDialog->setDirectory(m_globals.LastOpenDir);
+    const QStringList names = runOpenDialog(*OpenDialog);
+    if (names.isEmpty())
+        return;
+    BeginBusy();
+    const auto endBusy = qScopeGuard([] { EndBusy(); });
+    AddFiles(names);
+    m_globals.LastOpenDir = Paths::folderOf(names.first());
+    // A long list of names would stand in the dialog's name box at its next opening; a new dialog has none.
+    if (names.size() > 1) {
+        OpenDialog->deleteLater();
+        createOpenDialog();
+    }
+    m_settings.WriteSettingValue(SettingsFile::SystemSection, SettingsFile::LastOpenDirKey, m_globals.LastOpenDir);
+}
+
+void TFormMain::AddFiles(const QStringList &names)
+{
+    {
+        m_fileList->beginUpdate();
+        const auto endUpdate = qScopeGuard([this] { m_fileList->endUpdate(); });
+        FileIntake(*m_fileList).AddFiles(names);
+    }
+    SaveFileList();
+}
+
+void TFormMain::filesDropped(const QStringList &paths)
+{
+    BeginBusy();
+    std::exception_ptr failure;
+    try {
+        FileIntake intake(*m_fileList);
+        for (const QString &path : paths) {
+            m_fileList->beginUpdate();
+            const auto endUpdate = qScopeGuard([this] { m_fileList->endUpdate(); });
+            intake.addDropped(path);
+        }
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    // Whatever was taken before a failure is kept and saved before the report.
+    guarded([this] { SaveFileList(); });
+    EndBusy();
+    if (failure)
+        AppException(failure);
+    ActionListUpdate();
+}
+
+void TFormMain::dragEnterEvent(QDragEnterEvent *event)
+{
+    if (!event->source() && !FileListView::localFiles(event->mimeData()).isEmpty())
+        event->acceptProposedAction();
+    else
+        event->ignore();
+}
+
+void TFormMain::dropEvent(QDropEvent *event)
+{
+    const QStringList paths = FileListView::localFiles(event->mimeData());
+    event->acceptProposedAction();
+    if (!paths.isEmpty())
+        filesDropped(paths);
+}
 
 void TFormMain::ActionRemoveExecute()
 {
@@ -565,7 +657,7 @@ void TFormMain::showAbout()
 
 void TFormMain::loadSkin()
 {
-    for (const QString &folder : {QDir::currentPath() + u'/', Paths::folderOf(m_executablePath)}) {
+    for (const QString &folder : {Paths::withDelimiter(QDir::currentPath()), Paths::folderOf(m_executablePath)}) {
         QFile skin(folder + SkinFileName);
         if (skin.open(QIODevice::ReadOnly)) {
             qApp->setStyleSheet(QString::fromUtf8(skin.readAll()));

@@ -24,7 +24,8 @@ class QMenu;
 class QProgressBar;
 class QPushButton;
 class QTimer;
-class QTreeView;
+class FileListView;
+class QFileDialog;
 class TRedirector;
 class TTrayIcon;
 struct ProgramDescription;
@@ -82,7 +83,7 @@ public:
     QLabel *Label1 = nullptr;
     QLabel *Image2 = nullptr;
     QLabel *Image3 = nullptr;
-    QTreeView *ListViewFiles = nullptr;
+    FileListView *ListViewFiles = nullptr;
     QLabel *Image4 = nullptr;
     QLabel *LabelWorking = nullptr;
     QLabel *LabelRemainingLabel = nullptr;
@@ -107,6 +108,13 @@ public:
     QMenu *PopupMenu1 = nullptr;
     QMenu *PopupMenu2 = nullptr;
     QTimer *Timer1 = nullptr;
+    /** Kept for the program's run, so it opens where it was left and keeps a single chosen name. */
+    QFileDialog *OpenDialog = nullptr;
+
+    /** Lists the names, reading playlists for their entries, and saves the list once at the end. */
+    void AddFiles(const QStringList &names);
+    /** Files and folders dropped on the window: folders are scanned, and the list is saved once. */
+    void filesDropped(const QStringList &paths);
 
     // What the batch shows and asks through the window.
     void setWorkingText(const QString &text) override;
@@ -132,11 +140,14 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
 
 private:
     void createControls();
     void createActions();
     void createMenus();
+    void createOpenDialog();
     /** A command: the rules first, nothing when the action is disabled, the rules again afterwards. */
     void runAction(QAction *action, void (TFormMain::*handler)());
     /** Runs code whose exceptions end in the error report. */

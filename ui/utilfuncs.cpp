@@ -1,12 +1,21 @@
 #include "utilfuncs.h"
 
 #include <QApplication>
+#include <QFileDialog>
 #include <QMessageBox>
 #include <QPushButton>
 
 #include <vector>
 
 namespace {
+
+int busyCount = 0;
+
+std::function<QStringList(QFileDialog &)> &openDialogAnswerer()
+{
+    static std::function<QStringList(QFileDialog &)> function;
+    return function;
+}
 
 std::function<int(const MessageRequest &)> &answerer()
 {
@@ -164,4 +173,30 @@ int ShowCustomMessageDlg(const QString &message, const QString &caption, DialogK
         }
         return execBox(message, caption, iconOf(kind), specs, DialogResult::Cancel);
     });
+}
+
+void BeginBusy()
+{
+    if (busyCount++ == 0)
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+}
+
+void EndBusy()
+{
+    if (busyCount <= 0)
+        return;
+    if (--busyCount == 0)
+        QApplication::restoreOverrideCursor();
+}
+
+void setOpenDialogAnswerer(std::function<QStringList(QFileDialog &)> answerer)
+{
+    openDialogAnswerer() = std::move(answerer);
+}
+
+QStringList runOpenDialog(QFileDialog &dialog)
+{
+    if (openDialogAnswerer())
+        return openDialogAnswerer()(dialog);
+    return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles() : QStringList();
 }

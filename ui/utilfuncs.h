@@ -7,6 +7,7 @@
 
 #include <functional>
 
+class QFileDialog;
 class QWidget;
 
 /** A question the program is about to ask, as a test sees it. */
@@ -40,3 +41,16 @@ int ShowAppMessageBox(const QString &text, const QString &caption, int flags);
  */
 int ShowCustomMessageDlg(const QString &message, const QString &caption, DialogKind kind,
                          const QStringList &buttonTexts, int buttons);
+
+/** The hourglass while files are taken in; pairs nest, and the last EndBusy brings the pointer back. */
+void BeginBusy();
+void EndBusy();
+
+/**
+ * Replaces the open dialog's showing by a function that chooses in a person's place (tests); it sees the dialog
+ * as the program prepared it and returns the chosen names. An empty function restores the real dialog.
+ */
+void setOpenDialogAnswerer(std::function<QStringList(QFileDialog &)> answerer);
+
+/** Shows the open dialog modally; returns the chosen names, none when it was cancelled. */
+QStringList runOpenDialog(QFileDialog &dialog);

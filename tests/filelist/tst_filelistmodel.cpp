@@ -75,6 +75,8 @@ private slots:
     void sort_byPathSizeAndDate();
     void sortArrow_hiddenByAddKeptByRemove();
     void bulkAdd_reachesTheViewInOneStep();
+    void dragRow_landsBeforeTheTarget_data();
+    void dragRow_landsBeforeTheTarget();
 };
 
 void TestFileListModel::addFile_takesOnlyNewExistingAcceptedFiles()
@@ -252,6 +254,42 @@ void TestFileListModel::bulkAdd_reachesTheViewInOneStep()
     f.model->endUpdate();
     QCOMPARE(inserted.count(), 1);
     QCOMPARE(f.model->rowCount(), 50);
+}
+
+void TestFileListModel::dragRow_landsBeforeTheTarget_data()
+{
+    QTest::addColumn<int>("row");
+    QTest::addColumn<int>("target");
+    QTest::addColumn<bool>("below");
+    QTest::addColumn<QString>("order");
+    QTest::newRow("onto itself") << 1 << 1 << false << "abcd";
+    QTest::newRow("third onto first") << 2 << 0 << false << "cabd";
+    QTest::newRow("first onto third") << 0 << 2 << false << "bacd";
+    QTest::newRow("below the rows after the last") << 0 << 3 << true << "bcda";
+    QTest::newRow("below the rows after the second") << 3 << 1 << true << "abdc";
+    QTest::newRow("last below itself") << 3 << 3 << true << "abcd";
+}
+
+void TestFileListModel::dragRow_landsBeforeTheTarget()
+{
+    QFETCH(int, row);
+    QFETCH(int, target);
+    QFETCH(bool, below);
+    QFETCH(QString, order);
+    Fixture f;
+    f.fill(4);
+    f.model->sortByColumnClick(FileListModel::NameColumn);
+    const qint64 bytes = f.globals.TotalBytes;
+    QSignalSpy saves(f.model.get(), &FileListModel::rowDeleted);
+    f.model->dragRowTo(row, target, below);
+    QString names;
+    for (const QString &name : f.names())
+        names += name.at(0);
+    QCOMPARE(names, order);
+    QVERIFY(!f.model->sortArrowVisible()); // also when the order stayed
+    QCOMPARE(saves.size(), 1);
+    QCOMPARE(f.globals.TotalBytes, bytes);
+    QCOMPARE(f.model->FindFileRow(QString(order.at(0)) + ".wav", f.dir.path() + '/'), 0);
 }
 
 QTEST_GUILESS_MAIN(TestFileListModel)

@@ -67,6 +67,7 @@ private slots:
     void deleteSources_onlyOfConvertedFiles();
     void stopNow_killsAndKeepsTheRow();
     void whenDoneThenCancel_goesOn();
+    void dropDuringBatch_joinsIt();
     void whenDone_stopsAfterTheFile();
     void overwriteQuestions_data();
     void overwriteQuestions();
@@ -274,6 +275,26 @@ void TestEncoderBatch::whenDoneThenCancel_goesOn()
     QCOMPARE(f.requests.size(), 2);
     QCOMPARE(window.globals().DoneCount, 2);
     QCOMPARE(window.fileList().rowCount(), 0);
+}
+
+void TestEncoderBatch::dropDuringBatch_joinsIt()
+{
+    WindowFixture f(ProgramDescription::tolvane());
+    TFormMain &window = f.open();
+    TestSupport::writeWav(f.path("long.wav"), 30);
+    TestSupport::writeWav(f.path("dropped.wav"), 0.5);
+    QVERIFY(window.fileList().AddFile(f.path("long.wav")));
+    int totalAfterDrop = 0;
+    onceConverting(window, [&] {
+        TestSupport::dropFiles(&window, {f.path("dropped.wav")});
+        totalAfterDrop = window.globals().TotalFiles;
+    });
+
+    f.runBatch();
+    QCOMPARE(totalAfterDrop, 2);
+    QCOMPARE(window.globals().DoneCount, 2);
+    QVERIFY(QFileInfo(f.path("dropped.mp3")).size() > 0);
+    QVERIFY(window.globals().RunLog.last().startsWith("Encoded 2 files in "));
 }
 
 void TestEncoderBatch::whenDone_stopsAfterTheFile()

@@ -1,6 +1,7 @@
 #include "apperror.h"
 #include "commandline.h"
 #include "filelistmodel.h"
+#include "filelistview.h"
 #include "files.h"
 #include "programdescription.h"
 #include "redirector.h"

@@ -1,0 +1,129 @@
+// Files reaching the list from a real window: the Add command's dialog, drops on the window and on the list,
+// rows dragged inside the list.
+
+#include "filelistmodel.h"
+#include "filelistview.h"
+#include "settingsfile.h"
+#include "testsupport.h"
+#include "tglobalvars.h"
+#include "windowfixture.h"
+
+#include <QDir>
+#include <QFileDialog>
+#include <QLineEdit>
+
+using TestSupport::readAll;
+using TestSupport::WindowFixture;
+
+namespace {
+
+QString listFile(WindowFixture &f)
+{
+    return QString::fromUtf8(readAll(f.window->listFileName()));
+}
+
+} // namespace
+
+class TestIntake : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void cleanup() { setOpenDialogAnswerer({}); }
+    void addCommand_readsPlaylistsAndRemembersTheFolder();
+    void addCommand_cancelled_changesNothing();
+    void drops_onWindowAndList_scanFoldersAndSave();
+    void rowDraggedInTheList_movesAndSaves();
+};
+
+void TestIntake::addCommand_readsPlaylistsAndRemembersTheFolder()
+{
+    WindowFixture f(ProgramDescription::tolvane());
+    TFormMain &window = f.open();
+    const QString music = f.path("music/");
+    QVERIFY(QDir().mkpath(music));
+    TestSupport::writeWav(music + "a.wav", 0.1);
+    TestSupport::writeWav(music + "b.wav", 0.1);
+    TestSupport::writeWav(music + "c.wav", 0.1);
+    QVERIFY(TestSupport::writeAll(music + "list.M3U", "#EXTM3U\nc.wav\nb.wav\n"));
+
+    QList<QStringList> filters;
+    QStringList folders;
+    QStringList names{music + "a.wav", music + "list.M3U"};
+    setOpenDialogAnswerer([&](QFileDialog &dialog) {
+        filters.append(dialog.nameFilters());
+        folders.append(dialog.directory().path());
+        dialog.selectFile(names.join(' ')); // what stands in the name box after the user's choice
+        return names;
+    });
+    window.btnAdd->click();
+    QCOMPARE(window.fileList().fullPaths(), (QStringList{music + "a.wav", music + "c.wav", music + "b.wav"}));
+    QCOMPARE(filters.first(), (QStringList{"Wave Files (*.wav)", "Playlists (*.m3u *.pls)", "All Files (*)"}));
+    QCOMPARE(window.globals().LastOpenDir, music);
+    QVERIFY(readAll(window.settingsFile().fileName()).contains(("LastOpenDir=" + music).toUtf8()));
+    QCOMPARE(listFile(f), (QStringList{music + "a.wav", music + "c.wav", music + "b.wav"}).join("\r\n") + "\r\n");
+    QVERIFY(window.fileList().FListChanged);
+    const auto nameBox = [&] {
+        const auto *box = window.OpenDialog->findChild<QLineEdit *>("fileNameEdit");
+        return box ? box->text() : QString("<no name box>");
+    };
+    QCOMPARE(nameBox(), QString()); // two names chosen: the box is cleared for the next time
+
+    names = QStringList{music + "a.wav"};
+    window.btnAdd->click();
+    QCOMPARE(folders.last(), QDir(music).path());
+    QCOMPARE(nameBox(), QString("a.wav")); // one name chosen: it stays
+}
+
+void TestIntake::addCommand_cancelled_changesNothing()
+{
+    WindowFixture f(ProgramDescription::mirrosk());
+    TFormMain &window = f.open();
+    const QByteArray settings = readAll(window.settingsFile().fileName());
+    setOpenDialogAnswerer([](QFileDialog &dialog) {
+        return dialog.nameFilters().first() == "MP3 Files (*.mp3)" ? QStringList() : QStringList{"wrong filters"};
+    });
+    window.fileList().FListChanged = false;
+    window.btnAdd->click();
+    QCOMPARE(window.fileList().rowCount(), 0);
+    QCOMPARE(readAll(window.settingsFile().fileName()), settings);
+    QVERIFY(window.fileList().FListChanged);
+}
+
+void TestIntake::drops_onWindowAndList_scanFoldersAndSave()
+{
+    WindowFixture f(ProgramDescription::tolvane());
+    TFormMain &window = f.open();
+    const QString folder = f.path("dropped");
+    QVERIFY(QDir().mkpath(folder + "/sub"));
+    TestSupport::writeWav(folder + "/sub/deep.wav", 0.1);
+    TestSupport::writeWav(f.path("single.wav"), 0.1);
+    TestSupport::writeWav(f.path("listed.wav"), 0.1);
+    QVERIFY(TestSupport::writeAll(f.path("playlist.pls"), "[playlist]\nNumberOfEntries=1\nFile1=listed.wav\n"));
+
+    TestSupport::dropFiles(&window, {folder, f.path("single.wav")});
+    QCOMPARE(window.fileList().fullPaths(), (QStringList{folder + "/sub/deep.wav", f.path("single.wav")}));
+    QCOMPARE(listFile(f), window.fileList().fullPaths().join("\r\n") + "\r\n");
+    QCOMPARE(window.globals().TotalFiles, 2);
+
+    TestSupport::dropFiles(window.ListViewFiles->viewport(), {f.path("playlist.pls")});
+    QCOMPARE(window.fileList().fullPaths().last(), f.path("listed.wav"));
+    QCOMPARE(listFile(f), window.fileList().fullPaths().join("\r\n") + "\r\n");
+    QVERIFY(f.requests.isEmpty());
+}
+
+void TestIntake::rowDraggedInTheList_movesAndSaves()
+{
+    WindowFixture f(ProgramDescription::tolvane());
+    TFormMain &window = f.open();
+    for (const char *name : {"a.wav", "b.wav", "c.wav"}) {
+        TestSupport::writeWav(f.path(name), 0.1);
+        QVERIFY(window.fileList().AddFile(f.path(name)));
+    }
+    emit window.ListViewFiles->rowDropped(2, 0, false);
+    QCOMPARE(window.fileList().fullPaths(), (QStringList{f.path("c.wav"), f.path("a.wav"), f.path("b.wav")}));
+    QTRY_COMPARE(listFile(f), window.fileList().fullPaths().join("\r\n") + "\r\n");
+}
+
+QTEST_MAIN(TestIntake)
+#include "tst_intake.moc"
