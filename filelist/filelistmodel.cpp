@@ -239,22 +239,24 @@ bool FileListModel::MoveFileRowToEnd(const QString &path)
     return true;
 }
 
-void FileListModel::dragRowTo(int row, int target, bool belowTheRows)
+int FileListModel::dragRowTo(int row, int target, bool belowTheRows)
 {
     flushPending();
     if (row < 0 || row >= rowCount() || target < 0 || target >= rowCount())
-        return;
+        return -1;
     const int position = target + (belowTheRows ? 1 : 0);
+    const int landed = position > row ? position - 1 : position;
     // Onto itself or just below itself the order stays; anything else is a move of one row.
-    if (position != row && position != row + 1) {
+    if (landed != row) {
         beginMoveRows({}, row, row, {}, position);
         Row moved = std::move(m_rows[std::size_t(row)]);
         m_rows.erase(m_rows.begin() + row);
-        m_rows.insert(m_rows.begin() + (position > row ? position - 1 : position), std::move(moved));
+        m_rows.insert(m_rows.begin() + landed, std::move(moved));
         endMoveRows();
     }
     hideSortArrow();
     emit rowDeleted();
+    return landed;
 }
 
 void FileListModel::hideSortArrow()

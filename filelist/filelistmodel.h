@@ -67,8 +67,9 @@ public:
     /**
      * A row dragged inside the list lands just before the target row, or just after it when dropped on the
      * empty area below the rows. The sort arrow goes, and the list is saved, even when the order stays.
+     * Returns where the row is now, or -1 when there was nothing to move.
      */
-    void dragRowTo(int row, int target, bool belowTheRows);
+    int dragRowTo(int row, int target, bool belowTheRows);
 
     /** A header click: sorts by the column, the same column again reverses the direction. */
     void sortByColumnClick(int column);

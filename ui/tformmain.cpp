@@ -218,7 +218,14 @@ void TFormMain::createControls()
         guarded([&] {
             m_fileList->beginUpdate();
             const auto endUpdate = qScopeGuard([this] { m_fileList->endUpdate(); });
-            m_fileList->dragRowTo(row, target, belowTheRows);
+            const int landed = m_fileList->dragRowTo(row, target, belowTheRows);
+            // The row lands as a new one would: neither selected nor focused.
+            if (landed >= 0) {
+                QItemSelectionModel *selection = ListViewFiles->selectionModel();
+                selection->select(m_fileList->index(landed, 0),
+                                  QItemSelectionModel::Deselect | QItemSelectionModel::Rows);
+                selection->clearCurrentIndex();
+            }
         });
     });
     // The buttons follow the list at once rather than at the next timer tick.

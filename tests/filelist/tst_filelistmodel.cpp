@@ -281,7 +281,7 @@ void TestFileListModel::dragRow_landsBeforeTheTarget()
     f.model->sortByColumnClick(FileListModel::NameColumn);
     const qint64 bytes = f.globals.TotalBytes;
     QSignalSpy saves(f.model.get(), &FileListModel::rowDeleted);
-    f.model->dragRowTo(row, target, below);
+    const int landed = f.model->dragRowTo(row, target, below);
     QString names;
     for (const QString &name : f.names())
         names += name.at(0);
@@ -289,7 +289,7 @@ void TestFileListModel::dragRow_landsBeforeTheTarget()
     QVERIFY(!f.model->sortArrowVisible()); // also when the order stayed
     QCOMPARE(saves.size(), 1);
     QCOMPARE(f.globals.TotalBytes, bytes);
-    QCOMPARE(f.model->FindFileRow(QString(order.at(0)) + ".wav", f.dir.path() + '/'), 0);
+    QCOMPARE(f.names().at(landed), QString(QChar(u'a' + row)) + ".wav");
 }
 
 QTEST_GUILESS_MAIN(TestFileListModel)

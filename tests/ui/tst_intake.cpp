@@ -120,8 +120,11 @@ void TestIntake::rowDraggedInTheList_movesAndSaves()
         TestSupport::writeWav(f.path(name), 0.1);
         QVERIFY(window.fileList().AddFile(f.path(name)));
     }
+    window.ListViewFiles->setCurrentIndex(window.fileList().index(2, 0));
     emit window.ListViewFiles->rowDropped(2, 0, false);
     QCOMPARE(window.fileList().fullPaths(), (QStringList{f.path("c.wav"), f.path("a.wav"), f.path("b.wav")}));
+    QVERIFY(window.ListViewFiles->selectionModel()->selectedRows().isEmpty());
+    QVERIFY(!window.ListViewFiles->currentIndex().isValid());
     QTRY_COMPARE(listFile(f), window.fileList().fullPaths().join("\r\n") + "\r\n");
 }
 
