@@ -32,6 +32,8 @@ const ProgramDescription &ProgramDescription::tolvane()
         .idleOneFile = QStringLiteral("One file to encode..."),
         .idleFiles = QStringLiteral("%1 files to encode..."),
         .busyRemovingFirst = QStringLiteral("%1 is encoding now!"),
+        .openFolderCaption = QStringLiteral("&Open out directory when done encoding"),
+        .playSoundCaption = QStringLiteral("&Play a sound when done encodeing"),
         .noFilesToConvert = QStringLiteral("There are no files to encode!"),
         .cancelQuestion = QStringLiteral(
             "Do you want to stop encoding now or stop encoding when the currently processed file is done?"),
@@ -77,6 +79,8 @@ const ProgramDescription &ProgramDescription::mirrosk()
         .idleOneFile = QStringLiteral("One file to decode..."),
         .idleFiles = QStringLiteral("%1 files to decode..."),
         .busyRemovingFirst = QStringLiteral("%1 is decoding now!"),
+        .openFolderCaption = QStringLiteral("&Open out directory when done decoding"),
+        .playSoundCaption = QStringLiteral("&Play a sound when done decodeing"),
         .noFilesToConvert = QStringLiteral("There are no files to decode!"),
         .cancelQuestion = QStringLiteral(
             "Do you want to stop decoding now or stop Decoding when the currently processed file is done?"),

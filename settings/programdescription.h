@@ -43,6 +43,10 @@ struct ProgramDescription
     /** "%1" takes the file name of the first row. */
     QString busyRemovingFirst;
 
+    // Options dialog texts.
+    QString openFolderCaption;
+    QString playSoundCaption;
+
     // Batch texts.
     QString noFilesToConvert;
     QString cancelQuestion;

@@ -14,7 +14,9 @@
 #include "tapplication.h"
 #include "text.h"
 #include "tformlog.h"
+#include "tformoptions.h"
 #include "tfrmabout.h"
+#include "thelpviewer.h"
 #include "ttrayicon.h"
 #include "utilfuncs.h"
 #include "windowplacement.h"
@@ -49,6 +51,7 @@ const QPoint DesignPosition(194, 107);
 constexpr int HintPauseMs = 10000;
 constexpr int TimerIntervalMs = 1000;
 constexpr int FadeInMs = 400;
+const QString HelpFileExtension = QStringLiteral(".qch");
 // The batch's labels and gauge change at most this often: a fast converter reports many times a second,
 // and every change costs a paint.
 constexpr int DisplayIntervalMs = 200;
@@ -276,7 +279,7 @@ void TFormMain::createControls()
     ImgTray = makeLabel(this);
     ImgTray->setPixmap(m_trayNormal);
     ImgTray->setCursor(Qt::PointingHandCursor);
-    ImgTray->setToolTip(tr("Send to tray"));
+    updateTrayButtonHint();
     ImgTray->setToolTipDuration(HintPauseMs);
     ImgTray->setMouseTracking(true);
     ImgTray->installEventFilter(this);
@@ -288,7 +291,10 @@ void TFormMain::createControls()
 
     Timer1 = new QTimer(this);
     Timer1->setInterval(TimerIntervalMs);
-    connect(Timer1, &QTimer::timeout, this, [this] { ActionListUpdate(); });
+    connect(Timer1, &QTimer::timeout, this, [this] {
+        ActionListUpdate();
+        watchTray();
+    });
     Timer1->start();
 
     QFont font = this->font();
@@ -345,8 +351,36 @@ void TFormMain::createMenus()
             [this](const QPoint &at) { PopupMenu1->popup(ListViewFiles->viewport()->mapToGlobal(at)); });
 
     PopupMenu2 = new QMenu(this);
+    Contents1 = PopupMenu2->addAction(tr("Contents..."));
+    PopupMenu2->addSeparator();
+    Tr1 = PopupMenu2->addAction(tr("Frequently Asked Questions (FAQ)"));
+    PopupMenu2->addSeparator();
+    TechnicalSupport1 = PopupMenu2->addAction(tr("Technical Support"));
+    mnuWebSite = PopupMenu2->addAction(m_program.makerName + tr(" on the web"));
     mnuAbout = PopupMenu2->addAction(tr("About..."));
+    // The help menu's items show nothing when they fail; only the options dialog reports a help failure.
+    const auto quietly = [this](const std::function<void()> &step) {
+        try {
+            step();
+        } catch (const AppError &) {
+        }
+    };
+    connect(Contents1, &QAction::triggered, this,
+            [this, quietly] { quietly([this] { showHelpTopic(HelpTopics::Contents); }); });
+    connect(Tr1, &QAction::triggered, this,
+            [this, quietly] { quietly([this] { showHelpTopic(HelpTopics::Questions); }); });
+    connect(TechnicalSupport1, &QAction::triggered, this,
+            [this] { QDesktopServices::openUrl(QUrl(m_program.supportPage)); });
+    connect(mnuWebSite, &QAction::triggered, this, [this] { QDesktopServices::openUrl(QUrl(m_program.homePage)); });
     connect(mnuAbout, &QAction::triggered, this, [this] { guarded([this] { showAbout(); }); });
+
+    PopupMenu3 = new QMenu(this);
+    mnuShow = PopupMenu3->addAction(tr("&ShowWindow"));
+    mnuExit = PopupMenu3->addAction(tr("&Exit"));
+    connect(mnuShow, &QAction::triggered, this, [this] { TrayIconDblClick(); });
+    connect(mnuExit, &QAction::triggered, this, [this] { close(); });
+    TrayIcon->setMenu(PopupMenu3);
+    connect(TrayIcon, &TTrayIcon::doubleClicked, this, [this] { TrayIconDblClick(); });
 }
 
 void TFormMain::runAction(QAction *action, void (TFormMain::*handler)())
@@ -511,7 +545,15 @@ void TFormMain::ActionClearListExecute()
 }
 
 void TFormMain::ActionOptionsExecute()
-{}
+{
+    TFormOptions dialog(m_program, this);
+    dialog.LoadFromSettings(OptionsChoices::LoadFromSettings(m_globals, m_mp3));
+    dialog.setHelp([this] { guarded([this] { showHelpTopic(HelpTopics::Options); }); });
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    dialog.StoreToSettings().StoreToSettings(m_globals, m_mp3, m_program.isEncoder());
+    m_settings.SaveSettings(m_globals, m_mp3);
+}
 
 void TFormMain::ActionDecodeExecute()
 {
@@ -656,6 +698,51 @@ void TFormMain::applyStayOnTop()
         show();
 }
 
+void TFormMain::showHelpTopic(const QString &topic)
+{
+    if (!m_helpViewer)
+        m_helpViewer = new THelpViewer(Paths::besideExecutable(m_executablePath, HelpFileExtension, false), this);
+    m_helpViewer->ShowHtmlHelp(topic);
+}
+
+void TFormMain::ImgTrayClick()
+{
+    // Without a notification area a hidden window could not be reached again.
+    if (!TTrayIcon::hostAvailable()) {
+        showMinimized();
+        return;
+    }
+    hide();
+    TrayIcon->setHint(m_program.title);
+    TrayIcon->setActive(true);
+}
+
+void TFormMain::updateTrayButtonHint()
+{
+    ImgTray->setToolTip(TTrayIcon::hostAvailable() ? tr("Send to tray") : tr("Minimize (this desktop has no tray)"));
+}
+
+void TFormMain::watchTray()
+{
+    updateTrayButtonHint();
+    // A notification area that went away took the only way back to a hidden window with it.
+    if (TrayIcon->Active() && !isVisible() && !TTrayIcon::hostAvailable()) {
+        TrayIcon->setActive(false);
+        showMinimized();
+    }
+}
+
+void TFormMain::TrayIconDblClick()
+{
+    if (isMinimized())
+        showNormal();
+    else
+        show();
+    raise();
+    activateWindow();
+    TrayIcon->setActive(false);
+}
+
 void TFormMain::showAbout()
 {
     TfrmAbout about(m_program, this);
@@ -756,6 +843,9 @@ bool TFormMain::eventFilter(QObject *watched, QEvent *event)
     } else if (event->type() == QEvent::MouseButtonPress && watched == Label1) {
         PopupMenu2->popup(static_cast<QMouseEvent *>(event)->globalPosition().toPoint());
         return true;
+    } else if (event->type() == QEvent::MouseButtonRelease && watched == ImgTray) {
+        ImgTrayClick();
+        return true;
     }
     return QWidget::eventFilter(watched, event);
 }
@@ -780,5 +870,9 @@ void TFormMain::closeEvent(QCloseEvent *event)
         WindowPlacement{QRect(pos(), size()), maximized}.save(m_settings.ini(), PlacementSection);
         m_settings.SaveSettings(m_globals, m_mp3);
     });
+    // Nothing of the program may stay on screen, or keep it running, once its window has gone.
+    TrayIcon->setActive(false);
+    if (m_helpViewer)
+        m_helpViewer->close();
     event->accept();
 }

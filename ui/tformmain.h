@@ -24,6 +24,7 @@ class QMenu;
 class QProgressBar;
 class QPushButton;
 class QTimer;
+class THelpViewer;
 class FileListView;
 class QFileDialog;
 class TRedirector;
@@ -103,13 +104,33 @@ public:
     QAction *ActionCancel = nullptr;
     QAction *mnuStayontop = nullptr;
     QAction *mnuAbout = nullptr;
+    QAction *Contents1 = nullptr;
+    QAction *Tr1 = nullptr;
+    QAction *TechnicalSupport1 = nullptr;
+    QAction *mnuWebSite = nullptr;
+    QAction *mnuShow = nullptr;
+    QAction *mnuExit = nullptr;
 
     TTrayIcon *TrayIcon = nullptr;
     QMenu *PopupMenu1 = nullptr;
     QMenu *PopupMenu2 = nullptr;
+    QMenu *PopupMenu3 = nullptr;
     QTimer *Timer1 = nullptr;
     /** Kept for the program's run, so it opens where it was left and keeps a single chosen name. */
     QFileDialog *OpenDialog = nullptr;
+
+    /**
+     * Shows a topic of the help file in the help viewer, setting the help up on first use; raises the help's
+     * failure text when it cannot.
+     */
+    void showHelpTopic(const QString &topic);
+    /** The help viewer, once a help request has made it. */
+    THelpViewer *helpViewer() const { return m_helpViewer; }
+
+    /** The tray button: to the tray, or minimised where the desktop has no tray. */
+    void ImgTrayClick();
+    /** Back from the tray. */
+    void TrayIconDblClick();
 
     /** Lists the names, reading playlists for their entries, and saves the list once at the end. */
     void AddFiles(const QStringList &names);
@@ -166,6 +187,9 @@ private:
     /** Shows the window, fading it in. */
     void fadeIn();
     void applyStayOnTop();
+    void updateTrayButtonHint();
+    /** Runs every timer tick: the tray button's hint, and the way back when the notification area is gone. */
+    void watchTray();
     /** Shows pending batch texts now; the batch's display is paced so a fast converter does not cost paints. */
     void flushDisplay();
     void scheduleDisplay();
@@ -184,6 +208,7 @@ private:
     std::unique_ptr<BatchController> m_batch;
     AnchoredLayout m_layout;
     QString m_openFilter;
+    THelpViewer *m_helpViewer = nullptr;
     QPixmap m_trayNormal;
     QPixmap m_trayHighlighted;
     struct PendingDisplay

@@ -3,11 +3,13 @@
 #include <QObject>
 #include <QString>
 
+class QMenu;
 class QSystemTrayIcon;
 
 /**
  * The notification-area icon. It keeps its state and tooltip also where the desktop has no notification area,
- * so the program and its tests can always read them.
+ * so the program and its tests can always read them. A single click (either button) pops its menu up at the
+ * pointer; a double click asks for the window.
  */
 class TTrayIcon final : public QObject
 {
@@ -23,9 +25,19 @@ public:
     void setActive(bool active);
     QString hint() const { return m_hint; }
     void setHint(const QString &hint);
+    void setMenu(QMenu *menu) { m_menu = menu; }
+
+    /** Whether the desktop runs a notification area the icon can show in right now. */
+    static bool hostAvailable();
+
+signals:
+    void doubleClicked();
 
 private:
+    void ensureIcon();
+
     bool m_active = false;
     QString m_hint;
+    QMenu *m_menu = nullptr;
     QSystemTrayIcon *m_icon = nullptr;
 };

@@ -356,12 +356,17 @@ void TestFormMain::errorReport_text()
 void TestFormMain::helpLabel_opensMenuAtThePointer()
 {
     auto window = open(ProgramDescription::tolvane());
+    window->move(0, 0); // room on the screen for the whole menu, which would otherwise be moved into it
     QCOMPARE(window->Label1->text(), QString("Help"));
     QVERIFY(!window->PopupMenu2->isVisible());
     QTest::mousePress(window->Label1, Qt::RightButton, {}, QPoint(5, 5));
     QTRY_VERIFY(window->PopupMenu2->isVisible());
     QCOMPARE(window->PopupMenu2->pos(), window->Label1->mapToGlobal(QPoint(5, 5)));
-    QVERIFY(window->PopupMenu2->actions().contains(window->mnuAbout));
+    QStringList items;
+    for (const QAction *action : window->PopupMenu2->actions())
+        items.append(action->isSeparator() ? "-" : action->text());
+    QCOMPARE(items, (QStringList{"Contents...", "-", "Frequently Asked Questions (FAQ)", "-", "Technical Support",
+                                 "Tolvane on the web", "About..."}));
     window->PopupMenu2->close();
 }
 

@@ -1,0 +1,56 @@
+#include "optionschoices.h"
+
+#include "paths.h"
+#include "text.h"
+#include "tglobalvars.h"
+#include "tmp3settings.h"
+
+const QStringList OptionsChoices::BitrateTable{"8",  "16",  "24",  "32",  "40",  "48",  "56",  "64",  "80",
+                                               "96", "112", "128", "144", "160", "192", "224", "256", "320"};
+
+OptionsChoices OptionsChoices::LoadFromSettings(const TGlobalVars &globals, const TMP3Settings &mp3)
+{
+    OptionsChoices choices;
+    choices.folderText = globals.tmpOutDir;
+    choices.chooseFolder = !Text::trimmed(globals.OutDir).isEmpty();
+    choices.deleteSources = globals.Delete;
+    choices.playSound = globals.PlaySound;
+    choices.bitratePosition = positionOfBitrate(mp3.Bitrate);
+    choices.modeIndex = mp3.Mode <= TMP3Settings::Mono ? int(mp3.Mode) : -1;
+    choices.openFolder = globals.AutoOpen;
+    return choices;
+}
+
+void OptionsChoices::StoreToSettings(TGlobalVars &globals, TMP3Settings &mp3, bool encoder) const
+{
+    const QString folder = storedFolder(folderText);
+    globals.OutDir = chooseFolder ? folder : QString();
+    globals.tmpOutDir = folder;
+    globals.Delete = deleteSources;
+    globals.PlaySound = playSound;
+    if (encoder) {
+        mp3.Bitrate = bitrateText(bitratePosition).toInt();
+        // No selection is stored as the 8-bit value of -1, which emits no channel-mode switch.
+        mp3.Mode = quint8(modeIndex);
+    }
+    globals.AutoOpen = openFolder;
+}
+
+int OptionsChoices::positionOfBitrate(qint32 bitrate)
+{
+    const qsizetype index = BitrateTable.indexOf(QString::number(bitrate));
+    return index >= 0 ? int(index) + FirstPosition : FallbackPosition;
+}
+
+QString OptionsChoices::bitrateText(int position)
+{
+    return BitrateTable.value(position - FirstPosition);
+}
+
+QString OptionsChoices::storedFolder(const QString &text)
+{
+    // A lone delimiter would be the root folder here, where nobody may write: no folder stays no folder, and
+    // the files go beside their sources.
+    const QString folder = Text::trimmed(text);
+    return folder.isEmpty() ? QString() : Paths::withDelimiter(folder);
+}

@@ -1,0 +1,276 @@
+// The options dialog as the user meets it: what it shows for the stored settings, what OK stores, and what
+// Cancel, the folder picker and the help button do.
+
+#include "optionschoices.h"
+#include "settingsfile.h"
+#include "testsupport.h"
+#include "tformoptions.h"
+#include "tglobalvars.h"
+#include "thelpviewer.h"
+#include "tmp3settings.h"
+#include "windowfixture.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QSlider>
+#include <QTimer>
+#include <QToolButton>
+
+using TestSupport::readAll;
+using TestSupport::WindowFixture;
+
+namespace {
+
+/** Runs the step on the options dialog as soon as the window has opened it. */
+void onceOpen(const std::function<void(TFormOptions &)> &step)
+{
+    auto *poll = new QTimer;
+    poll->setInterval(10);
+    QObject::connect(poll, &QTimer::timeout, poll, [poll, step] {
+        auto *dialog = qobject_cast<TFormOptions *>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        poll->stop();
+        poll->deleteLater();
+        step(*dialog);
+    });
+    poll->start();
+}
+
+} // namespace
+
+class TestFormOptions : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void shownAndStored_data();
+    void shownAndStored();
+    void decoder_hasNoBitrateOrMode();
+    void okWritesTheFile_cancelAndCloseLeaveIt_data();
+    void okWritesTheFile_cancelAndCloseLeaveIt();
+    void folderPicker_startsInTheTypedFolder();
+    void helpButton_showsTheTopicOrTheErrorReport();
+};
+
+void TestFormOptions::shownAndStored_data()
+{
+    QTest::addColumn<QString>("outDir");
+    QTest::addColumn<QString>("tmpOutDir");
+    QTest::addColumn<int>("bitrate");
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<QString>("typed"); // typed into the folder box before OK; "-" types nothing
+    QTest::addColumn<bool>("choose");   // "Choose directory" selected at OK
+    QTest::addColumn<QString>("shownRate");
+    QTest::addColumn<QString>("storedOutDir");
+    QTest::addColumn<QString>("storedTmpOutDir");
+    QTest::addColumn<int>("storedBitrate");
+    QTest::addColumn<int>("storedMode");
+    QTest::newRow("defaults") << ""
+                              << "" << 128 << 1 << "-" << false << "128"
+                              << ""
+                              << "" << 128 << 1;
+    QTest::newRow("320 kept") << ""
+                              << "" << 320 << 3 << "-" << false << "320"
+                              << ""
+                              << "" << 320 << 3;
+    QTest::newRow("100 not in the table") << ""
+                                          << "" << 100 << 0 << "-" << false << "64"
+                                          << ""
+                                          << "" << 64 << 0;
+    QTest::newRow("mode out of range") << ""
+                                       << "" << 128 << 9 << "-" << false << "128"
+                                       << ""
+                                       << "" << 128 << 255;
+    QTest::newRow("chosen folder kept") << "/out/"
+                                        << "/out/" << 128 << 1 << "-" << true << "128"
+                                        << "/out/"
+                                        << "/out/" << 128 << 1;
+    QTest::newRow("typed with blanks") << ""
+                                       << "" << 128 << 1 << "  /music/new \t" << true << "128"
+                                       << "/music/new/"
+                                       << "/music/new/" << 128 << 1;
+    QTest::newRow("same folder keeps the text") << ""
+                                                << "/kept" << 128 << 1 << "-" << false << "128"
+                                                << ""
+                                                << "/kept/" << 128 << 1;
+    // A lone "/" would send every file to the root folder: an empty choice writes beside the sources.
+    QTest::newRow("chosen but empty") << ""
+                                      << "" << 128 << 1 << "  " << true << "128"
+                                      << ""
+                                      << "" << 128 << 1;
+}
+
+void TestFormOptions::shownAndStored()
+{
+    QFETCH(QString, outDir);
+    QFETCH(QString, tmpOutDir);
+    QFETCH(int, bitrate);
+    QFETCH(int, mode);
+    QFETCH(QString, typed);
+    QFETCH(bool, choose);
+    QFETCH(QString, shownRate);
+    QFETCH(QString, storedOutDir);
+    QFETCH(QString, storedTmpOutDir);
+    QFETCH(int, storedBitrate);
+    QFETCH(int, storedMode);
+    TGlobalVars globals;
+    globals.OutDir = outDir;
+    globals.tmpOutDir = tmpOutDir;
+    TMP3Settings mp3;
+    mp3.Bitrate = bitrate;
+    mp3.Mode = quint8(mode);
+
+    TFormOptions dialog(ProgramDescription::tolvane(), nullptr);
+    dialog.LoadFromSettings(OptionsChoices::LoadFromSettings(globals, mp3));
+    const bool chosen = !outDir.isEmpty();
+    QCOMPARE(dialog.RadioButtonNew->isChecked(), chosen);
+    QCOMPARE(dialog.RadioButtonSame->isChecked(), !chosen);
+    for (QWidget *control :
+         {static_cast<QWidget *>(dialog.EditOutputDir), static_cast<QWidget *>(dialog.SpeedButtonOutputDir),
+          static_cast<QWidget *>(dialog.CheckBoxOpen)})
+        QCOMPARE(control->isEnabled(), chosen);
+    QCOMPARE(dialog.EditOutputDir->text(), tmpOutDir);
+    QCOMPARE(dialog.LabelBitrate->text(), "Current bitrate: " + shownRate + " kbit");
+    QCOMPARE(dialog.ComboBoxMode->currentIndex(), mode <= 3 ? mode : -1);
+
+    if (typed != "-")
+        dialog.EditOutputDir->setText(typed);
+    (choose ? dialog.RadioButtonNew : dialog.RadioButtonSame)->click();
+    dialog.StoreToSettings().StoreToSettings(globals, mp3, true);
+    QCOMPARE(globals.OutDir, storedOutDir);
+    QCOMPARE(globals.tmpOutDir, storedTmpOutDir);
+    QCOMPARE(mp3.Bitrate, storedBitrate);
+    QCOMPARE(int(mp3.Mode), storedMode);
+}
+
+void TestFormOptions::decoder_hasNoBitrateOrMode()
+{
+    TGlobalVars globals;
+    globals.AutoOpen = true;
+    globals.PlaySound = true;
+    TMP3Settings mp3;
+    mp3.Bitrate = 320;
+    TFormOptions dialog(ProgramDescription::mirrosk(), nullptr);
+    QCOMPARE(dialog.size(), QSize(340, 237));
+    QVERIFY(!dialog.TrackBarBitrate && !dialog.ComboBoxMode);
+    QCOMPARE(dialog.CheckBoxPlaySound->text(), QString("&Play a sound when done decodeing"));
+    QCOMPARE(dialog.CheckBoxOpen->text(), QString("&Open out directory when done decoding"));
+    dialog.LoadFromSettings(OptionsChoices::LoadFromSettings(globals, mp3));
+    QVERIFY(dialog.CheckBoxOpen->isChecked() && !dialog.CheckBoxOpen->isEnabled());
+    dialog.StoreToSettings().StoreToSettings(globals, mp3, false);
+    QVERIFY(globals.AutoOpen); // a disabled box still stores its tick
+    QCOMPARE(mp3.Bitrate, 320);
+}
+
+void TestFormOptions::okWritesTheFile_cancelAndCloseLeaveIt_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::newRow("OK") << "OK";
+    QTest::newRow("Cancel") << "Cancel";
+    QTest::newRow("title bar") << "close";
+}
+
+void TestFormOptions::okWritesTheFile_cancelAndCloseLeaveIt()
+{
+    QFETCH(QString, how);
+    WindowFixture f(ProgramDescription::tolvane());
+    TFormMain &window = f.open();
+    const QByteArray before = readAll(window.settingsFile().fileName());
+    QString title;
+    QPoint offset;
+    onceOpen([&](TFormOptions &dialog) {
+        title = dialog.windowTitle();
+        offset = dialog.frameGeometry().center() - window.frameGeometry().center();
+        dialog.setFolderPicker([](QWidget *, const QString &, const QString &) { return QString("/picked"); });
+        dialog.RadioButtonNew->click();
+        dialog.SpeedButtonOutputDir->click();
+        dialog.TrackBarBitrate->setValue(18);
+        dialog.CheckBoxDeleteFileAfterProcessing->setChecked(true);
+        if (how == "OK")
+            dialog.SpeedButton1->click();
+        else if (how == "Cancel")
+            dialog.SpeedButton2->click();
+        else
+            dialog.close();
+    });
+    window.btnOptions->click();
+    QCOMPARE(title, QString("Options"));
+    QVERIFY2(qAbs(offset.x()) <= 1 && qAbs(offset.y()) <= 1,
+             qPrintable(QString("%1,%2").arg(offset.x()).arg(offset.y())));
+    const QByteArray after = readAll(window.settingsFile().fileName());
+    if (how == "OK") {
+        QCOMPARE(window.globals().OutDir, QString("/picked/"));
+        QCOMPARE(window.mp3Settings().Bitrate, 320);
+        QVERIFY(window.globals().Delete);
+        QVERIFY(after.contains("OutDir=/picked/"));
+        QVERIFY(after.contains("Bitrate=320"));
+    } else {
+        QCOMPARE(window.globals().OutDir, QString());
+        QCOMPARE(window.mp3Settings().Bitrate, 128);
+        QVERIFY(!window.globals().Delete);
+        QCOMPARE(after, before);
+    }
+}
+
+void TestFormOptions::folderPicker_startsInTheTypedFolder()
+{
+    TFormOptions dialog(ProgramDescription::tolvane(), nullptr);
+    dialog.LoadFromSettings({});
+    dialog.RadioButtonNew->click();
+    QStringList starts;
+    QStringList titles;
+    QString answer;
+    dialog.setFolderPicker([&](QWidget *, const QString &title, const QString &start) {
+        titles.append(title);
+        starts.append(start);
+        return answer;
+    });
+    dialog.EditOutputDir->setText("   ");
+    dialog.SpeedButtonOutputDir->click();
+    QCOMPARE(dialog.EditOutputDir->text(), QString("   ")); // cancelled: nothing changes
+    answer = "/music/out/";
+    dialog.EditOutputDir->setText(" /music ");
+    dialog.SpeedButtonOutputDir->click();
+    QCOMPARE(starts, (QStringList{"", " /music "}));
+    QCOMPARE(titles.first(), QString("Choose folder where decoded waves should be saved:"));
+    QCOMPARE(dialog.EditOutputDir->text(), QString("/music/out/")); // no second delimiter
+}
+
+void TestFormOptions::helpButton_showsTheTopicOrTheErrorReport()
+{
+    WindowFixture f(ProgramDescription::tolvane());
+    TFormMain &window = f.open();
+    onceOpen([](TFormOptions &dialog) {
+        dialog.SpeedButton3->click();
+        dialog.SpeedButton2->click();
+    });
+    window.btnOptions->click();
+    QCOMPARE(f.captions(), QStringList{"Error Report"});
+    QVERIFY(f.requests.first().text.contains(THelpViewer::NotInstalledText));
+
+    // With the help file beside the program the topic shows, and the help is set up once for every request.
+    QVERIFY(QFile::copy(QStringLiteral(TOLVANE_PROGRAM_DIR "/tolvane.qch"), f.path("Tolvane.qch")));
+    for (int i = 0; i < 2; ++i) {
+        onceOpen([](TFormOptions &dialog) {
+            dialog.SpeedButton3->click();
+            dialog.SpeedButton2->click();
+        });
+        window.btnOptions->click();
+    }
+    QCOMPARE(f.requests.size(), 1);
+    QVERIFY(window.helpViewer()->isVisible());
+    QCOMPARE(window.helpViewer()->currentTopic(), QString("Options.htm"));
+    window.Tr1->trigger();
+    QCOMPARE(window.helpViewer()->currentTopic(), QString("Frequently Asked Questions.htm"));
+    window.Contents1->trigger();
+    QCOMPARE(window.helpViewer()->currentTopic(), QString("index.htm"));
+    QCOMPARE(window.helpViewer()->setups(), 1);
+}
+
+QTEST_MAIN(TestFormOptions)
+#include "tst_formoptions.moc"

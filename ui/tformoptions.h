@@ -1,0 +1,69 @@
+#pragma once
+
+#include "optionschoices.h"
+
+#include <QDialog>
+
+#include <functional>
+
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QSlider;
+class QToolButton;
+struct ProgramDescription;
+
+/**
+ * The options dialog: where the files go, what happens at the end of a batch and, in the encoder, the bitrate
+ * and channel mode. It shows OptionsChoices and hands them back; the caller stores them only after OK.
+ */
+class TFormOptions final : public QDialog
+{
+    Q_OBJECT
+
+public:
+    /** Picks a folder: the dialog's window, the picker's title and the folder to start in (none when empty). */
+    using FolderPicker = std::function<QString(QWidget *, const QString &, const QString &)>;
+
+    TFormOptions(const ProgramDescription &program, QWidget *owner);
+
+    void LoadFromSettings(const OptionsChoices &choices);
+    OptionsChoices StoreToSettings() const;
+
+    /** Replaces the folder picker (tests pick in a person's place). */
+    void setFolderPicker(FolderPicker picker) { m_folderPicker = std::move(picker); }
+    /** What "&Help" does; an error it raises reaches the error report. */
+    void setHelp(std::function<void()> help) { m_help = std::move(help); }
+
+    static const QString FolderPickerTitle;
+
+    QGroupBox *GroupBox1 = nullptr;
+    QRadioButton *RadioButtonSame = nullptr;
+    QRadioButton *RadioButtonNew = nullptr;
+    QLineEdit *EditOutputDir = nullptr;
+    QToolButton *SpeedButtonOutputDir = nullptr;
+    QCheckBox *CheckBoxOpen = nullptr;
+    QGroupBox *GroupBoxBitrate = nullptr;
+    QLabel *LabelBitrate = nullptr;
+    QSlider *TrackBarBitrate = nullptr;
+    QComboBox *ComboBoxMode = nullptr;
+    QCheckBox *CheckBoxDeleteFileAfterProcessing = nullptr;
+    QCheckBox *CheckBoxPlaySound = nullptr;
+    QPushButton *SpeedButton1 = nullptr;
+    QPushButton *SpeedButton2 = nullptr;
+    QPushButton *SpeedButton3 = nullptr;
+
+private:
+    void RadioButtonNewClick();
+    void RadioButtonSameClick();
+    void TrackBarBitrateChange();
+    void SpeedButtonOutputDirClick();
+
+    bool m_encoder;
+    FolderPicker m_folderPicker;
+    std::function<void()> m_help;
+};
