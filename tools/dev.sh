@@ -11,7 +11,7 @@ PACKAGES=(
     cmake ninja-build g++ pkg-config
     qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev
     qt6-multimedia-dev qt6-tools-dev qt6-tools-dev-tools qt6-documentation-tools
-    lame clang-format xvfb xauth x11-utils
+    lame clang-format xvfb xauth x11-utils libqt6sql6-sqlite trayer desktop-file-utils
 )
 
 install_missing() {

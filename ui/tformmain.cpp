@@ -31,6 +31,7 @@
 #include <QDragEnterEvent>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QHeaderView>
 #include <QLabel>
 #include <QMenu>
@@ -778,12 +779,26 @@ void TFormMain::LoadFileList()
     }
 }
 
+QStringList TFormMain::fileArguments() const
+{
+    // "-C" (any letter case) takes the clipboard instead; otherwise every argument names a file or playlist,
+    // as a file manager's "Open With" passes them.
+    QStringList paths;
+    if (m_arguments.value(0).toUpper() == StartArgument)
+        return paths;
+    for (const QString &argument : m_arguments)
+        paths.append(QFileInfo(argument).absoluteFilePath());
+    return paths;
+}
+
 void TFormMain::startUp()
 {
     fadeIn();
     guarded([this] {
         LoadFileList();
         m_fileList->hideSortArrow();
+        if (const QStringList paths = fileArguments(); !paths.isEmpty())
+            AddFiles(paths);
         if (m_arguments.value(0) == StartArgument)
             runAction(ActionDecode, &TFormMain::ActionDecodeExecute);
     });

@@ -4,7 +4,9 @@
 // answered by the test.
 
 #include "programdescription.h"
+#include "redirector.h"
 #include "tformmain.h"
+#include "tglobalvars.h"
 #include "utilfuncs.h"
 
 #include <QDropEvent>
@@ -15,6 +17,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QUrl>
 
 #include <functional>
@@ -35,6 +38,21 @@ inline void dropFiles(QWidget *target, const QStringList &paths)
     QCoreApplication::sendEvent(target, &enter);
     QDropEvent drop(QPointF(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
     QCoreApplication::sendEvent(target, &drop);
+}
+
+/** Runs an action once, while the batch pumps, as soon as the first file's progress table has begun. */
+inline void onceConverting(TFormMain &window, const std::function<void()> &action)
+{
+    auto *timer = new QTimer(&window);
+    timer->setInterval(5);
+    QObject::connect(timer, &QTimer::timeout, &window, [&window, timer, action] {
+        if (window.globals().ProgressSeen && window.redirector().Active()) {
+            timer->stop();
+            timer->deleteLater();
+            action();
+        }
+    });
+    timer->start();
 }
 
 class WindowFixture

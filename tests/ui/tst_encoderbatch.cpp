@@ -22,6 +22,7 @@
 using TestSupport::readAll;
 using TestSupport::writeAll;
 
+using TestSupport::onceConverting;
 using TestSupport::WindowFixture;
 
 namespace {
@@ -34,21 +35,6 @@ qint64 decodedFrames(const QString &mp3, const QString &wav)
     if (!lame.waitForFinished(30000))
         return -1;
     return TestSupport::wavFrames(wav);
-}
-
-/** Runs an action once, while the batch pumps, as soon as the first file's progress table has begun. */
-void onceConverting(TFormMain &window, const std::function<void()> &action)
-{
-    auto *timer = new QTimer(&window);
-    timer->setInterval(5);
-    QObject::connect(timer, &QTimer::timeout, &window, [&window, timer, action] {
-        if (window.globals().ProgressSeen && window.redirector().Active()) {
-            timer->stop();
-            timer->deleteLater();
-            action();
-        }
-    });
-    timer->start();
 }
 
 const QRegularExpression CountLine(QStringLiteral("^Encoded (\\d+|one) files? in \\d+:\\d\\d:\\d\\d$"));

@@ -34,6 +34,7 @@ private slots:
     void addCommand_cancelled_changesNothing();
     void drops_onWindowAndList_scanFoldersAndSave();
     void rowDraggedInTheList_movesAndSaves();
+    void fileArguments_addedAfterTheSavedList();
 };
 
 void TestIntake::addCommand_readsPlaylistsAndRemembersTheFolder()
@@ -126,6 +127,23 @@ void TestIntake::rowDraggedInTheList_movesAndSaves()
     QVERIFY(window.ListViewFiles->selectionModel()->selectedRows().isEmpty());
     QVERIFY(!window.ListViewFiles->currentIndex().isValid());
     QTRY_COMPARE(listFile(f), window.fileList().fullPaths().join("\r\n") + "\r\n");
+}
+
+void TestIntake::fileArguments_addedAfterTheSavedList()
+{
+    WindowFixture f(ProgramDescription::tolvane());
+    for (const char *name : {"saved.wav", "named.wav", "in list.wav"})
+        TestSupport::writeWav(f.path(name), 0.1);
+    QVERIFY(TestSupport::writeAll(f.path("Tolvane.lst"), (f.path("saved.wav") + "\r\n").toUtf8()));
+    QVERIFY(TestSupport::writeAll(f.path("list.m3u"), "in list.wav\n"));
+    const QString before = QDir::currentPath();
+    QDir::setCurrent(f.dir.path()); // a relative name is taken from where the program was started
+    f.open({"named.wav", f.path("list.m3u"), f.path("missing.wav")});
+    QDir::setCurrent(before);
+    const QStringList expected{f.path("saved.wav"), f.path("named.wav"), f.path("in list.wav")};
+    QCOMPARE(f.window->fileList().fullPaths(), expected);
+    QCOMPARE(listFile(f), expected.join("\r\n") + "\r\n");
+    QCOMPARE(f.window->globals().BatchState, 0); // listed, not started
 }
 
 QTEST_MAIN(TestIntake)

@@ -1,0 +1,47 @@
+#!/bin/sh
+# Installs the build into a fresh per-user prefix, as "cmake --install build --prefix ~/.local" would, and
+# checks what the desktop and the user get: entries, icons, help, converter links, and nothing a run left.
+#   checkinstall.sh BUILD_FOLDER
+set -eu
+build=$1
+top=$(mktemp -d)
+prefix="$top/home with blanks/.local"
+program="$build/program"
+made=""
+cleanup() {
+    rm -rf "$top"
+    for file in $made; do rm -f "$program/$file"; done
+}
+trap cleanup EXIT
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+# What a run leaves in the program folder stays out of an installation.
+for file in tolvane.ini tolvane.lst Tolvane.log; do
+    if [ ! -e "$program/$file" ]; then
+        : > "$program/$file"
+        made="$made $file"
+    fi
+done
+
+cmake --install "$build" --prefix "$prefix" > /dev/null
+folder="$prefix/lib/tolvane"
+for name in tolvane mirrosk; do
+    [ -x "$folder/$name" ] || fail "$name is not installed"
+    [ -s "$folder/$name.qch" ] || fail "the help of $name is not installed"
+    [ -s "$prefix/share/icons/hicolor/scalable/apps/$name.svg" ] || fail "the icon of $name is not installed"
+    entry="$prefix/share/applications/$name.desktop"
+    desktop-file-validate "$entry" || fail "$entry is not a valid desktop entry"
+    grep -qx "Exec=\"$folder/$name\" %F" "$entry" || fail "$entry does not start $folder/$name"
+    grep -qx "Icon=$name" "$entry" || fail "$entry names no icon"
+done
+for converter in Lame utils; do
+    [ -x "$folder/$converter" ] || fail "the converter link $converter is missing"
+done
+for file in tolvane.ini tolvane.lst Tolvane.log; do
+    [ ! -e "$folder/$file" ] || fail "$file was installed"
+done
+
+# The installed program starts from its folder and writes its settings there.
+QT_QPA_PLATFORM=offscreen timeout 5 "$folder/tolvane" > /dev/null 2>&1 || [ $? -eq 124 ] || fail "tolvane did not start"
+[ -s "$folder/tolvane.ini" ] || fail "the installed tolvane wrote no settings beside itself"
+echo "installation checked in $prefix"

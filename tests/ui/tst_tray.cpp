@@ -1,0 +1,149 @@
+// The tray as a user of an X desktop meets it, with a real notification area (trayer) on a real X server.
+
+#include "filelistmodel.h"
+#include "testsupport.h"
+#include "ttrayicon.h"
+#include "windowfixture.h"
+
+#include <QLabel>
+#include <QMenu>
+#include <QProcess>
+
+using TestSupport::onceConverting;
+using TestSupport::WindowFixture;
+
+class TestTray : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void hideAndRestore_withTheTrayMenu();
+    void tooltip_followsTheBatchWhileHidden();
+    void exitFromTheTray_asksDuringABatch();
+    void trayGone_bringsTheWindowBack();
+    void noTray_trayButtonMinimizes();
+
+private:
+    void startTray();
+    QProcess m_trayer;
+};
+
+void TestTray::startTray()
+{
+    if (m_trayer.state() == QProcess::NotRunning)
+        m_trayer.start(QStringLiteral("trayer"), {"--expand", "true"});
+    QTRY_VERIFY_WITH_TIMEOUT(TTrayIcon::hostAvailable(), 10000);
+}
+
+void TestTray::initTestCase()
+{
+    startTray();
+}
+
+void TestTray::cleanupTestCase()
+{
+    m_trayer.kill();
+    m_trayer.waitForFinished();
+}
+
+void TestTray::hideAndRestore_withTheTrayMenu()
+{
+    WindowFixture f(ProgramDescription::tolvane());
+    TFormMain &window = f.open();
+    QCOMPARE(window.ImgTray->toolTip(), QString("Send to tray"));
+    QTest::mouseClick(window.ImgTray, Qt::LeftButton);
+    QVERIFY(!window.isVisible());
+    QVERIFY(window.TrayIcon->Active());
+    QCOMPARE(window.TrayIcon->hint(), QString("Tolvane 2.0"));
+    QCOMPARE(window.PopupMenu3->actions().first()->text(), QString("&ShowWindow"));
+    QCOMPARE(window.PopupMenu3->actions().last()->text(), QString("&Exit"));
+
+    window.mnuShow->trigger();
+    QVERIFY(window.isVisible());
+    QVERIFY(!window.TrayIcon->Active());
+    QCOMPARE(window.TrayIcon->hint(), QString("Tolvane 2.0")); // restoring leaves the tooltip alone
+
+    // Minimising and restoring is no way into the tray.
+    window.showMinimized();
+    window.showNormal();
+    QVERIFY(!window.TrayIcon->Active());
+}
+
+void TestTray::tooltip_followsTheBatchWhileHidden()
+{
+    WindowFixture f(ProgramDescription::tolvane());
+    TFormMain &window = f.open();
+    TestSupport::writeWav(f.path("a long recording of the evening concert in the old town hall.wav"), 20);
+    QVERIFY(window.fileList().AddFile(f.path("a long recording of the evening concert in the old town hall.wav")));
+    QStringList tips;
+    onceConverting(window, [&] {
+        QTest::mouseClick(window.ImgTray, Qt::LeftButton);
+        tips.append(window.TrayIcon->hint());
+        QTRY_VERIFY(window.TrayIcon->hint() != "Tolvane 2.0");
+        tips.append(window.TrayIcon->hint());
+    });
+
+    f.runBatch();
+    QCOMPARE(tips.value(0), QString("Tolvane 2.0"));
+    QVERIFY2(tips.value(1).startsWith("Current file:a long recording"), qPrintable(tips.value(1)));
+    QCOMPARE(tips.value(1).size(), 62);
+    QCOMPARE(window.TrayIcon->hint(), QString("Finished encoding"));
+    QVERIFY(!window.isVisible());
+    QVERIFY(window.TrayIcon->Active());
+}
+
+void TestTray::exitFromTheTray_asksDuringABatch()
+{
+    WindowFixture f(ProgramDescription::tolvane());
+    f.answer = [](const MessageRequest &request) {
+        return request.caption == "Warning" ? int(DialogResult::Cancel) : int(DialogResult::No);
+    };
+    TFormMain &window = f.open();
+    TestSupport::writeWav(f.path("long.wav"), 30);
+    QVERIFY(window.fileList().AddFile(f.path("long.wav")));
+    bool stillInTray = false;
+    onceConverting(window, [&] {
+        QTest::mouseClick(window.ImgTray, Qt::LeftButton);
+        window.mnuExit->trigger();
+        stillInTray = !window.isVisible() && window.TrayIcon->Active();
+        window.globals().StopWhenDone = true; // let the batch end by itself
+    });
+
+    f.runBatch();
+    QCOMPARE(f.captions().first(), QString("Warning"));
+    QVERIFY(stillInTray);
+    window.mnuExit->trigger(); // no batch now: it closes without a question
+    QVERIFY(!window.TrayIcon->Active());
+    QCOMPARE(f.captions().count("Warning"), 1);
+}
+
+void TestTray::trayGone_bringsTheWindowBack()
+{
+    WindowFixture f(ProgramDescription::mirrosk());
+    TFormMain &window = f.open();
+    QTest::mouseClick(window.ImgTray, Qt::LeftButton);
+    QVERIFY(!window.isVisible());
+    m_trayer.kill();
+    m_trayer.waitForFinished();
+    QTRY_VERIFY_WITH_TIMEOUT(window.isVisible(), 10000);
+    QVERIFY(!window.TrayIcon->Active());
+    startTray();
+}
+
+void TestTray::noTray_trayButtonMinimizes()
+{
+    m_trayer.kill();
+    m_trayer.waitForFinished();
+    QTRY_VERIFY_WITH_TIMEOUT(!TTrayIcon::hostAvailable(), 10000);
+    WindowFixture f(ProgramDescription::tolvane());
+    TFormMain &window = f.open();
+    QTRY_COMPARE_WITH_TIMEOUT(window.ImgTray->toolTip(), QString("Minimize (this desktop has no tray)"), 3000);
+    QTest::mouseClick(window.ImgTray, Qt::LeftButton);
+    QVERIFY(!window.TrayIcon->Active());
+    QTRY_VERIFY(window.isMinimized());
+}
+
+QTEST_MAIN(TestTray)
+#include "tst_tray.moc"
