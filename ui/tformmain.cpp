@@ -548,6 +548,8 @@ void TFormMain::ActionClearListExecute()
 void TFormMain::ActionOptionsExecute()
 {
     TFormOptions dialog(m_program, this);
+    // Modal to the main window only, so the help it opens can be read and scrolled beside it.
+    dialog.setWindowModality(Qt::WindowModal);
     dialog.LoadFromSettings(OptionsChoices::LoadFromSettings(m_globals, m_mp3));
     dialog.setHelp([this] { guarded([this] { showHelpTopic(HelpTopics::Options); }); });
     if (dialog.exec() != QDialog::Accepted)
@@ -702,7 +704,8 @@ void TFormMain::applyStayOnTop()
 void TFormMain::showHelpTopic(const QString &topic)
 {
     if (!m_helpViewer)
-        m_helpViewer = new THelpViewer(Paths::besideExecutable(m_executablePath, HelpFileExtension, false), this);
+        m_helpViewer =
+            std::make_unique<THelpViewer>(Paths::besideExecutable(m_executablePath, HelpFileExtension, false));
     m_helpViewer->ShowHtmlHelp(topic);
 }
 

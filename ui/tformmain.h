@@ -125,7 +125,7 @@ public:
      */
     void showHelpTopic(const QString &topic);
     /** The help viewer, once a help request has made it. */
-    THelpViewer *helpViewer() const { return m_helpViewer; }
+    THelpViewer *helpViewer() const { return m_helpViewer.get(); }
 
     /** The tray button: to the tray, or minimised where the desktop has no tray. */
     void ImgTrayClick();
@@ -210,7 +210,8 @@ private:
     std::unique_ptr<BatchController> m_batch;
     AnchoredLayout m_layout;
     QString m_openFilter;
-    THelpViewer *m_helpViewer = nullptr;
+    /** A window of its own, not the main window's child: a dialog modal to the main window leaves it usable. */
+    std::unique_ptr<THelpViewer> m_helpViewer;
     QPixmap m_trayNormal;
     QPixmap m_trayHighlighted;
     struct PendingDisplay

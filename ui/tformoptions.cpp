@@ -54,61 +54,65 @@ TFormOptions::TFormOptions(const ProgramDescription &program, QWidget *owner)
 {
     setObjectName(QStringLiteral("FormOptions"));
     setWindowTitle(tr("Options"));
+    // The size the dialog was drawn for, as the main window uses it.
+    QFont small = font();
+    small.setPointSize(8);
+    setFont(small);
     const QSize size = m_encoder ? EncoderSize : DecoderSize;
     setFixedSize(size);
 
     GroupBox1 = new QGroupBox(tr("Select out directory"), this);
-    GroupBox1->setGeometry(8, 6, 324, 122);
+    GroupBox1->setGeometry(8, 4, 324, 116);
     RadioButtonSame = new QRadioButton(tr("&Same as input file folder"), GroupBox1);
-    RadioButtonSame->setGeometry(12, 20, 300, 20);
+    RadioButtonSame->setGeometry(12, 18, 300, 20);
     RadioButtonNew = new QRadioButton(tr("&Choose directory"), GroupBox1);
-    RadioButtonNew->setGeometry(12, 42, 300, 20);
+    RadioButtonNew->setGeometry(12, 38, 300, 20);
     EditOutputDir = new QLineEdit(GroupBox1);
-    EditOutputDir->setGeometry(12, 66, 268, 22);
+    EditOutputDir->setGeometry(12, 61, 268, 22);
     SpeedButtonOutputDir = new QToolButton(GroupBox1);
     SpeedButtonOutputDir->setAutoRaise(true);
     SpeedButtonOutputDir->setIcon(style()->standardIcon(QStyle::SP_DirOpenIcon));
-    SpeedButtonOutputDir->setGeometry(286, 65, 26, 24);
+    SpeedButtonOutputDir->setGeometry(286, 60, 26, 24);
     SpeedButtonOutputDir->setToolTip(tr("Browse for folder"));
     SpeedButtonOutputDir->setEnabled(false);
     CheckBoxOpen = new QCheckBox(program.openFolderCaption, GroupBox1);
-    CheckBoxOpen->setGeometry(12, 94, 300, 20);
+    CheckBoxOpen->setGeometry(12, 88, 300, 20);
 
-    int y = 136;
+    int y = 124;
     if (m_encoder) {
         GroupBoxBitrate = new QGroupBox(tr("Bitrate"), this);
-        GroupBoxBitrate->setGeometry(8, y, 324, 112);
-        LabelBitrate = label(QString(), GroupBoxBitrate, {12, 20});
+        GroupBoxBitrate->setGeometry(8, y, 324, 100);
+        LabelBitrate = label(QString(), GroupBoxBitrate, {12, 18});
         LabelBitrate->setFixedWidth(300);
         TrackBarBitrate = new QSlider(Qt::Horizontal, GroupBoxBitrate);
         TrackBarBitrate->setRange(OptionsChoices::FirstPosition, OptionsChoices::LastPosition);
         TrackBarBitrate->setTickInterval(1);
         TrackBarBitrate->setTickPosition(QSlider::TicksBelow);
         TrackBarBitrate->setPageStep(1);
-        TrackBarBitrate->setGeometry(12, 40, 300, 30);
-        label(tr("poor quality"), GroupBoxBitrate, {12, 72});
-        label(tr("small file"), GroupBoxBitrate, {12, 88});
-        QLabel *high = label(tr("good quality"), GroupBoxBitrate, {0, 72});
-        high->move(312 - high->width(), 72);
-        QLabel *big = label(tr("big file"), GroupBoxBitrate, {0, 88});
-        big->move(312 - big->width(), 88);
-        y += 120;
+        TrackBarBitrate->setGeometry(12, 34, 300, 28);
+        label(tr("poor quality"), GroupBoxBitrate, {12, 62});
+        label(tr("small file"), GroupBoxBitrate, {12, 78});
+        QLabel *high = label(tr("good quality"), GroupBoxBitrate, {0, 62});
+        high->move(312 - high->width(), 62);
+        QLabel *big = label(tr("big file"), GroupBoxBitrate, {0, 78});
+        big->move(312 - big->width(), 78);
+        y += 106;
         QLabel *modeLabel = label(tr("Channel Mode:"), this, {10, y + 3});
         ComboBoxMode = new QComboBox(this);
         ComboBoxMode->addItems({tr("Stereo"), tr("Joint Stereo"), tr("Forced Joint Stereo"), tr("Mono")});
         ComboBoxMode->setGeometry(modeLabel->geometry().right() + 10, y, 170, 24);
-        y += 32;
+        y += 30;
         connect(TrackBarBitrate, &QSlider::valueChanged, this, [this] { TrackBarBitrateChange(); });
     }
     CheckBoxDeleteFileAfterProcessing = new QCheckBox(tr("&Delete source file after processing"), this);
     CheckBoxDeleteFileAfterProcessing->setGeometry(10, y, 320, 20);
     CheckBoxPlaySound = new QCheckBox(program.playSoundCaption, this);
-    CheckBoxPlaySound->setGeometry(10, y + 22, 320, 20);
+    CheckBoxPlaySound->setGeometry(10, y + 21, 320, 20);
 
-    const int buttonsTop = size.height() - 34;
-    SpeedButton1 = flatButton(tr("OK"), this, {8, buttonsTop, 100, 26});
-    SpeedButton2 = flatButton(tr("Cancel"), this, {120, buttonsTop, 100, 26});
-    SpeedButton3 = flatButton(tr("&Help"), this, {232, buttonsTop, 100, 26});
+    const int buttonsTop = size.height() - 31;
+    SpeedButton1 = flatButton(tr("OK"), this, {8, buttonsTop, 100, 25});
+    SpeedButton2 = flatButton(tr("Cancel"), this, {120, buttonsTop, 100, 25});
+    SpeedButton3 = flatButton(tr("&Help"), this, {232, buttonsTop, 100, 25});
 
     connect(RadioButtonNew, &QRadioButton::clicked, this, [this] { RadioButtonNewClick(); });
     connect(RadioButtonSame, &QRadioButton::clicked, this, [this] { RadioButtonSameClick(); });

@@ -4,6 +4,8 @@
 
 #include <QFileInfo>
 #include <QHBoxLayout>
+#include <QHelpContentItem>
+#include <QHelpContentModel>
 #include <QHelpContentWidget>
 #include <QHelpEngine>
 #include <QSplitter>
@@ -84,7 +86,14 @@ void THelpViewer::setUp()
     layout->addWidget(splitter);
     connect(m_engine->contentWidget(), &QHelpContentWidget::linkActivated, m_browser,
             [this](const QUrl &link) { m_browser->setSource(link); });
+    // One click on a topic opens it, as in a web page's side bar.
+    connect(m_engine->contentWidget(), &QTreeView::clicked, m_browser, [this](const QModelIndex &index) {
+        if (const QHelpContentItem *item = m_engine->contentModel()->contentItemAt(index))
+            m_browser->setSource(item->url());
+    });
     connect(m_browser, &QTextBrowser::sourceChanged, this, [this] { setWindowTitle(m_browser->documentTitle()); });
+    connect(m_engine->contentModel(), &QHelpContentModel::contentsCreated, m_engine->contentWidget(),
+            &QTreeView::expandAll);
     m_engine->contentModel()->createContents(QString());
     ++m_setups;
 }
