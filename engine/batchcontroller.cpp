@@ -57,13 +57,11 @@ void BatchController::ActionDecodeExecute()
 bool BatchController::startChecksPass()
 {
     if (!QFileInfo::exists(m_globals.ConverterPath)) {
-        m_host.showAppMessageBox(BatchTexts::ConverterMissing.arg(m_globals.ConverterPath), BatchTexts::HintCaption,
-                                 MessageBoxFlags::IconExclamation | MessageBoxFlags::Ok);
+        m_host.tellStartRefused(StartRefusal::ConverterMissing, m_globals.ConverterPath);
         return false;
     }
     if (m_fileList.rowCount() == 0) {
-        m_host.showAppMessageBox(m_program.noFilesToConvert, BatchTexts::HintCaption,
-                                 MessageBoxFlags::IconExclamation | MessageBoxFlags::Ok);
+        m_host.tellStartRefused(StartRefusal::NoFiles, {});
         return false;
     }
     const auto outputPath = [this](const TFileItem &item) {
@@ -72,8 +70,7 @@ bool BatchController::startChecksPass()
     for (int row = 0; row < m_fileList.rowCount(); ++row) {
         const TFileItem &item = m_fileList.item(row);
         if (QString::compare(outputPath(item), item.fullPath(), Qt::CaseInsensitive) == 0) {
-            m_host.showCustomMessageDlg(BatchTexts::SameInputOutput, BatchTexts::InformationCaption,
-                                        DialogKind::Information, {}, DialogButton::Ok);
+            m_host.tellStartRefused(StartRefusal::SameInputAndOutput, {});
             return false;
         }
     }
@@ -81,12 +78,10 @@ bool BatchController::startChecksPass()
         const QString output = outputPath(m_fileList.item(row));
         if (!QFileInfo::exists(output))
             continue;
-        const int answer = m_host.showCustomMessageDlg(
-            BatchTexts::OverwriteQuestion.arg(output), BatchTexts::OverwriteCaption, DialogKind::Confirmation, {},
-            DialogButton::Yes | DialogButton::No | DialogButton::Cancel | DialogButton::YesToAll);
-        if (answer == DialogResult::YesToAll)
+        const OverwriteAnswer answer = m_host.askOverwrite(output);
+        if (answer == OverwriteAnswer::YesToAll)
             return true;
-        if (answer != DialogResult::Yes)
+        if (answer == OverwriteAnswer::No)
             return false;
     }
     return true;
@@ -99,6 +94,9 @@ void BatchController::RunBatch()
     OutputParser *parser = m_parser.get();
     m_runner.OnData = [parser](TRedirector *sender, const char *data, quint32 size) {
         parser->ConverterOutput(sender, data, size);
+        // A damaged stream is not worth reading on: the converter goes at once, its end is reported as usual.
+        if (parser->takeStopRequest() && sender->Active())
+            sender->Terminate(0);
     };
     m_runner.OnErrorData = m_runner.OnData;
     ConversionCompletion *completion = m_completion.get();
@@ -149,12 +147,8 @@ void BatchController::RunBatch()
 void BatchController::endOfBatch()
 {
     // When the window is closing there is nobody left to ask; the log is kept all the same.
-    if (m_globals.AnyError && !m_closing) {
-        const int answer = m_host.showAppMessageBox(BatchTexts::ViewLogQuestion, BatchTexts::ViewLogCaption,
-                                                    MessageBoxFlags::IconExclamation | MessageBoxFlags::YesNoCancel);
-        if (answer == DialogResult::Yes)
-            m_host.showLog(m_globals.RunLog);
-    }
+    if (m_globals.AnyError && !m_closing && m_host.askViewLog())
+        m_host.showLog(m_globals.RunLog);
     // The log of a batch with errors matters most: it is written whether or not the user looked at it.
     try {
         writeLogFile();
@@ -211,7 +205,7 @@ void BatchController::setCurrentFile(const TFileItem &item, const QString &outpu
 void BatchController::requestStartNext()
 {
     m_startPending = true;
-    m_host.postStartNext(m_program.startNextMessage);
+    m_host.postStartNext();
 }
 
 void BatchController::startNextRequested()
@@ -250,22 +244,29 @@ void BatchController::ActionCancelExecute()
 {
     if (m_globals.BatchState != BatchStates::Running && m_globals.BatchState != BatchStates::StopWhenDone)
         return;
-    const int answer = m_host.showCustomMessageDlg(
-        m_program.cancelQuestion, BatchTexts::QuestionCaption, DialogKind::Confirmation,
-        {BatchTexts::StopNow, BatchTexts::WhenDone}, DialogButton::Yes | DialogButton::No | DialogButton::Cancel);
+    const StopAnswer answer = m_host.askStop();
     // The batch may have finished while the question was open.
-    if (m_globals.BatchState != BatchStates::Finished)
-        m_globals.BatchState = answer == DialogResult::Cancel ? BatchStates::Running : answer;
-    m_globals.StopWhenDone = answer == DialogResult::No;
+    if (m_globals.BatchState != BatchStates::Finished) {
+        switch (answer) {
+        case StopAnswer::StopNow:
+            m_globals.BatchState = BatchStates::StoppedNow;
+            break;
+        case StopAnswer::WhenDone:
+            m_globals.BatchState = BatchStates::StopWhenDone;
+            break;
+        case StopAnswer::GoOn:
+            m_globals.BatchState = BatchStates::Running;
+            break;
+        }
+    }
+    m_globals.StopWhenDone = answer == StopAnswer::WhenDone;
 }
 
 bool BatchController::FormCloseQuery()
 {
     if (!m_runner.Active() && !m_running)
         return true;
-    const int answer = m_host.showCustomMessageDlg(BatchTexts::AbortQuestion, BatchTexts::WarningCaption,
-                                                   DialogKind::Warning, {}, DialogButton::Ok | DialogButton::Cancel);
-    if (answer != DialogResult::Ok)
+    if (!m_host.askAbortAndExit())
         return false;
     // The batch's pump ends on this state, so the program ends with its window.
     m_globals.BatchState = BatchStates::StoppedNow;

@@ -1,26 +1,40 @@
 #pragma once
 
 #include "batchdisplay.h"
-#include "dialogs.h"
 
 #include <QStringList>
 
 #include <exception>
 
-/** What the batch needs of the window beyond its display: questions, the log viewer and window effects. */
+/** The answers to "overwrite the existing output?". */
+enum class OverwriteAnswer { Yes, YesToAll, No };
+/** The answers to the Cancel command's question. */
+enum class StopAnswer { StopNow, WhenDone, GoOn };
+/** Why a batch could not start; the user is told in the program's words. */
+enum class StartRefusal { ConverterMissing, NoFiles, SameInputAndOutput };
+
+/**
+ * What the batch needs of the window beyond its display: the questions the user answers, the log viewer and
+ * window effects. The answers come back in the batch's own terms; how a question is put is the window's matter.
+ */
 class BatchHost : public BatchDisplay
 {
 public:
-    virtual int showAppMessageBox(const QString &text, const QString &caption, int flags) = 0;
-    virtual int showCustomMessageDlg(const QString &message, const QString &caption, DialogKind kind,
-                                     const QStringList &buttonTexts, int buttons) = 0;
+    /** A start check failed; detail names the converter's path where it is missing. */
+    virtual void tellStartRefused(StartRefusal refusal, const QString &detail) = 0;
+    virtual OverwriteAnswer askOverwrite(const QString &outputPath) = 0;
+    virtual StopAnswer askStop() = 0;
+    /** Asked when the window is closed during a batch: true stops it and lets the window close. */
+    virtual bool askAbortAndExit() = 0;
+    /** Offered when a file failed: true shows the log. */
+    virtual bool askViewLog() = 0;
     /** The log viewer, modal, filled with the run log's lines. */
     virtual void showLog(const QStringList &lines) = 0;
     /** The enabling rules of the window's actions. */
     virtual void refreshActions() = 0;
     virtual void saveFileList() = 0;
-    /** Posts the window message that starts the next file once the current handlers have returned. */
-    virtual void postStartNext(int message) = 0;
+    /** Asks for startNextRequested of the controller once the current handlers have returned. */
+    virtual void postStartNext() = 0;
     /** Plays a sound file to its end. */
     virtual void playSound(const QString &path) = 0;
     virtual void openFolder(const QString &folder) = 0;

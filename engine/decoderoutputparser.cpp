@@ -4,7 +4,6 @@
 #include "batchfigures.h"
 #include "batchtexts.h"
 #include "filelistmodel.h"
-#include "redirector.h"
 #include "text.h"
 #include "tglobalvars.h"
 
@@ -35,13 +34,12 @@ DecoderOutputParser::DecoderOutputParser(TGlobalVars &globals, BatchDisplay &dis
     , m_fileList(fileList)
 {}
 
-void DecoderOutputParser::handleLine(TRedirector *sender, const QString &line, qsizetype)
+void DecoderOutputParser::handleLine(const QString &line, qsizetype)
 {
     if (line.startsWith(BitstreamProblem)) {
         // Whatever LAME wrote of a damaged stream is cut short: the file fails and its source stays.
         m_globals.FileFailed = true;
-        if (sender && sender->Active())
-            sender->Terminate(0);
+        requestStop();
     }
     if (m_globals.ProgressSeen)
         progressStep(line);

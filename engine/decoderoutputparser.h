@@ -17,7 +17,7 @@ public:
     static std::optional<qint32> framePercent(const QString &line);
 
 protected:
-    void handleLine(TRedirector *sender, const QString &line, qsizetype lineCount) override;
+    void handleLine(const QString &line, qsizetype lineCount) override;
 
 private:
     void progressStep(const QString &line);

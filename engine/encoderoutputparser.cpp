@@ -35,7 +35,7 @@ void EncoderOutputParser::chunkStarted()
     m_statisticsNote.clear();
 }
 
-void EncoderOutputParser::handleLine(TRedirector *, const QString &line, qsizetype lineCount)
+void EncoderOutputParser::handleLine(const QString &line, qsizetype lineCount)
 {
     if (line.startsWith(StatisticsHeader)) {
         m_statisticsNote = m_globals.LastProgressLine;

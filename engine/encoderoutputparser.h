@@ -20,7 +20,7 @@ public:
 
 protected:
     void chunkStarted() override;
-    void handleLine(TRedirector *sender, const QString &line, qsizetype lineCount) override;
+    void handleLine(const QString &line, qsizetype lineCount) override;
 
 private:
     /** A line after the table header, outside the old statistics block. */

@@ -20,14 +20,14 @@ QStringList OutputParser::chunkLines(const char *data, quint32 size)
     return Text::splitLines(QString::fromLocal8Bit(data, length));
 }
 
-void OutputParser::ConverterOutput(TRedirector *sender, const char *data, quint32 size)
+void OutputParser::ConverterOutput(TRedirector *, const char *data, quint32 size)
 {
     chunkStarted();
     const QStringList lines = chunkLines(data, size);
     for (const QString &line : lines) {
         if (Text::trimmed(line).isEmpty())
             continue;
-        handleLine(sender, line, lines.size());
+        handleLine(line, lines.size());
     }
 }
 

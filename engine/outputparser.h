@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <optional>
+#include <utility>
 
 class BatchDisplay;
 class TRedirector;
@@ -25,13 +26,20 @@ public:
     /** The runner's data callback, for standard output and standard error alike. */
     void ConverterOutput(TRedirector *sender, const char *data, quint32 size);
 
+    /**
+     * Whether the output asked for the converter to be stopped at once (a damaged stream); cleared by asking.
+     * Stopping it is the owner's decision, the parser only reads.
+     */
+    bool takeStopRequest() { return std::exchange(m_stopRequested, false); }
+
     /** The chunk as lines: 8-bit text up to the first zero byte, cut at CR, LF or CR LF. */
     static QStringList chunkLines(const char *data, quint32 size);
 
 protected:
     virtual void chunkStarted() {}
     /** One line of a chunk that had lineCount lines in all. */
-    virtual void handleLine(TRedirector *sender, const QString &line, qsizetype lineCount) = 0;
+    virtual void handleLine(const QString &line, qsizetype lineCount) = 0;
+    void requestStop() { m_stopRequested = true; }
     /** Batch figures from the current file's percentage: progress bytes, batch percent, label and gauge. */
     void updateBatchFigures();
     /** The status line naming the file being worked on and the batch's count. */
@@ -48,4 +56,5 @@ protected:
 private:
     /** Paces the remaining-time label so it is not rewritten on every progress line. */
     qint32 m_remainingRefreshCount = 0;
+    bool m_stopRequested = false;
 };

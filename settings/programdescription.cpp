@@ -46,7 +46,6 @@ const ProgramDescription &ProgramDescription::tolvane()
         .failedFiles =
             QStringLiteral("%1 files couldn't be encoded, probably wrong format or using with other application."),
         .finishedTip = QStringLiteral("Finished encoding"),
-        .startNextMessage = 1026,
         .logFileName = QStringLiteral("Tolvane.log"),
         .logCaption = QStringLiteral("Tolvane Log"),
         .makerName = MakerName,
@@ -93,7 +92,6 @@ const ProgramDescription &ProgramDescription::mirrosk()
         .failedFiles =
             QStringLiteral("%1 files couldn't be decoded,probably wrong format or using with other application."),
         .finishedTip = QStringLiteral("Finished decode"),
-        .startNextMessage = 1027,
         .logFileName = QStringLiteral("Mirrosk.log"),
         .logCaption = QStringLiteral("Mirrosk Log"),
         .makerName = MakerName,

@@ -61,8 +61,6 @@ struct ProgramDescription
     /** "%1" takes the count. */
     QString failedFiles;
     QString finishedTip;
-    /** The window message that starts the next file. */
-    int startNextMessage;
     QString logFileName;
     QString logCaption;
 

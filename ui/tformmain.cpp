@@ -3,6 +3,7 @@
 #include "apperror.h"
 #include "artwork.h"
 #include "batchcontroller.h"
+#include "batchtexts.h"
 #include "filefacts.h"
 #include "fileintake.h"
 #include "filelistmodel.h"
@@ -624,15 +625,62 @@ void TFormMain::setTrayTip(const QString &text)
     TrayIcon->setHint(text);
 }
 
-int TFormMain::showAppMessageBox(const QString &text, const QString &caption, int flags)
+void TFormMain::tellStartRefused(StartRefusal refusal, const QString &detail)
 {
-    return ShowAppMessageBox(text, caption, flags);
+    const int hint = MessageBoxFlags::IconExclamation | MessageBoxFlags::Ok;
+    switch (refusal) {
+    case StartRefusal::ConverterMissing:
+        ShowAppMessageBox(BatchTexts::ConverterMissing.arg(detail), BatchTexts::HintCaption, hint);
+        break;
+    case StartRefusal::NoFiles:
+        ShowAppMessageBox(m_program.noFilesToConvert, BatchTexts::HintCaption, hint);
+        break;
+    case StartRefusal::SameInputAndOutput:
+        ShowCustomMessageDlg(BatchTexts::SameInputOutput, BatchTexts::InformationCaption, DialogKind::Information, {},
+                             DialogButton::Ok);
+        break;
+    }
 }
 
-int TFormMain::showCustomMessageDlg(const QString &message, const QString &caption, DialogKind kind,
-                                    const QStringList &buttonTexts, int buttons)
+OverwriteAnswer TFormMain::askOverwrite(const QString &outputPath)
 {
-    return ShowCustomMessageDlg(message, caption, kind, buttonTexts, buttons);
+    switch (ShowCustomMessageDlg(
+        BatchTexts::OverwriteQuestion.arg(outputPath), BatchTexts::OverwriteCaption, DialogKind::Confirmation, {},
+        DialogButton::Yes | DialogButton::No | DialogButton::Cancel | DialogButton::YesToAll)) {
+    case DialogResult::Yes:
+        return OverwriteAnswer::Yes;
+    case DialogResult::YesToAll:
+        return OverwriteAnswer::YesToAll;
+    default:
+        return OverwriteAnswer::No; // No, Cancel, or the box closed
+    }
+}
+
+StopAnswer TFormMain::askStop()
+{
+    // "Stop now" and "When done" stand on the Yes and No buttons; Cancel keeps its own caption.
+    switch (ShowCustomMessageDlg(m_program.cancelQuestion, BatchTexts::QuestionCaption, DialogKind::Confirmation,
+                                 {BatchTexts::StopNow, BatchTexts::WhenDone},
+                                 DialogButton::Yes | DialogButton::No | DialogButton::Cancel)) {
+    case DialogResult::Yes:
+        return StopAnswer::StopNow;
+    case DialogResult::No:
+        return StopAnswer::WhenDone;
+    default:
+        return StopAnswer::GoOn;
+    }
+}
+
+bool TFormMain::askAbortAndExit()
+{
+    return ShowCustomMessageDlg(BatchTexts::AbortQuestion, BatchTexts::WarningCaption, DialogKind::Warning, {},
+                                DialogButton::Ok | DialogButton::Cancel) == DialogResult::Ok;
+}
+
+bool TFormMain::askViewLog()
+{
+    return ShowAppMessageBox(BatchTexts::ViewLogQuestion, BatchTexts::ViewLogCaption,
+                             MessageBoxFlags::IconExclamation | MessageBoxFlags::YesNoCancel) == DialogResult::Yes;
 }
 
 void TFormMain::showLog(const QStringList &lines)
@@ -655,8 +703,9 @@ void TFormMain::saveFileList()
     SaveFileList();
 }
 
-void TFormMain::postStartNext(int message)
+void TFormMain::postStartNext()
 {
+    const Message message = m_program.isEncoder() ? StartNextEncode : StartNextDecode;
     // Ahead of the repaint and the list saves the finished file left queued: LAME waits for nothing else.
     QCoreApplication::postEvent(this, new QEvent(QEvent::Type(message)), Qt::HighEventPriority);
 }

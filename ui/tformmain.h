@@ -40,7 +40,7 @@ class TFormMain final : public QWidget, public BatchHost
     Q_OBJECT
 
 public:
-    /** The window messages the window posts to itself. */
+    /** The window messages the window posts to itself; the only place they are numbered. */
     enum Message {
         ListSaveRequest = 1025,
         StartNextEncode = 1026,
@@ -143,13 +143,15 @@ public:
     void setRemainingText(const QString &text) override;
     void setGauge(int value) override;
     void setTrayTip(const QString &text) override;
-    int showAppMessageBox(const QString &text, const QString &caption, int flags) override;
-    int showCustomMessageDlg(const QString &message, const QString &caption, DialogKind kind,
-                             const QStringList &buttonTexts, int buttons) override;
+    void tellStartRefused(StartRefusal refusal, const QString &detail) override;
+    OverwriteAnswer askOverwrite(const QString &outputPath) override;
+    StopAnswer askStop() override;
+    bool askAbortAndExit() override;
+    bool askViewLog() override;
     void showLog(const QStringList &lines) override;
     void refreshActions() override;
     void saveFileList() override;
-    void postStartNext(int message) override;
+    void postStartNext() override;
     void playSound(const QString &path) override;
     void openFolder(const QString &folder) override;
     bool exitWhenDoneTicked() const override;

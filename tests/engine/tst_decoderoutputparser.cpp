@@ -52,6 +52,7 @@ private slots:
     void unknownCountLeavesPercent();
     void fileAddedDuringRun_rewritesStatusLine();
     void remainingTime_everyHundredFirstLine();
+    void bitstreamProblem_failsAndAsksForAStop();
 };
 
 void TestDecoderOutputParser::framePercent_data()
@@ -130,6 +131,18 @@ void TestDecoderOutputParser::remainingTime_everyHundredFirstLine()
     f.feed(chunk);
     // 249 progress lines: the label is refreshed on the 102nd and the 203rd.
     QCOMPARE(f.display.remainingHistory.size(), 2);
+}
+
+void TestDecoderOutputParser::bitstreamProblem_failsAndAsksForAStop()
+{
+    Fixture f;
+    f.feed("Frame# \rFrame#    10/100     128 kbps\r");
+    QVERIFY(!f.parser.takeStopRequest());
+    f.feed("bitstream problem: resync failed\rFrame#    20/100     128 kbps\r");
+    QVERIFY(f.globals.FileFailed);
+    QCOMPARE(f.globals.CurrentPercent, 20); // the rest of the chunk is still read
+    QVERIFY(f.parser.takeStopRequest());
+    QVERIFY(!f.parser.takeStopRequest()); // asked once, answered once
 }
 
 QTEST_GUILESS_MAIN(TestDecoderOutputParser)
