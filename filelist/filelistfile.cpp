@@ -7,6 +7,7 @@
 #include "text.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 namespace {
 
@@ -26,8 +27,17 @@ QString FileListFile::listFileName(const QString &executablePath)
 
 void FileListFile::save(const QStringList &paths)
 {
-    FileWriter::replaceContentOrRaise(m_fileName, Text::joinCrLf(paths));
-    m_settings.eraseSection(OldFilesSection);
+    const QByteArray bytes = Text::joinCrLf(paths);
+    const QFileInfo file(m_fileName);
+    if (m_written == bytes && file.isFile() && file.size() == bytes.size())
+        return;
+    m_written.reset();
+    FileWriter::replaceContentOrRaise(m_fileName, bytes);
+    m_written = bytes;
+    if (!m_oldSectionErased) {
+        m_settings.eraseSection(OldFilesSection);
+        m_oldSectionErased = true;
+    }
 }
 
 QStringList FileListFile::savedPaths() const

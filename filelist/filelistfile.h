@@ -1,7 +1,10 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
+
+#include <optional>
 
 class IniFile;
 
@@ -18,7 +21,11 @@ public:
     static QString listFileName(const QString &executablePath);
     QString fileName() const { return m_fileName; }
 
-    /** Replaces the file's content; raises "Cannot create file %s" when it cannot be written. */
+    /**
+     * Replaces the file's content; raises "Cannot create file %s" when it cannot be written. A list that has not
+     * changed since this object last wrote it, to a file still of that size, is not written again: a batch
+     * saves after every file, often twice.
+     */
     void save(const QStringList &paths);
     /** The old "Files" section's paths by key number, then the list file's lines. */
     QStringList savedPaths() const;
@@ -26,4 +33,8 @@ public:
 private:
     QString m_fileName;
     IniFile &m_settings;
+    /** What this object last wrote, while it is known to stand in the file. */
+    std::optional<QByteArray> m_written;
+    /** The old section is gone once a save has erased it; the settings file need not be read for it again. */
+    bool m_oldSectionErased = false;
 };

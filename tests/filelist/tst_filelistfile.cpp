@@ -18,6 +18,7 @@ class TestFileListFile : public QObject
 private slots:
     void listFileName_keepsLetterCase();
     void save_writesCrLfLinesAndErasesOldSection();
+    void unchangedList_isNotWrittenAgain();
     void savedPaths_oldSectionFirstThenListFile();
     void failedSave_raisesAndKeepsOldSection();
 };
@@ -39,6 +40,23 @@ void TestFileListFile::save_writesCrLfLinesAndErasesOldSection()
     QCOMPARE(readAll(ini.fileName()), QByteArray("[General]\nDelete=0\n"));
     list.save({});
     QCOMPARE(readAll(list.fileName()), QByteArray());
+}
+
+void TestFileListFile::unchangedList_isNotWrittenAgain()
+{
+    QTemporaryDir dir;
+    IniFile ini(dir.filePath("tolvane.ini"));
+    FileListFile list(dir.filePath("Tolvane"), ini);
+    list.save({"/a/x.wav"});
+    // A mark of the same size that only a new write would replace.
+    QVERIFY(writeAll(list.fileName(), "/a/X.WAV\r\n"));
+    list.save({"/a/x.wav"});
+    QCOMPARE(readAll(list.fileName()), QByteArray("/a/X.WAV\r\n"));
+    list.save({"/a/y.wav"});
+    QCOMPARE(readAll(list.fileName()), QByteArray("/a/y.wav\r\n"));
+    QVERIFY(QFile::remove(list.fileName()));
+    list.save({"/a/y.wav"}); // gone meanwhile: written again
+    QCOMPARE(readAll(list.fileName()), QByteArray("/a/y.wav\r\n"));
 }
 
 void TestFileListFile::savedPaths_oldSectionFirstThenListFile()
