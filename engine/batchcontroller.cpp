@@ -32,6 +32,14 @@ BatchController::BatchController(const ProgramDescription &program, TGlobalVars 
     , m_host(host)
     , m_programFolder(programFolder)
 {
+    m_added = QObject::connect(&fileList, &FileListModel::fileAdded, [this](qint64 size) {
+        m_globals.TotalFiles += 1;
+        m_globals.TotalBytes += size;
+    });
+    m_withdrawn = QObject::connect(&fileList, &FileListModel::fileWithdrawn, [this](qint64 size) {
+        m_globals.TotalFiles -= 1;
+        m_globals.TotalBytes -= size;
+    });
     auto startNext = [this] {
         requestStartNext();
     };
@@ -46,7 +54,11 @@ BatchController::BatchController(const ProgramDescription &program, TGlobalVars 
     }
 }
 
-BatchController::~BatchController() = default;
+BatchController::~BatchController()
+{
+    QObject::disconnect(m_added);
+    QObject::disconnect(m_withdrawn);
+}
 
 void BatchController::ActionDecodeExecute()
 {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QMetaObject>
 #include <QString>
 
 #include <memory>
@@ -69,4 +70,7 @@ private:
     bool m_startPending = false;
     /** The window is closing: the batch's end asks nothing more. */
     bool m_closing = false;
+    /** Files added and withdrawn during a batch change its figures. */
+    QMetaObject::Connection m_added;
+    QMetaObject::Connection m_withdrawn;
 };

@@ -11,7 +11,7 @@
 #include <algorithm>
 #include <numeric>
 
-FileListModel::FileListModel(const ProgramDescription &program, TGlobalVars &globals, QObject *parent)
+FileListModel::FileListModel(const ProgramDescription &program, const TGlobalVars &globals, QObject *parent)
     : QAbstractTableModel(parent)
     , m_program(program)
     , m_globals(globals)
@@ -114,8 +114,7 @@ bool FileListModel::AddFile(const QString &path)
     row.sizeText = FileFacts::sizeText(row.item.Size, m_locale);
     row.dateText = FileFacts::dateText(row.item.Date, m_locale);
     ++m_keys[key];
-    m_globals.TotalFiles += 1;
-    m_globals.TotalBytes += row.item.Size;
+    const qint64 size = row.item.Size;
     FListChanged = true;
 
     if (m_updateDepth > 0) {
@@ -127,6 +126,7 @@ bool FileListModel::AddFile(const QString &path)
         endInsertRows();
     }
     hideSortArrow();
+    emit fileAdded(size);
     return true;
 }
 
@@ -189,8 +189,7 @@ FileListModel::RemoveResult FileListModel::removeSelected(const QList<int> &sele
             continue;
         const qint64 size = item(row).Size;
         deleteRow(row);
-        m_globals.TotalFiles -= 1;
-        m_globals.TotalBytes -= size;
+        emit fileWithdrawn(size);
         FListChanged = true;
         mark = row;
     }

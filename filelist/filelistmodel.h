@@ -15,8 +15,8 @@ struct TGlobalVars;
 
 /**
  * The queue of files to convert, in conversion order: the first row is the file being converted. Holds the
- * rules of the list (what gets in, duplicates, removal, sorting) and keeps the batch's file count and byte
- * total current; the window only shows it and forwards the user's commands.
+ * rules of the list (what gets in, duplicates, removal, sorting) and tells whoever keeps the batch's figures
+ * of the files that come and go; the window only shows it and forwards the user's commands.
  */
 class FileListModel final : public QAbstractTableModel
 {
@@ -25,7 +25,8 @@ class FileListModel final : public QAbstractTableModel
 public:
     enum Column { NameColumn, PathColumn, SizeColumn, DateColumn, ColumnCount };
 
-    FileListModel(const ProgramDescription &program, TGlobalVars &globals, QObject *parent = nullptr);
+    /** The accepted file types are read from globals; the model writes nothing there. */
+    FileListModel(const ProgramDescription &program, const TGlobalVars &globals, QObject *parent = nullptr);
 
     int rowCount(const QModelIndex &parent = {}) const override;
     int columnCount(const QModelIndex &parent = {}) const override;
@@ -88,6 +89,10 @@ public:
 signals:
     /** Once for every deleted row, whatever the cause: each one makes the window save the list. */
     void rowDeleted();
+    /** A file joined the list; a running batch counts it in. */
+    void fileAdded(qint64 size);
+    /** The user took a file other than the one being converted off the list; a running batch counts it out. */
+    void fileWithdrawn(qint64 size);
     void sortArrowChanged(bool visible);
 
 private:
@@ -105,7 +110,7 @@ private:
                   const QHash<const Row *, QDateTime> &dates) const;
 
     const ProgramDescription &m_program;
-    TGlobalVars &m_globals;
+    const TGlobalVars &m_globals;
     QLocale m_locale;
     std::vector<Row> m_rows;
     std::vector<Row> m_pending;

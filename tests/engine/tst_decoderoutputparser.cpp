@@ -1,5 +1,6 @@
 #include "decoderoutputparser.h"
 #include "filelistmodel.h"
+#include "listfigures.h"
 #include "programdescription.h"
 #include "testsupport.h"
 #include "tglobalvars.h"
@@ -32,6 +33,7 @@ struct Fixture
         globals.CurrentFileSize = 1000;
         globals.TotalBytes = 2000;
         globals.BatchStart = QDateTime::currentDateTime();
+        TestSupport::keepListFigures(fileList, globals);
     }
 
     void feed(const QByteArray &chunk) { parser.ConverterOutput(nullptr, chunk.constData(), quint32(chunk.size())); }

@@ -1,4 +1,5 @@
 #include "filelistmodel.h"
+#include "listfigures.h"
 #include "programdescription.h"
 #include "tglobalvars.h"
 
@@ -25,6 +26,7 @@ struct Fixture
         globals.FileTypes = program.fileTypes;
         model = std::make_unique<FileListModel>(program, globals);
         model->setLocale(QLocale(QLocale::English, QLocale::UnitedStates));
+        TestSupport::keepListFigures(*model, globals);
     }
 
     QString make(const QString &relative, qint64 size = 10, qint64 mtime = 1700000000)
