@@ -1,0 +1,226 @@
+// A whole batch without a window: the controller, the list, the runner and a host that records what the
+// batch shows and answers what it asks, over the stand-in converter.
+
+#include "apperror.h"
+#include "batchcontroller.h"
+#include "batchhost.h"
+#include "filelistmodel.h"
+#include "files.h"
+#include "programdescription.h"
+#include "redirector.h"
+#include "testsupport.h"
+#include "tglobalvars.h"
+#include "tmp3settings.h"
+
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <memory>
+
+namespace {
+
+/** Records the batch's questions and answers them as the test says; starts the next file when asked. */
+class RecordingHost final : public TestSupport::RecordingDisplay, public BatchHost
+{
+public:
+    QStringList questions;
+    OverwriteAnswer overwrite = OverwriteAnswer::Yes;
+    StopAnswer stop = StopAnswer::GoOn;
+    bool viewLog = false;
+    QStringList shownLog;
+    int listSaves = 0;
+    BatchController *controller = nullptr;
+
+    void setWorkingText(const QString &text) override { RecordingDisplay::setWorkingText(text); }
+    void setBatchText(const QString &text) override { RecordingDisplay::setBatchText(text); }
+    void setRemainingText(const QString &text) override { RecordingDisplay::setRemainingText(text); }
+    void setGauge(int value) override { RecordingDisplay::setGauge(value); }
+    void setTrayTip(const QString &text) override { RecordingDisplay::setTrayTip(text); }
+
+    void tellStartRefused(StartRefusal refusal, const QString &detail) override
+    {
+        questions.append(QStringLiteral("refused %1 %2").arg(int(refusal)).arg(detail));
+    }
+    OverwriteAnswer askOverwrite(const QString &outputPath) override
+    {
+        questions.append("overwrite " + outputPath);
+        return overwrite;
+    }
+    StopAnswer askStop() override
+    {
+        questions.append("stop");
+        return stop;
+    }
+    bool askAbortAndExit() override
+    {
+        questions.append("abort");
+        return true;
+    }
+    bool askViewLog() override
+    {
+        questions.append("view log");
+        return viewLog;
+    }
+    void showLog(const QStringList &lines) override { shownLog = lines; }
+    void refreshActions() override {}
+    void saveFileList() override { ++listSaves; }
+    void postStartNext() override
+    {
+        QTimer::singleShot(0, [this] { controller->startNextRequested(); });
+    }
+    void playSound(const QString &) override {}
+    void openFolder(const QString &) override {}
+    bool exitWhenDoneTicked() const override { return false; }
+    void closeWindow() override {}
+    void reportError(std::exception_ptr error) override { questions.append("error " + exceptionMessage(error)); }
+};
+
+/** An encoder's batch over the stand-in converter in a folder of its own. */
+struct Fixture
+{
+    QTemporaryDir dir;
+    TGlobalVars globals;
+    TMP3Settings mp3;
+    FileListModel fileList{ProgramDescription::tolvane(), globals};
+    TRedirector runner;
+    RecordingHost host;
+    BatchController controller{ProgramDescription::tolvane(), globals, mp3, fileList, runner, host, dir.path() + '/'};
+
+    /** The stand-in prints the chunks, waits holdMs and returns exitStatus. */
+    explicit Fixture(const QList<QByteArray> &chunks, int holdMs = 0, int exitStatus = 0)
+    {
+        globals.FileTypes = ProgramDescription::tolvane().fileTypes;
+        globals.ConverterPath = QStringLiteral(TOLVANE_FAKECONVERTER);
+        host.controller = &controller;
+        TestSupport::writeAll(dir.filePath("script"), chunks.join('\0'));
+        qputenv("TOLVANE_FAKE_SCRIPT", QFile::encodeName(dir.filePath("script")));
+        qputenv("TOLVANE_FAKE_HOLD_MS", QByteArray::number(holdMs));
+        qputenv("TOLVANE_FAKE_EXIT", QByteArray::number(exitStatus));
+        qputenv("TOLVANE_FAKE_SIGNAL", "0");
+    }
+
+    QString add(const QString &name)
+    {
+        TestSupport::writeWav(dir.filePath(name), 0.1);
+        fileList.AddFile(dir.filePath(name));
+        return dir.filePath(name);
+    }
+
+    /** Runs the action once, inside the batch's pump, when the first file's converter is running. */
+    void whileConverting(const std::function<void()> &action)
+    {
+        auto *poll = new QTimer;
+        poll->setInterval(5);
+        QObject::connect(poll, &QTimer::timeout, poll, [this, poll, action] {
+            if (runner.Active() && globals.ProgressSeen) {
+                poll->stop();
+                poll->deleteLater();
+                action();
+            }
+        });
+        poll->start();
+    }
+};
+
+QList<QByteArray> twoSeconds()
+{
+    return TestSupport::capturedChunks(QStringLiteral("lame3100-encode-two-seconds.txt"));
+}
+
+} // namespace
+
+class TestBatchController : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void startChecks_refuseInOrder();
+    void twoFiles_convertWithTheirLogLines();
+    void failingConverter_failsEveryFile();
+    void stopNow_leavesTheRow();
+    void whenDone_stopsAfterTheFile();
+};
+
+void TestBatchController::startChecks_refuseInOrder()
+{
+    Fixture f(twoSeconds());
+    f.globals.ConverterPath = f.dir.filePath("no converter");
+    f.controller.ActionDecodeExecute();
+    f.globals.ConverterPath = QStringLiteral(TOLVANE_FAKECONVERTER);
+    f.controller.ActionDecodeExecute();
+    f.add("a.wav");
+    TestSupport::writeAll(f.dir.filePath("a.mp3"), "old");
+    f.host.overwrite = OverwriteAnswer::No;
+    f.controller.ActionDecodeExecute();
+    QCOMPARE(f.host.questions, (QStringList{"refused 0 " + f.dir.filePath("no converter"), "refused 1 ",
+                                            "overwrite " + f.dir.filePath("a.mp3")}));
+    QCOMPARE(f.globals.BatchState, int(BatchStates::NotStarted));
+}
+
+void TestBatchController::twoFiles_convertWithTheirLogLines()
+{
+    Fixture f(twoSeconds());
+    f.add("a.wav");
+    f.add("b.wav");
+    f.controller.ActionDecodeExecute();
+    QCOMPARE(f.globals.BatchState, int(BatchStates::Finished));
+    QCOMPARE(f.fileList.rowCount(), 0);
+    QCOMPARE(f.globals.DoneCount, 2);
+    const QStringList &log = f.globals.RunLog;
+    QCOMPARE(log.size(), 2 * 5 + 1);
+    QCOMPARE(log.at(3), QString("Encoded 78 samples in 0:00 (CPU: 0:00) (29.103 x)"));
+    QCOMPARE(log.at(4), QString());
+    QVERIFY(log.last().startsWith("Encoded 2 files in "));
+    QCOMPARE(f.host.trayTip, QString("Finished encoding"));
+    QVERIFY(f.host.listSaves >= 2);
+    QCOMPARE(TestSupport::readAll(f.dir.filePath("Tolvane.log")), log.join("\r\n").toUtf8() + "\r\n");
+    QVERIFY(!f.controller.isRunning());
+}
+
+void TestBatchController::failingConverter_failsEveryFile()
+{
+    Fixture f(twoSeconds(), 0, 2);
+    const QString a = f.add("a.wav");
+    const QString b = f.add("b.wav");
+    f.host.viewLog = true;
+    f.controller.ActionDecodeExecute();
+    QCOMPARE(f.globals.FailCount, 2);
+    QCOMPARE(f.fileList.fullPaths(), (QStringList{a, b}));
+    QVERIFY(f.globals.RunLog.contains("An error occurred while trying to encode \"" + a + "\"!"));
+    QCOMPARE(f.globals.RunLog.last(),
+             QString("2 files couldn't be encoded, probably wrong format or using with other application."));
+    QCOMPARE(f.host.questions, QStringList{"view log"});
+    QCOMPARE(f.host.shownLog, f.globals.RunLog);
+}
+
+void TestBatchController::stopNow_leavesTheRow()
+{
+    Fixture f(twoSeconds(), 20000);
+    const QString a = f.add("a.wav");
+    f.add("b.wav");
+    f.host.stop = StopAnswer::StopNow;
+    f.whileConverting([&] { f.controller.ActionCancelExecute(); });
+    f.controller.ActionDecodeExecute();
+    QCOMPARE(f.globals.BatchState, int(BatchStates::StoppedNow));
+    QCOMPARE(f.fileList.rowCount(), 2);
+    QCOMPARE(f.fileList.fullPaths().first(), a);
+    QTRY_VERIFY(!f.runner.Active());
+    QCOMPARE(f.globals.DoneCount + f.globals.FailCount, 0);
+}
+
+void TestBatchController::whenDone_stopsAfterTheFile()
+{
+    Fixture f(twoSeconds(), 300);
+    f.add("a.wav");
+    const QString b = f.add("b.wav");
+    f.host.stop = StopAnswer::WhenDone;
+    f.whileConverting([&] { f.controller.ActionCancelExecute(); });
+    f.controller.ActionDecodeExecute();
+    QCOMPARE(f.globals.BatchState, int(BatchStates::Finished));
+    QCOMPARE(f.fileList.fullPaths(), QStringList{b});
+    QVERIFY(f.globals.RunLog.last().startsWith("Encoded one file in "));
+}
+
+QTEST_GUILESS_MAIN(TestBatchController)
+#include "tst_batchcontroller.moc"
