@@ -44,13 +44,13 @@ BatchController::BatchController(const ProgramDescription &program, TGlobalVars 
         requestStartNext();
     };
     if (program.isEncoder()) {
-        m_parser = std::make_unique<EncoderOutputParser>(globals, host);
-        m_completion =
-            std::make_unique<EncoderCompletion>(program, globals, fileList, host, programFolder, std::move(startNext));
+        m_parser = std::make_unique<EncoderOutputParser>(globals, globals, host);
+        m_completion = std::make_unique<EncoderCompletion>(program, globals, globals, globals, fileList, host,
+                                                           programFolder, std::move(startNext));
     } else {
-        m_parser = std::make_unique<DecoderOutputParser>(globals, host, fileList);
-        m_completion =
-            std::make_unique<DecoderCompletion>(program, globals, fileList, host, programFolder, std::move(startNext));
+        m_parser = std::make_unique<DecoderOutputParser>(globals, globals, host, fileList);
+        m_completion = std::make_unique<DecoderCompletion>(program, globals, globals, globals, fileList, host,
+                                                           programFolder, std::move(startNext));
     }
 }
 

@@ -52,11 +52,11 @@ QString remainingText(qint64 totalBytes, qint64 progressBytes, double elapsed)
     return formatDuration(estimatedTotal - elapsed);
 }
 
-void showBatchPercent(TGlobalVars &globals, BatchDisplay &display)
+void showBatchPercent(TBatchRun &run, BatchDisplay &display)
 {
-    globals.BatchPercent = batchPercent(globals.ProgressBytes, globals.TotalBytes);
-    display.setBatchText(QString::number(globals.BatchPercent) + u'%');
-    display.setGauge(gaugeValue(globals.BatchPercent));
+    run.BatchPercent = batchPercent(run.ProgressBytes, run.TotalBytes);
+    display.setBatchText(QString::number(run.BatchPercent) + u'%');
+    display.setGauge(gaugeValue(run.BatchPercent));
 }
 
 qint64 decimalOrZero(const QString &text)

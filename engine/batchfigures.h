@@ -3,7 +3,7 @@
 #include <QDateTime>
 #include <QString>
 
-struct TGlobalVars;
+struct TBatchRun;
 class BatchDisplay;
 
 /** The arithmetic of the batch's progress display. */
@@ -25,7 +25,7 @@ int gaugeValue(qint32 batchPercent);
 QString remainingText(qint64 totalBytes, qint64 progressBytes, double elapsed);
 
 /** Recomputes BatchPercent from ProgressBytes and shows it in the batch label and the gauge. */
-void showBatchPercent(TGlobalVars &globals, BatchDisplay &display);
+void showBatchPercent(TBatchRun &run, BatchDisplay &display);
 
 /** Decimal text, blanks before the digits allowed; anything else gives 0. */
 qint64 decimalOrZero(const QString &text);

@@ -12,11 +12,13 @@
 #include <QFile>
 #include <QFileInfo>
 
-ConversionCompletion::ConversionCompletion(const ProgramDescription &program, TGlobalVars &globals,
-                                           FileListModel &fileList, BatchHost &host, const QString &programFolder,
-                                           std::function<void()> startNext)
+ConversionCompletion::ConversionCompletion(const ProgramDescription &program, const TSettings &settings, TBatchRun &run,
+                                           TFileProgress &file, FileListModel &fileList, BatchHost &host,
+                                           const QString &programFolder, std::function<void()> startNext)
     : m_program(program)
-    , m_globals(globals)
+    , m_settings(settings)
+    , m_run(run)
+    , m_file(file)
     , m_fileList(fileList)
     , m_host(host)
     , m_programFolder(programFolder)
@@ -36,27 +38,27 @@ bool ConversionCompletion::ranCleanly(const TRedirector *sender) const
 {
     // A run that ended before the progress table began (input refused, input gone) has converted nothing;
     // one that crashed, was killed or returned an error after it began has cut its output short.
-    if (!m_globals.ProgressSeen || !sender || sender->ExitSignal() != 0 || sender->ExitStatus() != 0)
+    if (!m_file.ProgressSeen || !sender || sender->ExitSignal() != 0 || sender->ExitStatus() != 0)
         return false;
-    const QFileInfo output(m_globals.CurrentOutputPath);
+    const QFileInfo output(m_file.CurrentOutputPath);
     return output.isFile() && output.size() > 0;
 }
 
 void ConversionCompletion::ConversionEnded(TRedirector *sender)
 {
     attempt([this] { beforeJudging(); });
-    if (m_globals.BatchState == BatchStates::StoppedNow)
+    if (m_run.BatchState == BatchStates::StoppedNow)
         return;
     if (!ranCleanly(sender))
-        m_globals.FileFailed = true;
+        m_file.FileFailed = true;
 
-    if (m_globals.FileFailed)
+    if (m_file.FileFailed)
         judgeFailed();
     else
         judgeDone();
 
-    const bool complete = m_globals.StopWhenDone || m_globals.DoneCount + m_globals.FailCount == m_globals.TotalFiles ||
-                          m_fileList.rowCount() == 0;
+    const bool complete =
+        m_run.StopWhenDone || m_run.DoneCount + m_run.FailCount == m_run.TotalFiles || m_fileList.rowCount() == 0;
     if (complete)
         finishBatch();
     else
@@ -65,15 +67,15 @@ void ConversionCompletion::ConversionEnded(TRedirector *sender)
 
 void ConversionCompletion::judgeDone()
 {
-    if (m_globals.Delete)
-        QFile::remove(m_globals.CurrentSourcePath);
+    if (m_settings.Delete)
+        QFile::remove(m_file.CurrentSourcePath);
     attempt([this] {
-        if (m_fileList.RemoveFileRow(m_globals.CurrentSourcePath))
+        if (m_fileList.RemoveFileRow(m_file.CurrentSourcePath))
             m_host.saveFileList();
     });
     attempt([this] { fileDone(); });
-    m_globals.DoneCount += 1;
-    if (m_globals.DoneCount == m_globals.TotalFiles) {
+    m_run.DoneCount += 1;
+    if (m_run.DoneCount == m_run.TotalFiles) {
         m_host.setBatchText(QStringLiteral("100%"));
         m_host.setGauge(0);
         m_host.setRemainingText(m_program.finishedLabel);
@@ -82,50 +84,50 @@ void ConversionCompletion::judgeDone()
 
 void ConversionCompletion::judgeFailed()
 {
-    m_globals.AnyError = true;
-    m_globals.FailCount += 1;
+    m_run.AnyError = true;
+    m_run.FailCount += 1;
     attempt([this] {
-        if (m_fileList.MoveFileRowToEnd(m_globals.CurrentSourcePath))
+        if (m_fileList.MoveFileRowToEnd(m_file.CurrentSourcePath))
             m_host.saveFileList();
     });
     // A failed run may leave an empty output behind; anything the converter did write is kept.
-    const QFileInfo output(m_globals.CurrentOutputPath);
+    const QFileInfo output(m_file.CurrentOutputPath);
     if (output.isFile() && output.size() == 0)
-        QFile::remove(m_globals.CurrentOutputPath);
-    m_globals.RunLog.append(m_program.errorLine.arg(m_globals.CurrentSourcePath));
+        QFile::remove(m_file.CurrentOutputPath);
+    m_run.RunLog.append(m_program.errorLine.arg(m_file.CurrentSourcePath));
 }
 
 void ConversionCompletion::finishBatch()
 {
-    if (m_globals.PlaySound)
+    if (m_settings.PlaySound)
         attempt([this] { m_host.playSound(m_programFolder + BatchTexts::CompletionSound); });
-    if (m_globals.AutoOpen)
-        attempt([this] { m_host.openFolder(m_globals.OutDir); });
-    m_globals.BatchState = BatchStates::Finished;
-    m_globals.RunLog.append(QString());
-    const QString elapsed = BatchFigures::formatDuration(BatchFigures::elapsedDays(m_globals.BatchStart));
-    if (m_globals.DoneCount == 1)
-        m_globals.RunLog.append(m_program.doneOneFile.arg(elapsed));
+    if (m_settings.AutoOpen)
+        attempt([this] { m_host.openFolder(m_settings.OutDir); });
+    m_run.BatchState = BatchStates::Finished;
+    m_run.RunLog.append(QString());
+    const QString elapsed = BatchFigures::formatDuration(BatchFigures::elapsedDays(m_run.BatchStart));
+    if (m_run.DoneCount == 1)
+        m_run.RunLog.append(m_program.doneOneFile.arg(elapsed));
     else
-        m_globals.RunLog.append(m_program.doneFiles.arg(QString::number(m_globals.DoneCount), elapsed));
-    if (m_globals.FailCount == 1)
-        m_globals.RunLog.append(m_program.failedOneFile);
-    else if (m_globals.FailCount > 1)
-        m_globals.RunLog.append(m_program.failedFiles.arg(m_globals.FailCount));
+        m_run.RunLog.append(m_program.doneFiles.arg(QString::number(m_run.DoneCount), elapsed));
+    if (m_run.FailCount == 1)
+        m_run.RunLog.append(m_program.failedOneFile);
+    else if (m_run.FailCount > 1)
+        m_run.RunLog.append(m_program.failedFiles.arg(m_run.FailCount));
     m_host.setTrayTip(m_program.finishedTip);
 }
 
 void ConversionCompletion::continueBatch()
 {
-    m_globals.ProgressBytes = m_globals.DoneBytes + m_globals.CurrentFileSize;
-    m_globals.DoneBytes = m_globals.ProgressBytes;
-    BatchFigures::showBatchPercent(m_globals, m_host);
-    if (m_globals.ProgressBytes > 0) {
-        m_host.setRemainingText(BatchFigures::remainingText(m_globals.TotalBytes, m_globals.ProgressBytes,
-                                                            BatchFigures::elapsedDays(m_globals.BatchStart)));
+    m_run.ProgressBytes = m_run.DoneBytes + m_file.CurrentFileSize;
+    m_run.DoneBytes = m_run.ProgressBytes;
+    BatchFigures::showBatchPercent(m_run, m_host);
+    if (m_run.ProgressBytes > 0) {
+        m_host.setRemainingText(BatchFigures::remainingText(m_run.TotalBytes, m_run.ProgressBytes,
+                                                            BatchFigures::elapsedDays(m_run.BatchStart)));
     }
     if (m_fileList.rowCount() > 0) {
-        m_globals.RunLog.append(QString());
+        m_run.RunLog.append(QString());
         m_startNext();
     }
 }
@@ -176,10 +178,10 @@ QString EncoderCompletion::fileSummaryFromFields(const QString &lastProgressLine
 void EncoderCompletion::fileDone()
 {
     // Only a converter that printed the old statistics block keeps the old columns.
-    const QString line = m_globals.StatsMode ? fileSummaryLine(m_globals.LastProgressLine)
-                                             : fileSummaryFromFields(m_globals.LastProgressLine);
+    const QString line =
+        m_file.StatsMode ? fileSummaryLine(m_file.LastProgressLine) : fileSummaryFromFields(m_file.LastProgressLine);
     if (!line.isEmpty())
-        m_globals.RunLog.append(line);
+        m_run.RunLog.append(line);
 }
 
 void DecoderCompletion::beforeJudging()

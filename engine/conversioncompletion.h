@@ -8,7 +8,9 @@ class BatchHost;
 class FileListModel;
 class TRedirector;
 struct ProgramDescription;
-struct TGlobalVars;
+struct TBatchRun;
+struct TFileProgress;
+struct TSettings;
 
 /**
  * Judges a file when its converter has ended and moves the batch on: the row goes (or moves to the end when
@@ -22,8 +24,9 @@ class ConversionCompletion
 {
 public:
     /** startNext asks for the next file once the current handlers have returned. */
-    ConversionCompletion(const ProgramDescription &program, TGlobalVars &globals, FileListModel &fileList,
-                         BatchHost &host, const QString &programFolder, std::function<void()> startNext);
+    ConversionCompletion(const ProgramDescription &program, const TSettings &settings, TBatchRun &run,
+                         TFileProgress &file, FileListModel &fileList, BatchHost &host, const QString &programFolder,
+                         std::function<void()> startNext);
     virtual ~ConversionCompletion() = default;
     Q_DISABLE_COPY_MOVE(ConversionCompletion)
 
@@ -42,7 +45,9 @@ protected:
     virtual void fileDone() {}
 
     const ProgramDescription &m_program;
-    TGlobalVars &m_globals;
+    const TSettings &m_settings;
+    TBatchRun &m_run;
+    TFileProgress &m_file;
     FileListModel &m_fileList;
     BatchHost &m_host;
 

@@ -29,8 +29,9 @@ QString copy(const QString &text, qsizetype start, qsizetype count)
 
 } // namespace
 
-DecoderOutputParser::DecoderOutputParser(TGlobalVars &globals, BatchDisplay &display, FileListModel &fileList)
-    : OutputParser(globals, display)
+DecoderOutputParser::DecoderOutputParser(TBatchRun &run, TFileProgress &file, BatchDisplay &display,
+                                         FileListModel &fileList)
+    : OutputParser(run, file, display)
     , m_fileList(fileList)
 {}
 
@@ -38,13 +39,13 @@ void DecoderOutputParser::handleLine(const QString &line, qsizetype)
 {
     if (line.startsWith(BitstreamProblem)) {
         // Whatever LAME wrote of a damaged stream is cut short: the file fails and its source stays.
-        m_globals.FileFailed = true;
+        m_file.FileFailed = true;
         requestStop();
     }
-    if (m_globals.ProgressSeen)
+    if (m_file.ProgressSeen)
         progressStep(line);
     else if (line.startsWith(TableHeader))
-        m_globals.ProgressSeen = true;
+        m_file.ProgressSeen = true;
     else if (line.startsWith(OutputLine))
         return;
     else if (line.startsWith(InputLine))
@@ -77,13 +78,12 @@ std::optional<qint32> DecoderOutputParser::framePercent(const QString &line)
 
 void DecoderOutputParser::progressStep(const QString &line)
 {
-    const double elapsed = BatchFigures::elapsedDays(m_globals.BatchStart);
+    const double elapsed = BatchFigures::elapsedDays(m_run.BatchStart);
     if (const auto percent = framePercent(line))
-        m_globals.CurrentPercent = *percent;
+        m_file.CurrentPercent = *percent;
     updateBatchFigures();
     paceRemainingTime(elapsed, [](qint32 counted) { return counted > RemainingRefreshLines; });
-    m_display.setTrayTip(
-        BatchTexts::TrayProgress.arg(m_globals.CurrentFileName, QString::number(m_globals.BatchPercent)));
+    m_display.setTrayTip(BatchTexts::TrayProgress.arg(m_file.CurrentFileName, QString::number(m_run.BatchPercent)));
     // Files added or removed during the run change the count the status line shows.
     if (m_fileList.FListChanged) {
         showWorkingOn();

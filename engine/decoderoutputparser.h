@@ -11,7 +11,7 @@ class FileListModel;
 class DecoderOutputParser final : public OutputParser
 {
 public:
-    DecoderOutputParser(TGlobalVars &globals, BatchDisplay &display, FileListModel &fileList);
+    DecoderOutputParser(TBatchRun &run, TFileProgress &file, BatchDisplay &display, FileListModel &fileList);
 
     /** The percentage of a progress line with "[total]" or "frame/total", or nothing when it has none. */
     static std::optional<qint32> framePercent(const QString &line);

@@ -38,17 +38,17 @@ void EncoderOutputParser::chunkStarted()
 void EncoderOutputParser::handleLine(const QString &line, qsizetype lineCount)
 {
     if (line.startsWith(StatisticsHeader)) {
-        m_statisticsNote = m_globals.LastProgressLine;
-        m_globals.StatsMode = true;
-        m_globals.RunLog.append(line);
-    } else if (m_globals.StatsMode) {
-        m_globals.RunLog.append(line);
+        m_statisticsNote = m_file.LastProgressLine;
+        m_file.StatsMode = true;
+        m_run.RunLog.append(line);
+    } else if (m_file.StatsMode) {
+        m_run.RunLog.append(line);
         if (line.startsWith(AverageLine))
-            m_globals.LastProgressLine = m_statisticsNote;
-    } else if (m_globals.ProgressSeen) {
+            m_file.LastProgressLine = m_statisticsNote;
+    } else if (m_file.ProgressSeen) {
         tableLine(line, lineCount);
     } else if (line.startsWith(TableHeader)) {
-        m_globals.ProgressSeen = true;
+        m_file.ProgressSeen = true;
         m_finalBlock = FinalBlock::NotYet;
     } else if (line.startsWith(EncodingAs)) {
         // The encoding parameters, not the file.
@@ -98,7 +98,7 @@ void EncoderOutputParser::tableLine(const QString &line, qsizetype lineCount)
         // The histogram's lines each clear the rest of their terminal line; the first line without does not
         // belong to it.
         if (line.contains(u'\x1b')) {
-            m_globals.RunLog.append(Text::withoutEscapes(line));
+            m_run.RunLog.append(Text::withoutEscapes(line));
             return;
         }
         m_finalBlock = FinalBlock::Over;
@@ -115,27 +115,26 @@ void EncoderOutputParser::tableLine(const QString &line, qsizetype lineCount)
     const QString plain = Text::withoutEscapes(line);
     if (isClosingRule(plain)) {
         m_finalBlock = FinalBlock::Copying;
-        m_globals.RunLog.append(plain);
+        m_run.RunLog.append(plain);
     }
 }
 
 void EncoderOutputParser::progressStep(const QString &line, qsizetype lineCount)
 {
-    const double elapsed = BatchFigures::elapsedDays(m_globals.BatchStart);
-    if (m_globals.PercentColumn == 0)
-        m_globals.PercentColumn = qint32(line.indexOf(u'%') + 1) - 3;
+    const double elapsed = BatchFigures::elapsedDays(m_run.BatchStart);
+    if (m_file.PercentColumn == 0)
+        m_file.PercentColumn = qint32(line.indexOf(u'%') + 1) - 3;
 
-    QString field = Text::trimmed(line.mid(std::max(m_globals.PercentColumn, 1) - 1, 3));
+    QString field = Text::trimmed(line.mid(std::max(m_file.PercentColumn, 1) - 1, 3));
     if (field.startsWith(u'('))
         field.remove(0, 1);
     const qint64 percent = BatchFigures::decimalOrZero(field);
     if (percent >= 1 && percent <= 100)
-        m_globals.CurrentPercent = qint32(percent);
+        m_file.CurrentPercent = qint32(percent);
 
     updateBatchFigures();
     // Refreshed when the chunk has fewer lines than were counted since the last refresh.
     paceRemainingTime(elapsed, [lineCount](qint32 counted) { return lineCount < counted; });
-    m_display.setTrayTip(
-        BatchTexts::TrayProgress.arg(m_globals.CurrentFileName, QString::number(m_globals.CurrentPercent)));
-    m_globals.LastProgressLine = line;
+    m_display.setTrayTip(BatchTexts::TrayProgress.arg(m_file.CurrentFileName, QString::number(m_file.CurrentPercent)));
+    m_file.LastProgressLine = line;
 }

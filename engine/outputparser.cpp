@@ -8,8 +8,9 @@
 
 #include <cstring>
 
-OutputParser::OutputParser(TGlobalVars &globals, BatchDisplay &display)
-    : m_globals(globals)
+OutputParser::OutputParser(TBatchRun &run, TFileProgress &file, BatchDisplay &display)
+    : m_run(run)
+    , m_file(file)
     , m_display(display)
 {}
 
@@ -33,24 +34,23 @@ void OutputParser::ConverterOutput(TRedirector *, const char *data, quint32 size
 
 void OutputParser::updateBatchFigures()
 {
-    m_globals.ProgressBytes = m_globals.CurrentFileSize * m_globals.CurrentPercent / 100 + m_globals.DoneBytes;
-    BatchFigures::showBatchPercent(m_globals, m_display);
+    m_run.ProgressBytes = m_file.CurrentFileSize * m_file.CurrentPercent / 100 + m_run.DoneBytes;
+    BatchFigures::showBatchPercent(m_run, m_display);
 }
 
 void OutputParser::showWorkingOn()
 {
     // One arg() call: a file name holding "%1" must stay as it is.
-    m_display.setWorkingText(BatchTexts::WorkingOn.arg(QString::number(m_globals.DoneCount + m_globals.FailCount + 1),
-                                                       QString::number(m_globals.TotalFiles),
-                                                       m_globals.CurrentFileName));
+    m_display.setWorkingText(BatchTexts::WorkingOn.arg(QString::number(m_run.DoneCount + m_run.FailCount + 1),
+                                                       QString::number(m_run.TotalFiles), m_file.CurrentFileName));
 }
 
 void OutputParser::paceRemainingTime(double elapsed, const std::function<bool(qint32)> &refreshDue)
 {
-    if (m_globals.ProgressBytes <= 0)
+    if (m_run.ProgressBytes <= 0)
         return;
     if (refreshDue(m_remainingRefreshCount)) {
-        m_display.setRemainingText(BatchFigures::remainingText(m_globals.TotalBytes, m_globals.ProgressBytes, elapsed));
+        m_display.setRemainingText(BatchFigures::remainingText(m_run.TotalBytes, m_run.ProgressBytes, elapsed));
         m_remainingRefreshCount = 0;
     }
     ++m_remainingRefreshCount;

@@ -9,7 +9,8 @@
 
 class BatchDisplay;
 class TRedirector;
-struct TGlobalVars;
+struct TBatchRun;
+struct TFileProgress;
 
 /**
  * Reads the converter's console output chunk by chunk while a file converts. A chunk is cut into lines and
@@ -19,7 +20,8 @@ struct TGlobalVars;
 class OutputParser
 {
 public:
-    OutputParser(TGlobalVars &globals, BatchDisplay &display);
+    /** run: the batch's figures and log; file: the file being converted. */
+    OutputParser(TBatchRun &run, TFileProgress &file, BatchDisplay &display);
     virtual ~OutputParser() = default;
     Q_DISABLE_COPY_MOVE(OutputParser)
 
@@ -50,7 +52,8 @@ protected:
      */
     void paceRemainingTime(double elapsed, const std::function<bool(qint32 linesSinceRefresh)> &refreshDue);
 
-    TGlobalVars &m_globals;
+    TBatchRun &m_run;
+    TFileProgress &m_file;
     BatchDisplay &m_display;
 
 private:

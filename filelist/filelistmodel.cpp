@@ -3,7 +3,6 @@
 #include "filefacts.h"
 #include "paths.h"
 #include "programdescription.h"
-#include "tglobalvars.h"
 
 #include <QCollator>
 #include <QFileInfo>
@@ -11,10 +10,10 @@
 #include <algorithm>
 #include <numeric>
 
-FileListModel::FileListModel(const ProgramDescription &program, const TGlobalVars &globals, QObject *parent)
+FileListModel::FileListModel(const ProgramDescription &program, const QStringList &fileTypes, QObject *parent)
     : QAbstractTableModel(parent)
     , m_program(program)
-    , m_globals(globals)
+    , m_fileTypes(fileTypes)
 {}
 
 int FileListModel::rowCount(const QModelIndex &parent) const
@@ -101,7 +100,7 @@ bool FileListModel::AddFile(const QString &path)
 {
     if (!QFileInfo(path).isFile())
         return false;
-    if (!FileFacts::IsAcceptedFileType(Paths::extensionOf(path), m_globals.FileTypes))
+    if (!FileFacts::IsAcceptedFileType(Paths::extensionOf(path), m_fileTypes))
         return false;
     Row row;
     row.item.FileName = Paths::fileNameOf(path);

@@ -11,7 +11,6 @@
 
 class QCollator;
 struct ProgramDescription;
-struct TGlobalVars;
 
 /**
  * The queue of files to convert, in conversion order: the first row is the file being converted. Holds the
@@ -25,8 +24,8 @@ class FileListModel final : public QAbstractTableModel
 public:
     enum Column { NameColumn, PathColumn, SizeColumn, DateColumn, ColumnCount };
 
-    /** The accepted file types are read from globals; the model writes nothing there. */
-    FileListModel(const ProgramDescription &program, const TGlobalVars &globals, QObject *parent = nullptr);
+    /** fileTypes: the accepted types, read whenever a file is offered, so they may be filled in later. */
+    FileListModel(const ProgramDescription &program, const QStringList &fileTypes, QObject *parent = nullptr);
 
     int rowCount(const QModelIndex &parent = {}) const override;
     int columnCount(const QModelIndex &parent = {}) const override;
@@ -110,7 +109,7 @@ private:
                   const QHash<const Row *, QDateTime> &dates) const;
 
     const ProgramDescription &m_program;
-    const TGlobalVars &m_globals;
+    const QStringList &m_fileTypes;
     QLocale m_locale;
     std::vector<Row> m_rows;
     std::vector<Row> m_pending;

@@ -98,7 +98,7 @@ TFormMain::TFormMain(const ProgramDescription &program, const QString &executabl
         AppException(error);
     };
 
-    m_fileList = new FileListModel(m_program, m_globals, this);
+    m_fileList = new FileListModel(m_program, m_globals.FileTypes, this);
     TrayIcon = new TTrayIcon(this);
     m_batch = std::make_unique<BatchController>(m_program, m_globals, m_mp3, *m_fileList, *m_redirector, *this,
                                                 m_settings.programFolder());

@@ -82,7 +82,7 @@ struct Fixture
     QTemporaryDir dir;
     TGlobalVars globals;
     TMP3Settings mp3;
-    FileListModel fileList{ProgramDescription::tolvane(), globals};
+    FileListModel fileList{ProgramDescription::tolvane(), globals.FileTypes};
     TRedirector runner;
     RecordingHost host;
     BatchController controller{ProgramDescription::tolvane(), globals, mp3, fileList, runner, host, dir.path() + '/'};

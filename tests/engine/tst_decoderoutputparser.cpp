@@ -22,8 +22,8 @@ struct Fixture
 {
     TGlobalVars globals;
     RecordingDisplay display;
-    FileListModel fileList{ProgramDescription::mirrosk(), globals};
-    DecoderOutputParser parser{globals, display, fileList};
+    FileListModel fileList{ProgramDescription::mirrosk(), globals.FileTypes};
+    DecoderOutputParser parser{globals, globals, display, fileList};
 
     Fixture()
     {

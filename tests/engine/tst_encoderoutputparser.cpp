@@ -21,7 +21,7 @@ struct Fixture
 {
     TGlobalVars globals;
     RecordingDisplay display;
-    EncoderOutputParser parser{globals, display};
+    EncoderOutputParser parser{globals, globals, display};
 
     Fixture()
     {

@@ -25,7 +25,7 @@ struct Fixture
     Fixture()
     {
         globals.FileTypes = ProgramDescription::tolvane().fileTypes;
-        model = std::make_unique<FileListModel>(ProgramDescription::tolvane(), globals);
+        model = std::make_unique<FileListModel>(ProgramDescription::tolvane(), globals.FileTypes);
     }
 
     QString make(const QString &relative, const QByteArray &content = "x")

@@ -24,7 +24,7 @@ struct Fixture
     explicit Fixture(const ProgramDescription &program = ProgramDescription::tolvane())
     {
         globals.FileTypes = program.fileTypes;
-        model = std::make_unique<FileListModel>(program, globals);
+        model = std::make_unique<FileListModel>(program, globals.FileTypes);
         model->setLocale(QLocale(QLocale::English, QLocale::UnitedStates));
         TestSupport::keepListFigures(*model, globals);
     }
