@@ -61,6 +61,15 @@ const QString PlacementSection = QStringLiteral("Form");
 const QString SkinFileName = QStringLiteral("skin");
 const QString StartArgument = QStringLiteral("-C");
 
+/** "Arial" where the desktop has it, any sans-serif else, 12 pixels high. */
+QFont helpLabelFont()
+{
+    QFont font(QStringLiteral("Arial"));
+    font.setStyleHint(QFont::SansSerif);
+    font.setPixelSize(12);
+    return font;
+}
+
 QLabel *makeLabel(QWidget *parent, const QString &text = {})
 {
     return new QLabel(text, parent);
@@ -157,6 +166,20 @@ void TFormMain::guarded(Function &&function)
 
 void TFormMain::createControls()
 {
+    createBands();
+    createCommandButtons();
+    createFileList();
+    createStatusArea();
+    createBottomControls();
+    createTimers();
+    QFont font = this->font();
+    font.setPointSize(8);
+    setFont(font);
+    Label1->setFont(helpLabelFont()); // the window's font must not replace the label's own
+}
+
+void TFormMain::createBands()
+{
     Image1 = makeLabel(this);
     m_layout.place(Image1, {0, 0, 452, 33}, AnchoredLayout::Left | AnchoredLayout::Top | AnchoredLayout::Right);
     Image2 = makeLabel(this);
@@ -171,7 +194,10 @@ void TFormMain::createControls()
     }
     Image1->setObjectName(QStringLiteral("TopBand"));
     Image4->setObjectName(QStringLiteral("BottomBand"));
+}
 
+void TFormMain::createCommandButtons()
+{
     btnAdd = makeButton(this, tr("&Add"), tr("Add files to the list"));
     m_layout.place(btnAdd, {10, 6, 57, 21});
     btnRemove = makeButton(this, tr("&Remove"), tr("Remove selected files from list"));
@@ -183,15 +209,15 @@ void TFormMain::createControls()
 
     Label1 = makeLabel(this, tr("Help"));
     Label1->setObjectName(QStringLiteral("HelpLabel"));
-    QFont helpFont(QStringLiteral("Arial"));
-    helpFont.setStyleHint(QFont::SansSerif);
-    helpFont.setPixelSize(12);
-    Label1->setFont(helpFont);
+    Label1->setFont(helpLabelFont());
     Label1->setCursor(Qt::PointingHandCursor);
     Label1->setMouseTracking(true);
     Label1->installEventFilter(this);
     m_layout.place(Label1, {417, 10, 26, 15}, AnchoredLayout::Top | AnchoredLayout::Right);
+}
 
+void TFormMain::createFileList()
+{
     ListViewFiles = new FileListView(this);
     ListViewFiles->setObjectName(QStringLiteral("ListViewFiles"));
     ListViewFiles->setModel(m_fileList);
@@ -238,7 +264,10 @@ void TFormMain::createControls()
     connect(m_fileList, &QAbstractItemModel::rowsRemoved, this, [this] { ActionListUpdate(); });
     connect(ListViewFiles->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             [this] { ActionListUpdate(); });
+}
 
+void TFormMain::createStatusArea()
+{
     LabelWorking = makeLabel(this, tr("Waiting for begin:"));
     m_layout.place(LabelWorking, {10, 180, 367, 17},
                    AnchoredLayout::Left | AnchoredLayout::Right | AnchoredLayout::Bottom);
@@ -261,7 +290,10 @@ void TFormMain::createControls()
     ProgressBarBatch->setAlignment(Qt::AlignCenter);
     m_layout.place(ProgressBarBatch, {10, 217, 362, 14},
                    AnchoredLayout::Left | AnchoredLayout::Right | AnchoredLayout::Bottom);
+}
 
+void TFormMain::createBottomControls()
+{
     btnDecode = makeButton(this, m_program.decodeCaption, m_program.decodeHint);
     btnDecode->setObjectName(QStringLiteral("btnDecode"));
     m_layout.place(btnDecode, {382, 182, 61, 21}, AnchoredLayout::Right | AnchoredLayout::Bottom);
@@ -286,7 +318,10 @@ void TFormMain::createControls()
     ImgTray->setMouseTracking(true);
     ImgTray->installEventFilter(this);
     m_layout.place(ImgTray, {428, 239, 15, 14}, AnchoredLayout::Right | AnchoredLayout::Bottom);
+}
 
+void TFormMain::createTimers()
+{
     m_displayTimer = new QTimer(this);
     m_displayTimer->setSingleShot(true);
     connect(m_displayTimer, &QTimer::timeout, this, [this] { flushDisplay(); });
@@ -298,11 +333,6 @@ void TFormMain::createControls()
         watchTray();
     });
     Timer1->start();
-
-    QFont font = this->font();
-    font.setPointSize(8);
-    setFont(font);
-    Label1->setFont(helpFont);
 }
 
 void TFormMain::createActions()

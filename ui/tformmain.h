@@ -168,6 +168,14 @@ protected:
 
 private:
     void createControls();
+    /** The picture bands around the list: they reset the hover effects. */
+    void createBands();
+    void createCommandButtons();
+    void createFileList();
+    void createStatusArea();
+    /** Encode, Cancel, the exit-when-done box and the tray button. */
+    void createBottomControls();
+    void createTimers();
     void createActions();
     void createMenus();
     void createOpenDialog();
