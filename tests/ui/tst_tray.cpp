@@ -101,7 +101,7 @@ void TestTray::exitFromTheTray_asksDuringABatch()
         return request.caption == "Warning" ? int(DialogResult::Cancel) : int(DialogResult::No);
     };
     TFormMain &window = f.open();
-    TestSupport::writeWav(f.path("long.wav"), 30);
+    TestSupport::writeWav(f.path("long.wav"), 10);
     QVERIFY(window.fileList().AddFile(f.path("long.wav")));
     bool stillInTray = false;
     onceConverting(window, [&] {
