@@ -141,16 +141,15 @@ void BatchController::RunBatch()
 
     // Every runner callback, start-next message and user command of the batch is handled in here. The pump
     // also ends when nothing is left that could move the batch on, so no fault can leave it waiting for ever.
-    const auto batchGoesOn = [this] {
-        return m_globals.BatchState != BatchStates::StoppedNow && m_globals.BatchState != BatchStates::Finished &&
-               (m_runner.Active() || m_startPending);
+    const auto stoppedOrFinished = [this] {
+        return m_globals.BatchState == BatchStates::StoppedNow || m_globals.BatchState == BatchStates::Finished;
     };
-    while (batchGoesOn())
+    while (!stoppedOrFinished() && (m_runner.Active() || m_startPending))
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
 
     if (m_runner.Active())
         m_runner.Terminate(0);
-    if (m_globals.BatchState != BatchStates::StoppedNow && m_globals.BatchState != BatchStates::Finished)
+    if (!stoppedOrFinished())
         m_completion->finishBatch();
     m_running = false;
     endOfBatch();
@@ -195,8 +194,8 @@ bool BatchController::StartNextFile()
         failFirstRowStart();
         return false;
     }
-    const QString outputFolder = OutputPaths::startOutputFolder(m_globals.OutDir, item.Folder);
-    const QString outputPath = outputFolder + OutputPaths::outputFileName(item.FileName, m_program.outputExtension);
+    const QString outputPath =
+        OutputPaths::startOutputPath(m_globals.OutDir, item.fullPath(), m_program.outputExtension);
     m_runner.setCommandline(commandLine(item, outputPath));
     m_globals.ProgressSeen = false;
     m_globals.StatsMode = false;

@@ -18,13 +18,14 @@ QString checkedOutputPath(const QString &outDir, const QString &sourcePath, cons
     return (inOutDir ? outDir : Paths::folderOf(sourcePath)) + outputFileName(Paths::fileNameOf(sourcePath), extension);
 }
 
-QString startOutputFolder(const QString &outDir, const QString &sourceFolder)
+QString startOutputPath(const QString &outDir, const QString &sourcePath, const QString &extension)
 {
+    QString folder = outDir;
     if (Text::trimmed(outDir).isEmpty())
-        return sourceFolder;
-    if (!QFileInfo(outDir).isDir() && ::mkdir(QFile::encodeName(outDir).constData(), 0777) != 0)
+        folder = Paths::folderOf(sourcePath);
+    else if (!QFileInfo(outDir).isDir() && ::mkdir(QFile::encodeName(outDir).constData(), 0777) != 0)
         throw AppError::inputOutput(errno);
-    return outDir;
+    return folder + outputFileName(Paths::fileNameOf(sourcePath), extension);
 }
 
 QString outputFileName(const QString &sourceName, const QString &extension)

@@ -12,10 +12,10 @@ namespace OutputPaths {
 QString checkedOutputPath(const QString &outDir, const QString &sourcePath, const QString &extension);
 
 /**
- * The output folder as a file's start sees it: OutDir whenever it is set, made first when it is missing
- * (one level; raises "I/O error %d" when that fails), otherwise the source's own folder.
+ * The output path as a file's start sees it: in OutDir whenever it is set, the folder made first when it is
+ * missing (one level; raises "I/O error %d" when that fails), otherwise beside the source.
  */
-QString startOutputFolder(const QString &outDir, const QString &sourceFolder);
+QString startOutputPath(const QString &outDir, const QString &sourcePath, const QString &extension);
 
 /** The source's file name with the output extension in place of its own. */
 QString outputFileName(const QString &sourceName, const QString &extension);

@@ -8,32 +8,32 @@
 const QStringList OptionsChoices::BitrateTable{"8",  "16",  "24",  "32",  "40",  "48",  "56",  "64",  "80",
                                                "96", "112", "128", "144", "160", "192", "224", "256", "320"};
 
-OptionsChoices OptionsChoices::LoadFromSettings(const TGlobalVars &globals, const TMP3Settings &mp3)
+OptionsChoices OptionsChoices::LoadFromSettings(const TSettings &settings, const TMP3Settings &mp3)
 {
     OptionsChoices choices;
-    choices.folderText = globals.tmpOutDir;
-    choices.chooseFolder = !Text::trimmed(globals.OutDir).isEmpty();
-    choices.deleteSources = globals.Delete;
-    choices.playSound = globals.PlaySound;
+    choices.folderText = settings.tmpOutDir;
+    choices.chooseFolder = !Text::trimmed(settings.OutDir).isEmpty();
+    choices.deleteSources = settings.Delete;
+    choices.playSound = settings.PlaySound;
     choices.bitratePosition = positionOfBitrate(mp3.Bitrate);
     choices.modeIndex = mp3.Mode <= TMP3Settings::Mono ? int(mp3.Mode) : -1;
-    choices.openFolder = globals.AutoOpen;
+    choices.openFolder = settings.AutoOpen;
     return choices;
 }
 
-void OptionsChoices::StoreToSettings(TGlobalVars &globals, TMP3Settings &mp3, bool encoder) const
+void OptionsChoices::StoreToSettings(TSettings &settings, TMP3Settings &mp3, bool encoder) const
 {
     const QString folder = storedFolder(folderText);
-    globals.OutDir = chooseFolder ? folder : QString();
-    globals.tmpOutDir = folder;
-    globals.Delete = deleteSources;
-    globals.PlaySound = playSound;
+    settings.OutDir = chooseFolder ? folder : QString();
+    settings.tmpOutDir = folder;
+    settings.Delete = deleteSources;
+    settings.PlaySound = playSound;
     if (encoder) {
         mp3.Bitrate = bitrateText(bitratePosition).toInt();
         // No selection is stored as the 8-bit value of -1, which emits no channel-mode switch.
         mp3.Mode = quint8(modeIndex);
     }
-    globals.AutoOpen = openFolder;
+    settings.AutoOpen = openFolder;
 }
 
 int OptionsChoices::positionOfBitrate(qint32 bitrate)

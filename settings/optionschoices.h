@@ -3,7 +3,7 @@
 #include <QString>
 #include <QStringList>
 
-struct TGlobalVars;
+struct TSettings;
 struct TMP3Settings;
 
 /**
@@ -29,9 +29,9 @@ struct OptionsChoices
     /** The channel mode's list index; -1 when none is selected. */
     int modeIndex = -1;
 
-    static OptionsChoices LoadFromSettings(const TGlobalVars &globals, const TMP3Settings &mp3);
+    static OptionsChoices LoadFromSettings(const TSettings &settings, const TMP3Settings &mp3);
     /** encoder: the bitrate and channel mode are the encoder's own. */
-    void StoreToSettings(TGlobalVars &globals, TMP3Settings &mp3, bool encoder) const;
+    void StoreToSettings(TSettings &settings, TMP3Settings &mp3, bool encoder) const;
 
     /** The slider position of a bitrate, or the fallback position. */
     static int positionOfBitrate(qint32 bitrate);

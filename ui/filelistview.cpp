@@ -1,9 +1,7 @@
 #include "filelistview.h"
 
 #include <QDragEnterEvent>
-#include <QMimeData>
 #include <QPainter>
-#include <QUrl>
 
 FileListView::FileListView(QWidget *parent)
     : QTreeView(parent)
@@ -11,18 +9,6 @@ FileListView::FileListView(QWidget *parent)
     setAcceptDrops(true);
     setDragEnabled(true);
     setDragDropMode(QAbstractItemView::DragDrop);
-}
-
-QStringList FileListView::localFiles(const QMimeData *mimeData)
-{
-    QStringList paths;
-    if (!mimeData || !mimeData->hasUrls())
-        return paths;
-    for (const QUrl &url : mimeData->urls()) {
-        if (url.isLocalFile())
-            paths.append(url.toLocalFile());
-    }
-    return paths;
 }
 
 bool FileListView::ownRows(const QDropEvent *event) const
@@ -40,8 +26,9 @@ void FileListView::setDropTarget(int row)
 
 void FileListView::dragEnterEvent(QDragEnterEvent *event)
 {
-    // Drags from anywhere else inside the program are refused; files from outside are taken.
-    if (ownRows(event) || (!event->source() && !localFiles(event->mimeData()).isEmpty()))
+    // Only the list's own rows are dragged here; anything else is left to the window, which takes files from
+    // outside the program and refuses the rest.
+    if (ownRows(event))
         event->acceptProposedAction();
     else
         event->ignore();
@@ -49,17 +36,13 @@ void FileListView::dragEnterEvent(QDragEnterEvent *event)
 
 void FileListView::dragMoveEvent(QDragMoveEvent *event)
 {
-    if (ownRows(event)) {
-        // Over the empty area the mark stays on the last row passed.
-        const QModelIndex under = indexAt(event->position().toPoint());
-        if (under.isValid())
-            setDropTarget(under.row());
-        // A copy as far as the drag is concerned: the model moves the row itself, the view removes nothing.
-        event->setDropAction(Qt::CopyAction);
-        event->accept();
-        return;
-    }
-    event->acceptProposedAction();
+    // Over the empty area the mark stays on the last row passed.
+    const QModelIndex under = indexAt(event->position().toPoint());
+    if (under.isValid())
+        setDropTarget(under.row());
+    // A copy as far as the drag is concerned: the model moves the row itself, the view removes nothing.
+    event->setDropAction(Qt::CopyAction);
+    event->accept();
 }
 
 void FileListView::dragLeaveEvent(QDragLeaveEvent *event)
@@ -72,13 +55,6 @@ void FileListView::dragLeaveEvent(QDragLeaveEvent *event)
 
 void FileListView::dropEvent(QDropEvent *event)
 {
-    if (!ownRows(event)) {
-        const QStringList paths = localFiles(event->mimeData());
-        event->acceptProposedAction();
-        if (!paths.isEmpty())
-            emit filesDropped(paths);
-        return;
-    }
     event->setDropAction(Qt::CopyAction);
     event->accept();
     const int target = m_dropTarget >= 0 ? m_dropTarget : m_rememberedTarget;

@@ -1,12 +1,11 @@
 #pragma once
 
-#include <QStringList>
 #include <QTreeView>
 
 /**
  * The file list's view. Rows dragged inside it are reported as a move onto a target row, marked while the
- * drag passes over it; files dropped from a file manager are reported as their local paths. The window
- * decides what either does.
+ * drag passes over it; the window decides what the move does. Files dragged from a file manager are left to
+ * the window, which takes them wherever they are dropped.
  */
 class FileListView final : public QTreeView
 {
@@ -18,13 +17,9 @@ public:
     /** The row marked as the drop target of a drag of the list's own rows, or -1. */
     int dropTarget() const { return m_dropTarget; }
 
-    /** The local files of a drag from outside the program, in the order given; empty for anything else. */
-    static QStringList localFiles(const QMimeData *mimeData);
-
 signals:
     /** The focused row was dropped on the target row, or below the rows after passing it. */
     void rowDropped(int row, int target, bool belowTheRows);
-    void filesDropped(const QStringList &paths);
 
 protected:
     void dragEnterEvent(QDragEnterEvent *event) override;

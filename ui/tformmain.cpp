@@ -61,6 +61,19 @@ const QString PlacementSection = QStringLiteral("Form");
 const QString SkinFileName = QStringLiteral("skin");
 const QString StartArgument = QStringLiteral("-C");
 
+/** The local files of a drag from outside the program, in the order given; empty for anything else. */
+QStringList localFiles(const QDropEvent *event)
+{
+    QStringList paths;
+    if (event->source() || !event->mimeData()->hasUrls())
+        return paths;
+    for (const QUrl &url : event->mimeData()->urls()) {
+        if (url.isLocalFile())
+            paths.append(url.toLocalFile());
+    }
+    return paths;
+}
+
 /** "Arial" where the desktop has it, any sans-serif else, 12 pixels high. */
 QFont helpLabelFont()
 {
@@ -244,7 +257,6 @@ void TFormMain::createFileList()
     connect(m_fileList, &FileListModel::rowDeleted, this,
             [this] { QCoreApplication::postEvent(this, new QEvent(QEvent::Type(ListSaveRequest))); });
     connect(ListViewFiles, &QTreeView::clicked, this, [this] { ActionListUpdate(); });
-    connect(ListViewFiles, &FileListView::filesDropped, this, &TFormMain::filesDropped);
     connect(ListViewFiles, &FileListView::rowDropped, this, [this](int row, int target, bool belowTheRows) {
         guarded([&] {
             m_fileList->beginUpdate();
@@ -537,7 +549,7 @@ void TFormMain::filesDropped(const QStringList &paths)
 
 void TFormMain::dragEnterEvent(QDragEnterEvent *event)
 {
-    if (!event->source() && !FileListView::localFiles(event->mimeData()).isEmpty())
+    if (!localFiles(event).isEmpty())
         event->acceptProposedAction();
     else
         event->ignore();
@@ -545,7 +557,7 @@ void TFormMain::dragEnterEvent(QDragEnterEvent *event)
 
 void TFormMain::dropEvent(QDropEvent *event)
 {
-    const QStringList paths = FileListView::localFiles(event->mimeData());
+    const QStringList paths = localFiles(event);
     event->acceptProposedAction();
     if (!paths.isEmpty())
         filesDropped(paths);
