@@ -162,17 +162,17 @@ QString EncoderCompletion::fileSummaryFromFields(const QString &lastProgressLine
         return {};
     const QString counts = fields.at(0);
     const qsizetype slash = counts.indexOf(u'/');
-    const qsizetype open = counts.indexOf(u'(');
-    if (slash < 0 || open < slash)
+    if (slash < 0)
         return {};
+    // The total is the word after the slash, whether or not a bracket stands before the percentage.
+    const QString total = Text::trimmed(counts.mid(slash + 1)).section(u' ', 0, 0);
     const auto timeUsed = [](const QString &field) {
         return Text::trimmed(field.section(u'/', 0, 0));
     };
     QString ratio = Text::trimmed(fields.at(3));
     if (ratio.endsWith(u'x'))
         ratio.chop(1);
-    return summaryLine(Text::trimmed(counts.mid(slash + 1, open - slash - 1)), timeUsed(fields.at(1)),
-                       timeUsed(fields.at(2)), Text::trimmed(ratio));
+    return summaryLine(total, timeUsed(fields.at(1)), timeUsed(fields.at(2)), Text::trimmed(ratio));
 }
 
 void EncoderCompletion::fileDone()

@@ -74,6 +74,9 @@ void TestBatchFigures::fileSummaryLine_data()
     QTest::newRow("fields, first line") << true
                                         << "     0/       ( 0%)|    0:00/     :  |    0:00/     :  |         x|     :  "
                                         << "";
+    QTest::newRow("fields, no bracket at 100")
+        << true << "  1550/1550   100%)|    0:04/    0:04|    0:03/    0:03|   25.300x|"
+        << "Encoded 1550 samples in 0:03 (CPU: 0:04) (25.300 x)";
     QTest::newRow("fields missing") << true << "  1550/1550  (100%)|    0:04/    0:04"
                                     << "";
     QTest::newRow("fields of no progress line") << true << "ReplayGain: -2.0dB"
