@@ -65,7 +65,7 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     QTemporaryDir dir;
     QFile::link(QStandardPaths::findExecutable("lame"), dir.filePath("Lame"));
-    TFormMain window(ProgramDescription::tolvane(), dir.filePath("Tolvane"), {});
+    TFormMain window(std::make_unique<ConverterSession>(ProgramDescription::tolvane(), dir.filePath("Tolvane")), {});
     while (!window.isVisible())
         QCoreApplication::processEvents();
     for (int i = 0; i < 20; ++i) {

@@ -47,7 +47,8 @@ long residentKiB()
 double dropFolder(const QString &folder, int expected, long *memoryKiB = nullptr)
 {
     QTemporaryDir programDir;
-    TFormMain window(ProgramDescription::tolvane(), programDir.filePath("Tolvane"), {});
+    TFormMain window(std::make_unique<ConverterSession>(ProgramDescription::tolvane(), programDir.filePath("Tolvane")),
+                     {});
     while (!window.isVisible())
         QCoreApplication::processEvents();
     QElapsedTimer timer;
@@ -97,7 +98,7 @@ int main(int argc, char *argv[])
 
     QElapsedTimer timer;
     timer.start();
-    TFormMain window(ProgramDescription::tolvane(), dir.filePath("Tolvane"), {});
+    TFormMain window(std::make_unique<ConverterSession>(ProgramDescription::tolvane(), dir.filePath("Tolvane")), {});
     while (!window.isVisible())
         QCoreApplication::processEvents();
     QCoreApplication::processEvents();

@@ -1,34 +1,67 @@
 #include "batchcontroller.h"
 
-#include "apperror.h"
+#include "batchfigures.h"
 #include "batchhost.h"
 #include "batchtexts.h"
 #include "commandline.h"
 #include "conversioncompletion.h"
-#include "decoderoutputparser.h"
-#include "encoderoutputparser.h"
 #include "encoderswitches.h"
 #include "filelistmodel.h"
 #include "filewriter.h"
 #include "outputpaths.h"
 #include "programdescription.h"
-#include "redirector.h"
+#include "programmessages.h"
 #include "text.h"
 #include "tglobalvars.h"
 #include "waveheader.h"
 
 #include <QCoreApplication>
+#include <QEvent>
 #include <QFileInfo>
+#include <QObject>
 #include <QScopeGuard>
+#include <QThread>
+
+#include <algorithm>
+
+namespace {
+
+/** Hands the posted start of the next files to the controller. */
+class StartNextReceiver final : public QObject
+{
+public:
+    StartNextReceiver(QEvent::Type type, std::function<void()> handler)
+        : m_type(type)
+        , m_handler(std::move(handler))
+    {}
+
+    bool event(QEvent *event) override
+    {
+        if (event->type() != m_type)
+            return QObject::event(event);
+        m_handler();
+        return true;
+    }
+
+private:
+    QEvent::Type m_type;
+    std::function<void()> m_handler;
+};
+
+QEvent::Type startNextEvent(const ProgramDescription &program)
+{
+    return ProgramMessages::eventType(program.isEncoder() ? ProgramMessages::StartNextEncode
+                                                          : ProgramMessages::StartNextDecode);
+}
+
+} // namespace
 
 BatchController::BatchController(const ProgramDescription &program, TGlobalVars &globals, const TMP3Settings &mp3,
-                                 FileListModel &fileList, TRedirector &runner, BatchHost &host,
-                                 const QString &programFolder)
+                                 FileListModel &fileList, BatchHost &host, const QString &programFolder)
     : m_program(program)
     , m_globals(globals)
     , m_mp3(mp3)
     , m_fileList(fileList)
-    , m_runner(runner)
     , m_host(host)
     , m_programFolder(programFolder)
 {
@@ -40,24 +73,41 @@ BatchController::BatchController(const ProgramDescription &program, TGlobalVars 
         m_globals.TotalFiles -= 1;
         m_globals.TotalBytes -= size;
     });
-    auto startNext = [this] {
-        requestStartNext();
-    };
-    if (program.isEncoder()) {
-        m_parser = std::make_unique<EncoderOutputParser>(globals, globals, host);
-        m_completion = std::make_unique<EncoderCompletion>(program, globals, globals, globals, fileList, host,
-                                                           programFolder, std::move(startNext));
-    } else {
-        m_parser = std::make_unique<DecoderOutputParser>(globals, globals, host, fileList);
-        m_completion = std::make_unique<DecoderCompletion>(program, globals, globals, globals, fileList, host,
-                                                           programFolder, std::move(startNext));
-    }
+    if (program.isEncoder())
+        m_completion = std::make_unique<EncoderCompletion>(program, globals, globals, fileList, host, programFolder);
+    else
+        m_completion = std::make_unique<DecoderCompletion>(program, globals, globals, fileList, host, programFolder);
+    m_receiver = std::make_unique<StartNextReceiver>(startNextEvent(program), [this] {
+        try {
+            startNextRequested();
+        } catch (...) {
+            m_host.reportError(std::current_exception());
+        }
+    });
 }
 
 BatchController::~BatchController()
 {
     QObject::disconnect(m_added);
     QObject::disconnect(m_withdrawn);
+    // The runners' callbacks point in here: they go first.
+    m_jobs.clear();
+    m_endedJobs.clear();
+}
+
+int BatchController::jobLimit() const
+{
+    return std::clamp(m_globals.Jobs, 1, std::max(QThread::idealThreadCount(), 1));
+}
+
+bool BatchController::anyConverterActive() const
+{
+    return activeJobCount() > 0;
+}
+
+int BatchController::activeJobCount() const
+{
+    return int(std::count_if(m_jobs.begin(), m_jobs.end(), [](const auto &job) { return job->isActive(); }));
 }
 
 void BatchController::ActionDecodeExecute()
@@ -101,22 +151,6 @@ bool BatchController::startChecksPass()
 
 void BatchController::RunBatch()
 {
-    m_runner.setInitialPriority(TRedirector::IdlePriority);
-    m_runner.setDefaultErrorMode(true);
-    OutputParser *parser = m_parser.get();
-    m_runner.OnData = [parser](TRedirector *sender, const char *data, quint32 size) {
-        parser->ConverterOutput(sender, data, size);
-        // A damaged stream is not worth reading on: the converter goes at once, its end is reported as usual.
-        if (parser->takeStopRequest() && sender->Active())
-            sender->Terminate(0);
-    };
-    m_runner.OnErrorData = m_runner.OnData;
-    ConversionCompletion *completion = m_completion.get();
-    m_runner.OnTerminated = [completion](TRedirector *sender) {
-        completion->ConversionEnded(sender);
-    };
-    m_runner.KillOnDestroy = true;
-
     m_host.setTrayTip(BatchTexts::Starting);
     m_globals.AnyError = false;
     m_globals.StopWhenDone = false;
@@ -127,28 +161,37 @@ void BatchController::RunBatch()
     m_globals.TotalBytes = 0;
     for (int row = 0; row < m_fileList.rowCount(); ++row)
         m_globals.TotalBytes += m_fileList.item(row).Size;
-    m_globals.CurrentFileSize = 0;
     m_globals.DoneBytes = 0;
     m_globals.ProgressBytes = 0;
     m_globals.BatchStart = QDateTime::currentDateTime();
     m_globals.BatchState = BatchStates::Running;
+    m_completion->batchStarted();
+    m_started.clear();
     m_running = true;
     m_startPending = false;
     m_closing = false;
-    const auto notRunning = qScopeGuard([this] { m_running = false; });
-    startFirstRow();
+    const auto notRunning = qScopeGuard([this] {
+        m_running = false;
+        m_jobs.clear();
+        m_endedJobs.clear();
+    });
+    startJobs();
     m_host.refreshActions();
 
-    // Every runner callback, start-next message and user command of the batch is handled in here. The pump
-    // also ends when nothing is left that could move the batch on, so no fault can leave it waiting for ever.
+    // Every runner callback, start message and user command of the batch is handled in here. The pump also
+    // ends when nothing is left that could move the batch on, so no fault can leave it waiting for ever.
     const auto stoppedOrFinished = [this] {
         return m_globals.BatchState == BatchStates::StoppedNow || m_globals.BatchState == BatchStates::Finished;
     };
-    while (!stoppedOrFinished() && (m_runner.Active() || m_startPending))
+    while (!stoppedOrFinished() && (anyConverterActive() || m_startPending))
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
 
-    if (m_runner.Active())
-        m_runner.Terminate(0);
+    // Files cut short by a stop keep the lines they wrote in the log, as every other file does.
+    for (const auto &job : m_jobs) {
+        job->stop();
+        m_completion->fileEnded(*job);
+    }
+    m_jobs.clear();
     if (!stoppedOrFinished())
         m_completion->finishBatch();
     m_running = false;
@@ -184,71 +227,187 @@ QString BatchController::commandLine(const TFileItem &item, const QString &outpu
            u' ' + CommandLine::quote(outputPath);
 }
 
-bool BatchController::StartNextFile()
-{
-    if (m_fileList.rowCount() == 0)
-        return false;
-    const TFileItem item = m_fileList.item(0);
-    // LAME takes any file it cannot read as a WAV file for raw samples and ends as if all went well.
-    if (m_program.isEncoder() && !WaveHeader::isWave(item.fullPath())) {
-        failFirstRowStart();
-        return false;
-    }
-    const QString outputPath =
-        OutputPaths::startOutputPath(m_globals.OutDir, item.fullPath(), m_program.outputExtension);
-    m_runner.setCommandline(commandLine(item, outputPath));
-    m_globals.ProgressSeen = false;
-    m_globals.StatsMode = false;
-    m_globals.FileFailed = false;
-    m_runner.Execute();
-    setCurrentFile(item, outputPath);
-    return true;
-}
-
-void BatchController::setCurrentFile(const TFileItem &item, const QString &outputPath)
-{
-    m_globals.CurrentSourcePath = item.fullPath();
-    m_globals.CurrentFileName = item.FileName;
-    m_globals.CurrentFileSize = item.Size;
-    m_globals.CurrentOutputPath = outputPath;
-}
-
 void BatchController::requestStartNext()
 {
     m_startPending = true;
-    m_host.postStartNext();
+    // Ahead of the repaint and the list saves the ended file left queued: the converter waits for nothing else.
+    QCoreApplication::postEvent(m_receiver.get(), new QEvent(startNextEvent(m_program)), Qt::HighEventPriority);
 }
 
 void BatchController::startNextRequested()
 {
     m_startPending = false;
-    // A message still queued when the batch was stopped or had ended starts nothing.
-    if (m_globals.BatchState != BatchStates::Running && m_globals.BatchState != BatchStates::StopWhenDone)
-        return;
-    startFirstRow();
+    // The runners of ended jobs have returned from their end reports by now.
+    m_endedJobs.clear();
+    startJobs();
 }
 
-void BatchController::startFirstRow()
+void BatchController::startJobs()
 {
-    try {
-        StartNextFile();
-    } catch (...) {
-        m_host.reportError(std::current_exception());
-        failFirstRowStart();
+    // A message still queued when the batch was stopped, is stopping or has ended starts nothing.
+    while (m_globals.BatchState == BatchStates::Running && activeJobCount() < jobLimit()) {
+        const int row = nextRow();
+        if (row < 0)
+            return;
+        startRow(row);
     }
 }
 
-void BatchController::failFirstRowStart()
+int BatchController::nextRow() const
 {
-    // The file that could not be started fails like one the converter refused, so the batch goes on.
-    if (m_fileList.rowCount() == 0)
+    QSet<QString> outputsInUse;
+    for (const auto &job : m_jobs) {
+        if (job->isActive())
+            outputsInUse.insert(job->file().CurrentOutputPath);
+    }
+    for (int row = 0; row < m_fileList.rowCount(); ++row) {
+        const QString source = m_fileList.item(row).fullPath();
+        if (m_started.contains(source))
+            continue;
+        // Two sources can lead to one output name ("a.wav" and "a.WAV"): the later waits for the earlier.
+        if (!outputsInUse.isEmpty() &&
+            outputsInUse.contains(OutputPaths::plannedOutputPath(m_globals.OutDir, source, m_program.outputExtension)))
+            continue;
+        return row;
+    }
+    return -1;
+}
+
+void BatchController::startRow(int row)
+{
+    const TFileItem item = m_fileList.item(row);
+    m_started.insert(item.fullPath());
+    TFileProgress file;
+    file.CurrentSourcePath = item.fullPath();
+    file.CurrentFileName = item.FileName;
+    file.CurrentFileSize = item.Size;
+    file.CurrentOutputPath =
+        OutputPaths::plannedOutputPath(m_globals.OutDir, item.fullPath(), m_program.outputExtension);
+    file.PercentColumn = m_percentColumn;
+    JobOwner &owner = *this;
+    m_jobs.push_back(std::make_unique<ConversionJob>(m_program, file, owner,
+                                                     [this](std::exception_ptr error) { m_host.reportError(error); }));
+    ConversionJob &job = *m_jobs.back();
+    try {
+        // LAME takes any file it cannot read as a WAV file for raw samples and ends as if all went well.
+        if (m_program.isEncoder() && !WaveHeader::isWave(item.fullPath())) {
+            job.failWithoutRun();
+            return;
+        }
+        const QString outputPath =
+            OutputPaths::startOutputPath(m_globals.OutDir, item.fullPath(), m_program.outputExtension);
+        job.start(commandLine(item, outputPath));
+    } catch (...) {
+        // The file that could not be started fails like one the converter refused, so the batch goes on.
+        m_host.reportError(std::current_exception());
+        job.failWithoutRun();
+        m_host.refreshActions();
+    }
+}
+
+void BatchController::showWorkingOn()
+{
+    QStringList names;
+    for (const auto &job : m_jobs) {
+        if (job->isActive())
+            names.append(job->file().CurrentFileName);
+    }
+    const qint32 first = m_globals.DoneCount + m_globals.FailCount + 1;
+    const QString total = QString::number(m_globals.TotalFiles);
+    // One arg() call each: a file name holding "%1" must stay as it is.
+    if (names.size() <= 1) {
+        m_host.setWorkingText(BatchTexts::WorkingOn.arg(QString::number(first), total, names.value(0)));
         return;
-    const TFileItem item = m_fileList.item(0);
-    setCurrentFile(item, OutputPaths::checkedOutputPath(m_globals.OutDir, item.fullPath(), m_program.outputExtension));
-    m_globals.ProgressSeen = false;
-    m_globals.FileFailed = true;
-    m_completion->ConversionEnded(&m_runner);
-    m_host.refreshActions();
+    }
+    QStringList quoted;
+    for (const QString &name : names)
+        quoted.append(u'"' + name + u'"');
+    m_host.setWorkingText(BatchTexts::WorkingOnSeveral.arg(
+        QString::number(first), QString::number(first + names.size() - 1), total, quoted.join(QStringLiteral(", "))));
+}
+
+void BatchController::updateBatchFigures()
+{
+    qint64 progress = m_globals.DoneBytes;
+    for (const auto &job : m_jobs) {
+        if (job->isActive())
+            progress += job->file().CurrentFileSize * job->file().CurrentPercent / 100;
+    }
+    m_globals.ProgressBytes = progress;
+    BatchFigures::showBatchPercent(m_globals, m_host);
+}
+
+void BatchController::showRemainingTime()
+{
+    m_host.setRemainingText(BatchFigures::remainingText(m_globals.TotalBytes, m_globals.ProgressBytes,
+                                                        BatchFigures::elapsedDays(m_globals.BatchStart)));
+}
+
+void BatchController::jobNamedFile(ConversionJob &)
+{
+    showWorkingOn();
+}
+
+bool BatchController::jobProgressed(ConversionJob &job)
+{
+    updateBatchFigures();
+    const TFileProgress &file = job.file();
+    if (activeJobCount() > 1) {
+        QStringList names;
+        for (const auto &running : m_jobs) {
+            if (running->isActive())
+                names.append(running->file().CurrentFileName);
+        }
+        m_host.setTrayTip(BatchTexts::TrayProgressSeveral.arg(names.join(QStringLiteral(", ")),
+                                                              QString::number(m_globals.BatchPercent)));
+    } else {
+        const qint32 percent = m_program.trayShowsBatchPercent ? m_globals.BatchPercent : file.CurrentPercent;
+        m_host.setTrayTip(BatchTexts::TrayProgress.arg(file.CurrentFileName, QString::number(percent)));
+    }
+    // Files added or removed during the run change the count the status line shows.
+    if (m_program.recountsWhileConverting && m_fileList.FListChanged) {
+        showWorkingOn();
+        m_fileList.FListChanged = false;
+    }
+    return m_globals.ProgressBytes > 0;
+}
+
+void BatchController::jobRemainingDue(ConversionJob &)
+{
+    showRemainingTime();
+}
+
+bool BatchController::batchComplete() const
+{
+    return m_globals.StopWhenDone || m_globals.DoneCount + m_globals.FailCount == m_globals.TotalFiles ||
+           m_fileList.rowCount() == 0 || (activeJobCount() == 0 && nextRow() < 0);
+}
+
+void BatchController::jobEnded(ConversionJob &job)
+{
+    if (job.file().PercentColumn != 0)
+        m_percentColumn = job.file().PercentColumn;
+    const auto found = std::find_if(m_jobs.begin(), m_jobs.end(), [&](const auto &item) { return item.get() == &job; });
+    if (found != m_jobs.end()) {
+        m_endedJobs.push_back(std::move(*found));
+        m_jobs.erase(found);
+    }
+    m_completion->fileEnded(job);
+    if (m_globals.BatchState == BatchStates::StoppedNow)
+        return;
+    m_globals.DoneBytes += job.file().CurrentFileSize;
+    if (batchComplete()) {
+        // Files still converting end the batch when the last of them is over.
+        if (activeJobCount() == 0)
+            m_completion->finishBatch();
+        return;
+    }
+    updateBatchFigures();
+    if (m_globals.ProgressBytes > 0)
+        showRemainingTime();
+    if (activeJobCount() > 0)
+        showWorkingOn();
+    requestStartNext();
 }
 
 void BatchController::ActionCancelExecute()
@@ -261,6 +420,8 @@ void BatchController::ActionCancelExecute()
         switch (answer) {
         case StopAnswer::StopNow:
             m_globals.BatchState = BatchStates::StoppedNow;
+            for (const auto &job : m_jobs)
+                job->stop();
             break;
         case StopAnswer::WhenDone:
             m_globals.BatchState = BatchStates::StopWhenDone;
@@ -275,14 +436,14 @@ void BatchController::ActionCancelExecute()
 
 bool BatchController::FormCloseQuery()
 {
-    if (!m_runner.Active() && !m_running)
+    if (!anyConverterActive() && !m_running)
         return true;
     if (!m_host.askAbortAndExit())
         return false;
     // The batch's pump ends on this state, so the program ends with its window.
     m_globals.BatchState = BatchStates::StoppedNow;
     m_closing = m_running;
-    if (m_runner.Active())
-        m_runner.Terminate(0);
+    for (const auto &job : m_jobs)
+        job->stop();
     return true;
 }

@@ -1,72 +1,99 @@
 #pragma once
 
+#include "conversionjob.h"
+
 #include <QMetaObject>
+#include <QSet>
 #include <QString>
 
 #include <memory>
+#include <vector>
 
 class BatchHost;
 class ConversionCompletion;
 class FileListModel;
-class OutputParser;
-class TRedirector;
+class QObject;
 struct ProgramDescription;
 struct TFileItem;
 struct TGlobalVars;
 struct TMP3Settings;
 
 /**
- * Turns the file list into one converter run after another: the start checks, the reset of the run state,
- * the start of the first row, a message pump until the batch is finished or stopped, and what follows it.
- * The window forwards its Encode, Cancel and close commands and its start-next message here.
+ * Turns the file list into converter runs: the start checks, the reset of the run state, a job for each of the
+ * first rows up to the number of files converted at once, a message pump until the batch is finished or
+ * stopped, and what follows it. It sums the running files' progress into the batch's figures and judges when
+ * the batch is over. The window forwards its Encode, Cancel and close commands here.
  */
-class BatchController
+class BatchController final : private JobOwner
 {
 public:
     BatchController(const ProgramDescription &program, TGlobalVars &globals, const TMP3Settings &mp3,
-                    FileListModel &fileList, TRedirector &runner, BatchHost &host, const QString &programFolder);
-    ~BatchController();
+                    FileListModel &fileList, BatchHost &host, const QString &programFolder);
+    ~BatchController() override;
     Q_DISABLE_COPY_MOVE(BatchController)
 
     /** The start checks in order; when all pass, the whole batch runs before this returns. */
     void ActionDecodeExecute();
     void RunBatch();
-    /** Starts the converter on the first row; false when the list is empty. */
-    bool StartNextFile();
-    /** The start-next message: starts nothing unless the batch runs; a failed start fails that file. */
+    /** The posted start of the next files: starts nothing unless the batch runs; a failed start fails that file. */
     void startNextRequested();
     void ActionCancelExecute();
     /** Whether the window may close; asks first while a batch runs, and stops it when the answer is OK. */
     bool FormCloseQuery();
     /** Whether a batch is between its start and its end, with or without a converter running right now. */
     bool isRunning() const { return m_running; }
+    /** Whether any converter runs right now. */
+    bool anyConverterActive() const;
+    /** How many files convert at once in a batch: the setting, kept within 1 and the machine's cores. */
+    int jobLimit() const;
 
     /** The command line that converts the row's file into outputPath. */
     QString commandLine(const TFileItem &item, const QString &outputPath) const;
-    OutputParser &parser() { return *m_parser; }
-    ConversionCompletion &completion() { return *m_completion; }
+    /** The jobs that run or have just ended, oldest first. */
+    const std::vector<std::unique_ptr<ConversionJob>> &jobs() const { return m_jobs; }
 
 private:
     bool startChecksPass();
     void endOfBatch();
     void writeLogFile();
-    /** Starts the first row; a start that raises is reported and fails that file, so the batch goes on. */
-    void startFirstRow();
-    void failFirstRowStart();
-    void setCurrentFile(const TFileItem &item, const QString &outputPath);
+    /** Starts jobs on the next rows until the limit is reached or no row may start now. */
+    void startJobs();
+    /** The first row not yet started in this batch whose output no running job writes; -1 when there is none. */
+    int nextRow() const;
+    void startRow(int row);
     void requestStartNext();
+    bool batchComplete() const;
+    int activeJobCount() const;
+    /** The status line naming the running files and the batch's count. */
+    void showWorkingOn();
+    /** Bytes of the batch converted so far: the files that ended plus each running file's share. */
+    void updateBatchFigures();
+    void showRemainingTime();
+
+    // What the jobs report.
+    void jobNamedFile(ConversionJob &job) override;
+    bool jobProgressed(ConversionJob &job) override;
+    void jobRemainingDue(ConversionJob &job) override;
+    void jobEnded(ConversionJob &job) override;
 
     const ProgramDescription &m_program;
     TGlobalVars &m_globals;
     const TMP3Settings &m_mp3;
     FileListModel &m_fileList;
-    TRedirector &m_runner;
     BatchHost &m_host;
     QString m_programFolder;
-    std::unique_ptr<OutputParser> m_parser;
     std::unique_ptr<ConversionCompletion> m_completion;
+    /** Receives the posted start of the next files. */
+    std::unique_ptr<QObject> m_receiver;
+    std::vector<std::unique_ptr<ConversionJob>> m_jobs;
+    /** Ended jobs wait here until their runners have returned from reporting the end. */
+    std::vector<std::unique_ptr<ConversionJob>> m_endedJobs;
+    /** Sources started in this batch: a file that failed is not started again. */
+    QSet<QString> m_started;
+    /** Found in the first progress table of the program's run and handed to every later file. */
+    qint32 m_percentColumn = 0;
     bool m_running = false;
-    /** A start of the next file has been posted and has not run yet. */
+    /** A start of the next files has been posted and has not run yet. */
     bool m_startPending = false;
     /** The window is closing: the batch's end asks nothing more. */
     bool m_closing = false;

@@ -33,8 +33,6 @@ public:
     /** The enabling rules of the window's actions. */
     virtual void refreshActions() = 0;
     virtual void saveFileList() = 0;
-    /** Asks for startNextRequested of the controller once the current handlers have returned. */
-    virtual void postStartNext() = 0;
     /** Plays a sound file to its end. */
     virtual void playSound(const QString &path) = 0;
     virtual void openFolder(const QString &folder) = 0;

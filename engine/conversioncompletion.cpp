@@ -3,9 +3,9 @@
 #include "batchfigures.h"
 #include "batchhost.h"
 #include "batchtexts.h"
+#include "conversionjob.h"
 #include "filelistmodel.h"
 #include "programdescription.h"
-#include "redirector.h"
 #include "text.h"
 #include "tglobalvars.h"
 
@@ -13,16 +13,13 @@
 #include <QFileInfo>
 
 ConversionCompletion::ConversionCompletion(const ProgramDescription &program, const TSettings &settings, TBatchRun &run,
-                                           TFileProgress &file, FileListModel &fileList, BatchHost &host,
-                                           const QString &programFolder, std::function<void()> startNext)
+                                           FileListModel &fileList, BatchHost &host, const QString &programFolder)
     : m_program(program)
     , m_settings(settings)
     , m_run(run)
-    , m_file(file)
     , m_fileList(fileList)
     , m_host(host)
     , m_programFolder(programFolder)
-    , m_startNext(std::move(startNext))
 {}
 
 void ConversionCompletion::attempt(const std::function<void()> &step)
@@ -34,46 +31,37 @@ void ConversionCompletion::attempt(const std::function<void()> &step)
     }
 }
 
-bool ConversionCompletion::ranCleanly(const TRedirector *sender) const
-{
-    // A run that ended before the progress table began (input refused, input gone) has converted nothing;
-    // one that crashed, was killed or returned an error after it began has cut its output short.
-    if (!m_file.ProgressSeen || !sender || sender->ExitSignal() != 0 || sender->ExitStatus() != 0)
-        return false;
-    const QFileInfo output(m_file.CurrentOutputPath);
-    return output.isFile() && output.size() > 0;
-}
-
-void ConversionCompletion::ConversionEnded(TRedirector *sender)
+void ConversionCompletion::fileEnded(const ConversionJob &job)
 {
     attempt([this] { beforeJudging(); });
+    logLines(job);
     if (m_run.BatchState == BatchStates::StoppedNow)
         return;
-    if (!ranCleanly(sender))
-        m_file.FileFailed = true;
-
-    if (m_file.FileFailed)
-        judgeFailed();
+    if (job.ranCleanly())
+        judgeDone(job);
     else
-        judgeDone();
-
-    const bool complete =
-        m_run.StopWhenDone || m_run.DoneCount + m_run.FailCount == m_run.TotalFiles || m_fileList.rowCount() == 0;
-    if (complete)
-        finishBatch();
-    else
-        continueBatch();
+        judgeFailed(job);
 }
 
-void ConversionCompletion::judgeDone()
+void ConversionCompletion::logLines(const ConversionJob &job)
 {
+    // An empty line keeps each file's lines apart from the file before.
+    if (m_filesLogged > 0)
+        m_run.RunLog.append(QString());
+    m_run.RunLog.append(job.logLines());
+    ++m_filesLogged;
+}
+
+void ConversionCompletion::judgeDone(const ConversionJob &job)
+{
+    const TFileProgress &file = job.file();
     if (m_settings.Delete)
-        QFile::remove(m_file.CurrentSourcePath);
-    attempt([this] {
-        if (m_fileList.RemoveFileRow(m_file.CurrentSourcePath))
+        QFile::remove(file.CurrentSourcePath);
+    attempt([&] {
+        if (m_fileList.RemoveFileRow(file.CurrentSourcePath))
             m_host.saveFileList();
     });
-    attempt([this] { fileDone(); });
+    attempt([&] { fileDone(job); });
     m_run.DoneCount += 1;
     if (m_run.DoneCount == m_run.TotalFiles) {
         m_host.setBatchText(QStringLiteral("100%"));
@@ -82,19 +70,20 @@ void ConversionCompletion::judgeDone()
     }
 }
 
-void ConversionCompletion::judgeFailed()
+void ConversionCompletion::judgeFailed(const ConversionJob &job)
 {
+    const TFileProgress &file = job.file();
     m_run.AnyError = true;
     m_run.FailCount += 1;
-    attempt([this] {
-        if (m_fileList.MoveFileRowToEnd(m_file.CurrentSourcePath))
+    attempt([&] {
+        if (m_fileList.MoveFileRowToEnd(file.CurrentSourcePath))
             m_host.saveFileList();
     });
     // A failed run may leave an empty output behind; anything the converter did write is kept.
-    const QFileInfo output(m_file.CurrentOutputPath);
+    const QFileInfo output(file.CurrentOutputPath);
     if (output.isFile() && output.size() == 0)
-        QFile::remove(m_file.CurrentOutputPath);
-    m_run.RunLog.append(m_program.errorLine.arg(m_file.CurrentSourcePath));
+        QFile::remove(file.CurrentOutputPath);
+    m_run.RunLog.append(m_program.errorLine.arg(file.CurrentSourcePath));
 }
 
 void ConversionCompletion::finishBatch()
@@ -115,21 +104,6 @@ void ConversionCompletion::finishBatch()
     else if (m_run.FailCount > 1)
         m_run.RunLog.append(m_program.failedFiles.arg(m_run.FailCount));
     m_host.setTrayTip(m_program.finishedTip);
-}
-
-void ConversionCompletion::continueBatch()
-{
-    m_run.ProgressBytes = m_run.DoneBytes + m_file.CurrentFileSize;
-    m_run.DoneBytes = m_run.ProgressBytes;
-    BatchFigures::showBatchPercent(m_run, m_host);
-    if (m_run.ProgressBytes > 0) {
-        m_host.setRemainingText(BatchFigures::remainingText(m_run.TotalBytes, m_run.ProgressBytes,
-                                                            BatchFigures::elapsedDays(m_run.BatchStart)));
-    }
-    if (m_fileList.rowCount() > 0) {
-        m_run.RunLog.append(QString());
-        m_startNext();
-    }
 }
 
 namespace {
@@ -175,11 +149,12 @@ QString EncoderCompletion::fileSummaryFromFields(const QString &lastProgressLine
     return summaryLine(total, timeUsed(fields.at(1)), timeUsed(fields.at(2)), Text::trimmed(ratio));
 }
 
-void EncoderCompletion::fileDone()
+void EncoderCompletion::fileDone(const ConversionJob &job)
 {
     // Only a converter that printed the old statistics block keeps the old columns.
+    const TFileProgress &file = job.file();
     const QString line =
-        m_file.StatsMode ? fileSummaryLine(m_file.LastProgressLine) : fileSummaryFromFields(m_file.LastProgressLine);
+        file.StatsMode ? fileSummaryLine(file.LastProgressLine) : fileSummaryFromFields(file.LastProgressLine);
     if (!line.isEmpty())
         m_run.RunLog.append(line);
 }

@@ -5,36 +5,36 @@
 #include <functional>
 
 class BatchHost;
+class ConversionJob;
 class FileListModel;
-class TRedirector;
 struct ProgramDescription;
 struct TBatchRun;
-struct TFileProgress;
 struct TSettings;
 
 /**
- * Judges a file when its converter has ended and moves the batch on: the row goes (or moves to the end when
- * the file failed), and either the next file is asked for or the batch ends with its summary.
+ * Judges a file when its job has ended: the row goes (or moves to the end when the file failed), the source is
+ * deleted when the settings say so and the file is done, and the file's lines join the run log. Also writes
+ * the batch's closing lines.
  *
- * A file is done only when its progress table began, its converter returned 0 by itself, nothing marked it
- * failed and its output exists with some bytes in it; every other ending fails it, so a source is never
- * deleted for a run that was cut short.
+ * A file is done only when its job ran cleanly; every other ending fails it, so a source is never deleted for
+ * a run that was cut short.
  */
 class ConversionCompletion
 {
 public:
-    /** startNext asks for the next file once the current handlers have returned. */
     ConversionCompletion(const ProgramDescription &program, const TSettings &settings, TBatchRun &run,
-                         TFileProgress &file, FileListModel &fileList, BatchHost &host, const QString &programFolder,
-                         std::function<void()> startNext);
+                         FileListModel &fileList, BatchHost &host, const QString &programFolder);
     virtual ~ConversionCompletion() = default;
     Q_DISABLE_COPY_MOVE(ConversionCompletion)
 
+    /** A new batch: its log starts empty. */
+    void batchStarted() { m_filesLogged = 0; }
     /**
-     * The runner's end callback. An error in one of its steps goes to the error report; the verdict, the
-     * counts, the log and the next file or the batch's end still follow.
+     * The file's lines go to the run log, kept together and apart from the file before; then, unless the batch
+     * was stopped at once, the verdict with its counts and rows. An error in one of its steps goes to the error
+     * report and the rest still follows.
      */
-    void ConversionEnded(TRedirector *sender);
+    void fileEnded(const ConversionJob &job);
     /** The batch's end: sound, output folder, state, summary lines and tooltip. */
     void finishBatch();
 
@@ -42,12 +42,11 @@ protected:
     /** Runs first of all, also for a stopped batch. */
     virtual void beforeJudging() {}
     /** A file converted well, its row already gone. */
-    virtual void fileDone() {}
+    virtual void fileDone(const ConversionJob &) {}
 
     const ProgramDescription &m_program;
     const TSettings &m_settings;
     TBatchRun &m_run;
-    TFileProgress &m_file;
     FileListModel &m_fileList;
     BatchHost &m_host;
 
@@ -55,14 +54,13 @@ protected:
     void attempt(const std::function<void()> &step);
 
 private:
-    /** Whether the converter's run can be trusted: it ran to its end by itself and left an output. */
-    bool ranCleanly(const TRedirector *sender) const;
-    void judgeDone();
-    void judgeFailed();
-    void continueBatch();
+    void logLines(const ConversionJob &job);
+    void judgeDone(const ConversionJob &job);
+    void judgeFailed(const ConversionJob &job);
 
     QString m_programFolder;
-    std::function<void()> m_startNext;
+    /** Files whose lines are in the run log of this batch. */
+    qint32 m_filesLogged = 0;
 };
 
 /** The encoder's completion: a converted file leaves its summary line in the run log. */
@@ -83,7 +81,7 @@ public:
     static QString fileSummaryFromFields(const QString &lastProgressLine);
 
 protected:
-    void fileDone() override;
+    void fileDone(const ConversionJob &job) override;
 };
 
 /** The decoder's completion: the window's actions are brought up to date before anything else. */

@@ -1,9 +1,7 @@
 #include "decoderoutputparser.h"
 
-#include "batchdisplay.h"
 #include "batchfigures.h"
-#include "batchtexts.h"
-#include "filelistmodel.h"
+#include "parserevents.h"
 #include "text.h"
 #include "tglobalvars.h"
 
@@ -29,18 +27,12 @@ QString copy(const QString &text, qsizetype start, qsizetype count)
 
 } // namespace
 
-DecoderOutputParser::DecoderOutputParser(TBatchRun &run, TFileProgress &file, BatchDisplay &display,
-                                         FileListModel &fileList)
-    : OutputParser(run, file, display)
-    , m_fileList(fileList)
-{}
-
 void DecoderOutputParser::handleLine(const QString &line, qsizetype)
 {
     if (line.startsWith(BitstreamProblem)) {
         // Whatever LAME wrote of a damaged stream is cut short: the file fails and its source stays.
         m_file.FileFailed = true;
-        requestStop();
+        m_events.stopRequested();
     }
     if (m_file.ProgressSeen)
         progressStep(line);
@@ -49,7 +41,7 @@ void DecoderOutputParser::handleLine(const QString &line, qsizetype)
     else if (line.startsWith(OutputLine))
         return;
     else if (line.startsWith(InputLine))
-        showWorkingOn();
+        m_events.fileNamed();
 }
 
 std::optional<qint32> DecoderOutputParser::framePercent(const QString &line)
@@ -78,15 +70,7 @@ std::optional<qint32> DecoderOutputParser::framePercent(const QString &line)
 
 void DecoderOutputParser::progressStep(const QString &line)
 {
-    const double elapsed = BatchFigures::elapsedDays(m_run.BatchStart);
     if (const auto percent = framePercent(line))
         m_file.CurrentPercent = *percent;
-    updateBatchFigures();
-    paceRemainingTime(elapsed, [](qint32 counted) { return counted > RemainingRefreshLines; });
-    m_display.setTrayTip(BatchTexts::TrayProgress.arg(m_file.CurrentFileName, QString::number(m_run.BatchPercent)));
-    // Files added or removed during the run change the count the status line shows.
-    if (m_fileList.FListChanged) {
-        showWorkingOn();
-        m_fileList.FListChanged = false;
-    }
+    reportProgress([](qint32 counted) { return counted > RemainingRefreshLines; });
 }

@@ -2,16 +2,14 @@
 
 #include "outputparser.h"
 
-class FileListModel;
-
 /**
- * The decoder's reading of LAME's output: "input: " names the file, the "Frame# " lines drive the batch
- * figures, and a damaged stream stops the converter at once.
+ * The decoder's reading of LAME's output: "input: " names the file, the "Frame# " lines report progress,
+ * and a damaged stream fails the file and asks for the converter to be stopped.
  */
 class DecoderOutputParser final : public OutputParser
 {
 public:
-    DecoderOutputParser(TBatchRun &run, TFileProgress &file, BatchDisplay &display, FileListModel &fileList);
+    using OutputParser::OutputParser;
 
     /** The percentage of a progress line with "[total]" or "frame/total", or nothing when it has none. */
     static std::optional<qint32> framePercent(const QString &line);
@@ -21,6 +19,4 @@ protected:
 
 private:
     void progressStep(const QString &line);
-
-    FileListModel &m_fileList;
 };

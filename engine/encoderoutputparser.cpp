@@ -1,8 +1,7 @@
 #include "encoderoutputparser.h"
 
-#include "batchdisplay.h"
 #include "batchfigures.h"
-#include "batchtexts.h"
+#include "parserevents.h"
 #include "text.h"
 #include "tglobalvars.h"
 
@@ -40,9 +39,9 @@ void EncoderOutputParser::handleLine(const QString &line, qsizetype lineCount)
     if (line.startsWith(StatisticsHeader)) {
         m_statisticsNote = m_file.LastProgressLine;
         m_file.StatsMode = true;
-        m_run.RunLog.append(line);
+        m_events.logLine(line);
     } else if (m_file.StatsMode) {
-        m_run.RunLog.append(line);
+        m_events.logLine(line);
         if (line.startsWith(AverageLine))
             m_file.LastProgressLine = m_statisticsNote;
     } else if (m_file.ProgressSeen) {
@@ -53,7 +52,7 @@ void EncoderOutputParser::handleLine(const QString &line, qsizetype lineCount)
     } else if (line.startsWith(EncodingAs)) {
         // The encoding parameters, not the file.
     } else if (line.startsWith(Encoding)) {
-        showWorkingOn();
+        m_events.fileNamed();
     }
 }
 
@@ -98,7 +97,7 @@ void EncoderOutputParser::tableLine(const QString &line, qsizetype lineCount)
         // The histogram's lines each clear the rest of their terminal line; the first line without does not
         // belong to it.
         if (line.contains(u'\x1b')) {
-            m_run.RunLog.append(Text::withoutEscapes(line));
+            m_events.logLine(Text::withoutEscapes(line));
             return;
         }
         m_finalBlock = FinalBlock::Over;
@@ -115,13 +114,12 @@ void EncoderOutputParser::tableLine(const QString &line, qsizetype lineCount)
     const QString plain = Text::withoutEscapes(line);
     if (isClosingRule(plain)) {
         m_finalBlock = FinalBlock::Copying;
-        m_run.RunLog.append(plain);
+        m_events.logLine(plain);
     }
 }
 
 void EncoderOutputParser::progressStep(const QString &line, qsizetype lineCount)
 {
-    const double elapsed = BatchFigures::elapsedDays(m_run.BatchStart);
     if (m_file.PercentColumn == 0)
         m_file.PercentColumn = qint32(line.indexOf(u'%') + 1) - 3;
 
@@ -132,9 +130,7 @@ void EncoderOutputParser::progressStep(const QString &line, qsizetype lineCount)
     if (percent >= 1 && percent <= 100)
         m_file.CurrentPercent = qint32(percent);
 
-    updateBatchFigures();
     // Refreshed when the chunk has fewer lines than were counted since the last refresh.
-    paceRemainingTime(elapsed, [lineCount](qint32 counted) { return lineCount < counted; });
-    m_display.setTrayTip(BatchTexts::TrayProgress.arg(m_file.CurrentFileName, QString::number(m_file.CurrentPercent)));
+    reportProgress([lineCount](qint32 counted) { return lineCount < counted; });
     m_file.LastProgressLine = line;
 }

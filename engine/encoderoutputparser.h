@@ -3,8 +3,8 @@
 #include "outputparser.h"
 
 /**
- * The encoder's reading of LAME's output: the "Encoding " line names the file, the progress table drives the
- * batch figures, and the statistics at the end go into the run log. Older LAME closes with a
+ * The encoder's reading of LAME's output: the "Encoding " line names the file, the progress table reports
+ * progress, and the statistics at the end are lines for the run log. Older LAME closes with a
  * "----- bitrate statistics -----" block; LAME 3.100 closes with the last of its histogram blocks instead.
  */
 class EncoderOutputParser final : public OutputParser

@@ -1,17 +1,13 @@
 #include "outputparser.h"
 
-#include "batchdisplay.h"
-#include "batchfigures.h"
-#include "batchtexts.h"
+#include "parserevents.h"
 #include "text.h"
-#include "tglobalvars.h"
 
 #include <cstring>
 
-OutputParser::OutputParser(TBatchRun &run, TFileProgress &file, BatchDisplay &display)
-    : m_run(run)
-    , m_file(file)
-    , m_display(display)
+OutputParser::OutputParser(TFileProgress &file, ParserEvents &events)
+    : m_file(file)
+    , m_events(events)
 {}
 
 QStringList OutputParser::chunkLines(const char *data, quint32 size)
@@ -21,7 +17,7 @@ QStringList OutputParser::chunkLines(const char *data, quint32 size)
     return Text::splitLines(QString::fromLocal8Bit(data, length));
 }
 
-void OutputParser::ConverterOutput(TRedirector *, const char *data, quint32 size)
+void OutputParser::ConverterOutput(const char *data, quint32 size)
 {
     chunkStarted();
     const QStringList lines = chunkLines(data, size);
@@ -32,25 +28,12 @@ void OutputParser::ConverterOutput(TRedirector *, const char *data, quint32 size
     }
 }
 
-void OutputParser::updateBatchFigures()
+void OutputParser::reportProgress(const std::function<bool(qint32)> &refreshDue)
 {
-    m_run.ProgressBytes = m_file.CurrentFileSize * m_file.CurrentPercent / 100 + m_run.DoneBytes;
-    BatchFigures::showBatchPercent(m_run, m_display);
-}
-
-void OutputParser::showWorkingOn()
-{
-    // One arg() call: a file name holding "%1" must stay as it is.
-    m_display.setWorkingText(BatchTexts::WorkingOn.arg(QString::number(m_run.DoneCount + m_run.FailCount + 1),
-                                                       QString::number(m_run.TotalFiles), m_file.CurrentFileName));
-}
-
-void OutputParser::paceRemainingTime(double elapsed, const std::function<bool(qint32)> &refreshDue)
-{
-    if (m_run.ProgressBytes <= 0)
+    if (!m_events.progressed())
         return;
     if (refreshDue(m_remainingRefreshCount)) {
-        m_display.setRemainingText(BatchFigures::remainingText(m_run.TotalBytes, m_run.ProgressBytes, elapsed));
+        m_events.remainingDue();
         m_remainingRefreshCount = 0;
     }
     ++m_remainingRefreshCount;

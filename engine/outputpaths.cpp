@@ -18,14 +18,18 @@ QString checkedOutputPath(const QString &outDir, const QString &sourcePath, cons
     return (inOutDir ? outDir : Paths::folderOf(sourcePath)) + outputFileName(Paths::fileNameOf(sourcePath), extension);
 }
 
+QString plannedOutputPath(const QString &outDir, const QString &sourcePath, const QString &extension)
+{
+    const QString folder = Text::trimmed(outDir).isEmpty() ? Paths::folderOf(sourcePath) : outDir;
+    return folder + outputFileName(Paths::fileNameOf(sourcePath), extension);
+}
+
 QString startOutputPath(const QString &outDir, const QString &sourcePath, const QString &extension)
 {
-    QString folder = outDir;
-    if (Text::trimmed(outDir).isEmpty())
-        folder = Paths::folderOf(sourcePath);
-    else if (!QFileInfo(outDir).isDir() && ::mkdir(QFile::encodeName(outDir).constData(), 0777) != 0)
+    if (!Text::trimmed(outDir).isEmpty() && !QFileInfo(outDir).isDir() &&
+        ::mkdir(QFile::encodeName(outDir).constData(), 0777) != 0)
         throw AppError::inputOutput(errno);
-    return folder + outputFileName(Paths::fileNameOf(sourcePath), extension);
+    return plannedOutputPath(outDir, sourcePath, extension);
 }
 
 QString outputFileName(const QString &sourceName, const QString &extension)

@@ -11,6 +11,9 @@ namespace OutputPaths {
  */
 QString checkedOutputPath(const QString &outDir, const QString &sourcePath, const QString &extension);
 
+/** The output path a file's start will use: in OutDir whenever it is set, otherwise beside the source. */
+QString plannedOutputPath(const QString &outDir, const QString &sourcePath, const QString &extension);
+
 /**
  * The output path as a file's start sees it: in OutDir whenever it is set, the folder made first when it is
  * missing (one level; raises "I/O error %d" when that fails), otherwise beside the source.

@@ -23,6 +23,10 @@ struct ProgramDescription
     bool storesEncoderOptions;
     /** The decoder also saves the open dialog's last folder with the other settings. */
     bool savesLastOpenDir;
+    /** The tray tooltip's percentage while a file converts: the batch's (decoder) or the file's (encoder). */
+    bool trayShowsBatchPercent;
+    /** Rows added or removed while a file converts rewrite the status line at the next progress step. */
+    bool recountsWhileConverting;
 
     /** Accepted file types, "description=patterns" each. */
     QStringList fileTypes;

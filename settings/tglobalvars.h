@@ -17,6 +17,8 @@ struct TSettings
     bool Stayontop = false;
     bool AutoOpen = false;
     QString LastOpenDir;
+    /** How many files convert at once; 1 converts them one after another. */
+    qint32 Jobs = 1;
 };
 
 /** The figures and state of the batch as a whole. */
@@ -40,32 +42,33 @@ struct TBatchRun
     QStringList RunLog;
 };
 
-/** The file being converted and what its converter has reported so far. */
+/** One file being converted and what its converter has reported so far. */
 struct TFileProgress
 {
-    /** Failure mark of the file being converted. */
+    /** Failure mark of the file. */
     bool FileFailed = false;
     QString CurrentSourcePath;
     QString CurrentFileName;
-    /** The output the converter was told to write for the current file. */
+    /** The output the converter was told to write. */
     QString CurrentOutputPath;
     qint64 CurrentFileSize = 0;
-    /** Last accepted percentage of the current file; never reset, so a new file starts from the last one. */
+    /** Last accepted percentage of the file. */
     qint32 CurrentPercent = 0;
-    /** The converter's progress table has begun for the current file. */
+    /** The converter's progress table has begun. */
     bool ProgressSeen = false;
-    /** The converter's statistics block has begun for the current file. */
+    /** The converter's statistics block has begun. */
     bool StatsMode = false;
     QString LastProgressLine;
-    /** Column of the percentage in the progress lines, found once per program run. */
+    /** Column of the percentage in the progress lines, found once per program run and handed to each file. */
     qint32 PercentColumn = 0;
 };
 
 /**
  * The program's settings and the state of its batch; one instance per program. Its parts keep the fields'
- * names; a class that needs only one part is handed only that part.
+ * names; a class that needs only one part is handed only that part. Each file being converted keeps its own
+ * TFileProgress.
  */
-struct TGlobalVars : TSettings, TBatchRun, TFileProgress
+struct TGlobalVars : TSettings, TBatchRun
 {
     /** Full path of the converter started for every file. */
     QString ConverterPath;

@@ -6,6 +6,7 @@
 int runProgram(const ProgramDescription &program, int argc, char **argv)
 {
     TApplication app(argc, argv);
-    TFormMain window(program, QCoreApplication::applicationFilePath(), app.arguments().mid(1));
+    TFormMain window(std::make_unique<ConverterSession>(program, QCoreApplication::applicationFilePath()),
+                     app.arguments().mid(1));
     return app.exec();
 }

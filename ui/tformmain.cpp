@@ -10,7 +10,7 @@
 #include "filelistview.h"
 #include "paths.h"
 #include "programdescription.h"
-#include "redirector.h"
+#include "programmessages.h"
 #include "soundplayer.h"
 #include "tapplication.h"
 #include "text.h"
@@ -98,14 +98,16 @@ QPushButton *makeButton(QWidget *parent, const QString &text, const QString &hin
 
 } // namespace
 
-TFormMain::TFormMain(const ProgramDescription &program, const QString &executablePath, const QStringList &arguments,
-                     QWidget *parent)
+TFormMain::TFormMain(std::unique_ptr<ConverterSession> session, const QStringList &arguments, QWidget *parent)
     : QWidget(parent)
-    , m_program(program)
-    , m_executablePath(executablePath)
+    , m_session(std::move(session))
+    , m_program(m_session->program())
     , m_arguments(arguments)
-    , m_settings(program, executablePath)
-    , m_listFile(executablePath, m_settings.ini())
+    , m_globals(m_session->globals())
+    , m_mp3(m_session->mp3Settings())
+    , m_settings(m_session->settingsFile())
+    , m_listFile(m_session->listFile())
+    , m_fileList(&m_session->fileList())
     , m_layout(DesignClientSize)
 {
     setObjectName(QStringLiteral("FormMain"));
@@ -115,24 +117,14 @@ TFormMain::TFormMain(const ProgramDescription &program, const QString &executabl
     // No application display name: the toolkit would append it to every dialog's caption.
     QGuiApplication::setWindowIcon(Artwork::applicationIcon());
 
-    m_redirector = std::make_unique<TRedirector>();
-    m_redirector->OnError = [this](std::exception_ptr error) {
-        AppException(error);
-    };
-
-    m_fileList = new FileListModel(m_program, m_globals.FileTypes, this);
     TrayIcon = new TTrayIcon(this);
-    m_batch = std::make_unique<BatchController>(m_program, m_globals, m_mp3, *m_fileList, *m_redirector, *this,
-                                                m_settings.programFolder());
+    m_batch = &m_session->attachHost(*this);
     createControls();
     createActions();
     createMenus();
     loadSkin();
 
-    guarded([this] {
-        m_settings.assignDefaults(m_globals, m_mp3);
-        m_settings.LoadSettings(m_globals, m_mp3);
-    });
+    guarded([this] { m_session->loadSettings(); });
     {
         const QSignalBlocker blocker(CheckBoxCloseApp);
         CheckBoxCloseApp->setChecked(m_globals.ExitWhenDone);
@@ -140,7 +132,6 @@ TFormMain::TFormMain(const ProgramDescription &program, const QString &executabl
     mnuStayontop->setChecked(m_globals.Stayontop);
     applyStayOnTop();
 
-    m_globals.FileTypes = m_program.fileTypes;
     m_openFilter = FileFacts::BuildOpenFilter(m_globals.FileTypes);
     createOpenDialog();
     setAcceptDrops(true);
@@ -158,13 +149,13 @@ TFormMain::TFormMain(const ProgramDescription &program, const QString &executabl
         setWindowState(placement.maximized ? Qt::WindowMaximized : Qt::WindowNoState);
     });
 
-    QCoreApplication::postEvent(this, new QEvent(QEvent::Type(StartUp)));
+    QCoreApplication::postEvent(this, new QEvent(ProgramMessages::eventType(ProgramMessages::StartUp)));
 }
 
 TFormMain::~TFormMain()
 {
-    // The runner's callbacks point into the batch controller: the runner goes first.
-    m_redirector.reset();
+    // The batch's converters report to this window: they go while it still stands.
+    m_session.reset();
 }
 
 template<typename Function>
@@ -254,8 +245,9 @@ void TFormMain::createFileList()
         ListViewFiles->header()->setSortIndicator(m_fileList->sortColumn(), m_fileList->sortOrder());
         ListViewFiles->header()->setSortIndicatorShown(visible);
     });
-    connect(m_fileList, &FileListModel::rowDeleted, this,
-            [this] { QCoreApplication::postEvent(this, new QEvent(QEvent::Type(ListSaveRequest))); });
+    connect(m_fileList, &FileListModel::rowDeleted, this, [this] {
+        QCoreApplication::postEvent(this, new QEvent(ProgramMessages::eventType(ProgramMessages::ListSaveRequest)));
+    });
     connect(ListViewFiles, &QTreeView::clicked, this, [this] { ActionListUpdate(); });
     connect(ListViewFiles, &FileListView::rowDropped, this, [this](int row, int target, bool belowTheRows) {
         guarded([&] {
@@ -440,7 +432,7 @@ void TFormMain::runAction(QAction *action, void (TFormMain::*handler)())
 void TFormMain::ActionListUpdate()
 {
     // Between two files no converter runs, yet the batch does.
-    const bool running = m_redirector->Active() || m_batch->isRunning();
+    const bool running = m_batch->anyConverterActive() || m_batch->isRunning();
     const int rows = m_fileList->rowCount();
     const qsizetype selected = selectedRows().size();
 
@@ -571,7 +563,7 @@ void TFormMain::ActionRemoveExecute()
     m_fileList->beginUpdate();
     const auto endUpdate = qScopeGuard([this] { m_fileList->endUpdate(); });
     const QString firstName = m_fileList->rowCount() > 0 ? m_fileList->item(0).FileName : QString();
-    const FileListModel::RemoveResult result = m_fileList->removeSelected(rows, m_redirector->Active());
+    const FileListModel::RemoveResult result = m_fileList->removeSelected(rows, m_batch->anyConverterActive());
     if (result.firstRowRefused)
         ShowAppMessageBox(m_program.busyRemovingFirst.arg(firstName), m_program.title, MessageBoxFlags::Ok);
     if (result.selectRow >= 0) {
@@ -598,7 +590,7 @@ void TFormMain::ActionOptionsExecute()
     if (dialog.exec() != QDialog::Accepted)
         return;
     dialog.StoreToSettings().StoreToSettings(m_globals, m_mp3, m_program.isEncoder());
-    m_settings.SaveSettings(m_globals, m_mp3);
+    m_session->saveSettings();
 }
 
 void TFormMain::ActionDecodeExecute()
@@ -745,13 +737,6 @@ void TFormMain::saveFileList()
     SaveFileList();
 }
 
-void TFormMain::postStartNext()
-{
-    const Message message = m_program.isEncoder() ? StartNextEncode : StartNextDecode;
-    // Ahead of the repaint and the list saves the finished file left queued: LAME waits for nothing else.
-    QCoreApplication::postEvent(this, new QEvent(QEvent::Type(message)), Qt::HighEventPriority);
-}
-
 void TFormMain::playSound(const QString &path)
 {
     playSoundSynchronously(path);
@@ -795,8 +780,8 @@ void TFormMain::applyStayOnTop()
 void TFormMain::showHelpTopic(const QString &topic)
 {
     if (!m_helpViewer)
-        m_helpViewer =
-            std::make_unique<THelpViewer>(Paths::besideExecutable(m_executablePath, HelpFileExtension, false));
+        m_helpViewer = std::make_unique<THelpViewer>(
+            Paths::besideExecutable(m_session->executablePath(), HelpFileExtension, false));
     m_helpViewer->ShowHtmlHelp(topic);
 }
 
@@ -846,7 +831,8 @@ void TFormMain::showAbout()
 
 void TFormMain::loadSkin()
 {
-    for (const QString &folder : {Paths::withDelimiter(QDir::currentPath()), Paths::folderOf(m_executablePath)}) {
+    for (const QString &folder :
+         {Paths::withDelimiter(QDir::currentPath()), Paths::folderOf(m_session->executablePath())}) {
         QFile skin(folder + SkinFileName);
         if (skin.open(QIODevice::ReadOnly)) {
             qApp->setStyleSheet(QString::fromUtf8(skin.readAll()));
@@ -857,7 +843,7 @@ void TFormMain::loadSkin()
 
 void TFormMain::SaveFileList()
 {
-    m_listFile.save(m_fileList->fullPaths());
+    m_session->saveFileList();
 }
 
 void TFormMain::LoadFileList()
@@ -920,14 +906,10 @@ void TFormMain::fadeIn()
 bool TFormMain::event(QEvent *event)
 {
     switch (int(event->type())) {
-    case ListSaveRequest:
+    case ProgramMessages::ListSaveRequest:
         guarded([this] { SaveFileList(); });
         return true;
-    case StartNextEncode:
-    case StartNextDecode:
-        guarded([this] { m_batch->startNextRequested(); });
-        return true;
-    case StartUp:
+    case ProgramMessages::StartUp:
         startUp();
         return true;
     default:
@@ -977,7 +959,7 @@ void TFormMain::closeEvent(QCloseEvent *event)
     guarded([this] {
         const bool maximized = windowState() & Qt::WindowMaximized;
         WindowPlacement{QRect(pos(), size()), maximized}.save(m_settings.ini(), PlacementSection);
-        m_settings.SaveSettings(m_globals, m_mp3);
+        m_session->saveSettings();
     });
     // Nothing of the program may stay on screen, or keep it running, once its window has gone.
     TrayIcon->setActive(false);

@@ -2,10 +2,7 @@
 
 #include "anchoredlayout.h"
 #include "batchhost.h"
-#include "filelistfile.h"
-#include "settingsfile.h"
-#include "tglobalvars.h"
-#include "tmp3settings.h"
+#include "convertersession.h"
 
 #include <QElapsedTimer>
 #include <QStringList>
@@ -27,33 +24,20 @@ class QTimer;
 class THelpViewer;
 class FileListView;
 class QFileDialog;
-class TRedirector;
 class TTrayIcon;
 struct ProgramDescription;
 
 /**
- * The main window of both programs. It owns the converter runner and the file list, binds them to its
- * controls and runs the commands; the rules themselves live in the core classes it holds.
+ * The main window of both programs. It binds a program's session (settings, file list, batch) to its controls
+ * and runs the commands; the rules themselves live in the session's classes.
  */
 class TFormMain final : public QWidget, public BatchHost
 {
     Q_OBJECT
 
 public:
-    /** The window messages the window posts to itself; the only place they are numbered. */
-    enum Message {
-        ListSaveRequest = 1025,
-        StartNextEncode = 1026,
-        StartNextDecode = 1027,
-        StartUp = 1028,
-    };
-
-    /**
-     * Runs the start-up sequence. The program's files are found beside executablePath; arguments are the
-     * command-line arguments after the program's name.
-     */
-    TFormMain(const ProgramDescription &program, const QString &executablePath, const QStringList &arguments,
-              QWidget *parent = nullptr);
+    /** Runs the start-up sequence; arguments are the command-line arguments after the program's name. */
+    TFormMain(std::unique_ptr<ConverterSession> session, const QStringList &arguments, QWidget *parent = nullptr);
     ~TFormMain() override;
     Q_DISABLE_COPY_MOVE(TFormMain)
 
@@ -61,7 +45,7 @@ public:
     TGlobalVars &globals() { return m_globals; }
     TMP3Settings &mp3Settings() { return m_mp3; }
     FileListModel &fileList() { return *m_fileList; }
-    TRedirector &redirector() { return *m_redirector; }
+    ConverterSession &session() { return *m_session; }
     BatchController &batch() { return *m_batch; }
     SettingsFile &settingsFile() { return m_settings; }
     QString listFileName() const { return m_listFile.fileName(); }
@@ -151,7 +135,6 @@ public:
     void showLog(const QStringList &lines) override;
     void refreshActions() override;
     void saveFileList() override;
-    void postStartNext() override;
     void playSound(const QString &path) override;
     void openFolder(const QString &folder) override;
     bool exitWhenDoneTicked() const override;
@@ -208,16 +191,15 @@ private:
     void loadSkin();
     QList<int> selectedRows() const;
 
+    std::unique_ptr<ConverterSession> m_session;
     const ProgramDescription &m_program;
-    QString m_executablePath;
     QStringList m_arguments;
-    TGlobalVars m_globals;
-    TMP3Settings m_mp3;
-    SettingsFile m_settings;
-    FileListFile m_listFile;
-    std::unique_ptr<TRedirector> m_redirector;
+    TGlobalVars &m_globals;
+    TMP3Settings &m_mp3;
+    SettingsFile &m_settings;
+    FileListFile &m_listFile;
     FileListModel *m_fileList = nullptr;
-    std::unique_ptr<BatchController> m_batch;
+    BatchController *m_batch = nullptr;
     AnchoredLayout m_layout;
     QString m_openFilter;
     /** A window of its own, not the main window's child: a dialog modal to the main window leaves it usable. */

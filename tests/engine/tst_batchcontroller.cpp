@@ -1,16 +1,16 @@
-// A whole batch without a window: the controller, the list, the runner and a host that records what the
-// batch shows and answers what it asks, over the stand-in converter.
+// A whole batch without a window: a program's session and a host that records what the batch shows and
+// answers what it asks, over the stand-in converter.
 
 #include "apperror.h"
 #include "batchcontroller.h"
 #include "batchhost.h"
+#include "batchprobe.h"
+#include "convertersession.h"
 #include "filelistmodel.h"
 #include "files.h"
 #include "programdescription.h"
-#include "redirector.h"
 #include "testsupport.h"
 #include "tglobalvars.h"
-#include "tmp3settings.h"
 
 #include <QTemporaryDir>
 #include <QTest>
@@ -30,13 +30,29 @@ public:
     bool viewLog = false;
     QStringList shownLog;
     int listSaves = 0;
-    BatchController *controller = nullptr;
+    QStringList batchTexts;
+    QStringList workingTexts;
+    /** Runs at every tray tip, which the batch sets at each progress step. */
+    std::function<void()> onTrayTip;
 
-    void setWorkingText(const QString &text) override { RecordingDisplay::setWorkingText(text); }
-    void setBatchText(const QString &text) override { RecordingDisplay::setBatchText(text); }
+    void setWorkingText(const QString &text) override
+    {
+        RecordingDisplay::setWorkingText(text);
+        workingTexts.append(text);
+    }
+    void setBatchText(const QString &text) override
+    {
+        RecordingDisplay::setBatchText(text);
+        batchTexts.append(text);
+    }
     void setRemainingText(const QString &text) override { RecordingDisplay::setRemainingText(text); }
     void setGauge(int value) override { RecordingDisplay::setGauge(value); }
-    void setTrayTip(const QString &text) override { RecordingDisplay::setTrayTip(text); }
+    void setTrayTip(const QString &text) override
+    {
+        RecordingDisplay::setTrayTip(text);
+        if (onTrayTip)
+            onTrayTip();
+    }
 
     void tellStartRefused(StartRefusal refusal, const QString &detail) override
     {
@@ -65,10 +81,6 @@ public:
     void showLog(const QStringList &lines) override { shownLog = lines; }
     void refreshActions() override {}
     void saveFileList() override { ++listSaves; }
-    void postStartNext() override
-    {
-        QTimer::singleShot(0, [this] { controller->startNextRequested(); });
-    }
     void playSound(const QString &) override {}
     void openFolder(const QString &) override {}
     bool exitWhenDoneTicked() const override { return false; }
@@ -76,23 +88,22 @@ public:
     void reportError(std::exception_ptr error) override { questions.append("error " + exceptionMessage(error)); }
 };
 
-/** An encoder's batch over the stand-in converter in a folder of its own. */
+/** A program's batch over the stand-in converter in a folder of its own. */
 struct Fixture
 {
     QTemporaryDir dir;
-    TGlobalVars globals;
-    TMP3Settings mp3;
-    FileListModel fileList{ProgramDescription::tolvane(), globals.FileTypes};
-    TRedirector runner;
+    ConverterSession session;
     RecordingHost host;
-    BatchController controller{ProgramDescription::tolvane(), globals, mp3, fileList, runner, host, dir.path() + '/'};
+    TGlobalVars &globals = session.globals();
+    FileListModel &fileList = session.fileList();
+    BatchController &controller = session.attachHost(host);
 
     /** The stand-in prints the chunks, waits holdMs and returns exitStatus. */
-    explicit Fixture(const QList<QByteArray> &chunks, int holdMs = 0, int exitStatus = 0)
+    explicit Fixture(const QList<QByteArray> &chunks, int holdMs = 0, int exitStatus = 0,
+                     const ProgramDescription &program = ProgramDescription::tolvane())
+        : session(program, dir.filePath(program.isEncoder() ? "Tolvane" : "Mirrosk"))
     {
-        globals.FileTypes = ProgramDescription::tolvane().fileTypes;
         globals.ConverterPath = QStringLiteral(TOLVANE_FAKECONVERTER);
-        host.controller = &controller;
         TestSupport::writeAll(dir.filePath("script"), chunks.join('\0'));
         qputenv("TOLVANE_FAKE_SCRIPT", QFile::encodeName(dir.filePath("script")));
         qputenv("TOLVANE_FAKE_HOLD_MS", QByteArray::number(holdMs));
@@ -107,19 +118,10 @@ struct Fixture
         return dir.filePath(name);
     }
 
-    /** Runs the action once, inside the batch's pump, when the first file's converter is running. */
-    void whileConverting(const std::function<void()> &action)
+    /** Runs the action once, inside the batch's pump, when `count` converters are past their table's start. */
+    void whileConverting(const std::function<void()> &action, int count = 1)
     {
-        auto *poll = new QTimer;
-        poll->setInterval(5);
-        QObject::connect(poll, &QTimer::timeout, poll, [this, poll, action] {
-            if (runner.Active() && globals.ProgressSeen) {
-                poll->stop();
-                poll->deleteLater();
-                action();
-            }
-        });
-        poll->start();
+        TestSupport::onceConverting(&fileList, controller, action, count);
     }
 };
 
@@ -205,7 +207,7 @@ void TestBatchController::stopNow_leavesTheRow()
     QCOMPARE(f.globals.BatchState, int(BatchStates::StoppedNow));
     QCOMPARE(f.fileList.rowCount(), 2);
     QCOMPARE(f.fileList.fullPaths().first(), a);
-    QTRY_VERIFY(!f.runner.Active());
+    QVERIFY(!f.controller.anyConverterActive());
     QCOMPARE(f.globals.DoneCount + f.globals.FailCount, 0);
 }
 

@@ -1,15 +1,10 @@
 #include "decoderoutputparser.h"
-#include "filelistmodel.h"
-#include "listfigures.h"
-#include "programdescription.h"
 #include "testsupport.h"
 #include "tglobalvars.h"
 
-#include <QFile>
-#include <QTemporaryDir>
 #include <QTest>
 
-using TestSupport::RecordingDisplay;
+using TestSupport::RecordingParserEvents;
 
 namespace {
 
@@ -20,23 +15,11 @@ QString frameLine(int frame, int total)
 
 struct Fixture
 {
-    TGlobalVars globals;
-    RecordingDisplay display;
-    FileListModel fileList{ProgramDescription::mirrosk(), globals.FileTypes};
-    DecoderOutputParser parser{globals, globals, display, fileList};
+    TFileProgress file;
+    RecordingParserEvents events;
+    DecoderOutputParser parser{file, events};
 
-    Fixture()
-    {
-        globals.FileTypes = ProgramDescription::mirrosk().fileTypes;
-        globals.TotalFiles = 2;
-        globals.CurrentFileName = QStringLiteral("a.mp3");
-        globals.CurrentFileSize = 1000;
-        globals.TotalBytes = 2000;
-        globals.BatchStart = QDateTime::currentDateTime();
-        TestSupport::keepListFigures(fileList, globals);
-    }
-
-    void feed(const QByteArray &chunk) { parser.ConverterOutput(nullptr, chunk.constData(), quint32(chunk.size())); }
+    void feed(const QByteArray &chunk) { parser.ConverterOutput(chunk.constData(), quint32(chunk.size())); }
     void feed(const QString &text) { feed(text.toLocal8Bit()); }
     void feed(const char *text) { feed(QByteArray(text)); }
 };
@@ -52,7 +35,6 @@ private slots:
     void framePercent();
     void capturedOutput_asItArrived();
     void unknownCountLeavesPercent();
-    void fileAddedDuringRun_rewritesStatusLine();
     void remainingTime_everyHundredFirstLine();
     void bitstreamProblem_failsAndAsksForAStop();
 };
@@ -84,43 +66,23 @@ void TestDecoderOutputParser::capturedOutput_asItArrived()
     Fixture f;
     for (const QByteArray &chunk : TestSupport::capturedChunks("lame3100-decode-two-seconds.txt"))
         f.feed(chunk);
-    QVERIFY(f.globals.ProgressSeen);
-    QCOMPARE(f.display.working, QString("Working on file 1 of 2: \"a.mp3\""));
-    QCOMPARE(f.globals.CurrentPercent, 100);
-    QCOMPARE(f.globals.BatchPercent, 50);
-    QCOMPARE(f.display.gauge, 500);
-    QCOMPARE(f.display.trayTip, QString("Current file:a.mp3, Percent: 50%")); // the batch's percentage
-    QVERIFY(f.globals.RunLog.isEmpty());
+    QVERIFY(f.file.ProgressSeen);
+    QCOMPARE(f.events.named, 1);
+    QCOMPARE(f.file.CurrentPercent, 100);
+    QVERIFY(f.events.progressSteps > 10);
+    QVERIFY(f.events.log.isEmpty());
+    QVERIFY(!f.file.FileFailed);
 }
 
 void TestDecoderOutputParser::unknownCountLeavesPercent()
 {
     Fixture f;
     f.feed(frameLine(1, 78) + "\r");
-    QVERIFY(f.globals.ProgressSeen); // the first line stands for the header
+    QVERIFY(f.file.ProgressSeen); // the first line stands for the header
     f.feed(frameLine(39, 78) + "\r");
-    QCOMPARE(f.globals.CurrentPercent, 50);
+    QCOMPARE(f.file.CurrentPercent, 50);
     f.feed(QString("Frame#    40/0       128 kbps\r"));
-    QCOMPARE(f.globals.CurrentPercent, 50);
-}
-
-void TestDecoderOutputParser::fileAddedDuringRun_rewritesStatusLine()
-{
-    QTemporaryDir dir;
-    Fixture f;
-    f.feed(QString("\rinput:  a.mp3  (44.1 kHz, 2 channels, MPEG-1 Layer III)\n"));
-    QCOMPARE(f.display.working, QString("Working on file 1 of 2: \"a.mp3\""));
-    f.feed(frameLine(1, 78) + "\r");
-    f.fileList.FListChanged = false;
-    const QString added = dir.filePath("b.mp3");
-    QFile file(added);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write("x");
-    file.close();
-    QVERIFY(f.fileList.AddFile(added));
-    f.feed(frameLine(2, 78) + "\r");
-    QCOMPARE(f.display.working, QString("Working on file 1 of 3: \"a.mp3\""));
-    QVERIFY(!f.fileList.FListChanged);
+    QCOMPARE(f.file.CurrentPercent, 50);
 }
 
 void TestDecoderOutputParser::remainingTime_everyHundredFirstLine()
@@ -132,19 +94,18 @@ void TestDecoderOutputParser::remainingTime_everyHundredFirstLine()
         chunk += frameLine(frame, 400) + "\r";
     f.feed(chunk);
     // 249 progress lines: the label is refreshed on the 102nd and the 203rd.
-    QCOMPARE(f.display.remainingHistory.size(), 2);
+    QCOMPARE(f.events.remainingRefreshes, 2);
 }
 
 void TestDecoderOutputParser::bitstreamProblem_failsAndAsksForAStop()
 {
     Fixture f;
     f.feed("Frame# \rFrame#    10/100     128 kbps\r");
-    QVERIFY(!f.parser.takeStopRequest());
+    QVERIFY(!f.events.stop);
     f.feed("bitstream problem: resync failed\rFrame#    20/100     128 kbps\r");
-    QVERIFY(f.globals.FileFailed);
-    QCOMPARE(f.globals.CurrentPercent, 20); // the rest of the chunk is still read
-    QVERIFY(f.parser.takeStopRequest());
-    QVERIFY(!f.parser.takeStopRequest()); // asked once, answered once
+    QVERIFY(f.file.FileFailed);
+    QCOMPARE(f.file.CurrentPercent, 20); // the rest of the chunk is still read
+    QVERIFY(f.events.stop);
 }
 
 QTEST_GUILESS_MAIN(TestDecoderOutputParser)

@@ -5,7 +5,7 @@
 
 #include <QTest>
 
-using TestSupport::RecordingDisplay;
+using TestSupport::RecordingParserEvents;
 
 namespace {
 
@@ -16,23 +16,14 @@ QString progressLine(const QString &framesAndPercent)
     return framesAndPercent + QStringLiteral("|    0:00/    0:00|    0:00/    0:00|   31.963x|    0:00 ");
 }
 
-/** A parser over fresh globals, inside a batch of three files. */
+/** A parser over a fresh file, its events recorded. */
 struct Fixture
 {
-    TGlobalVars globals;
-    RecordingDisplay display;
-    EncoderOutputParser parser{globals, globals, display};
+    TFileProgress file;
+    RecordingParserEvents events;
+    EncoderOutputParser parser{file, events};
 
-    Fixture()
-    {
-        globals.TotalFiles = 3;
-        globals.CurrentFileName = QStringLiteral("a.wav");
-        globals.CurrentFileSize = 1000;
-        globals.TotalBytes = 4000;
-        globals.BatchStart = QDateTime::currentDateTime();
-    }
-
-    void feed(const QByteArray &chunk) { parser.ConverterOutput(nullptr, chunk.constData(), quint32(chunk.size())); }
+    void feed(const QByteArray &chunk) { parser.ConverterOutput(chunk.constData(), quint32(chunk.size())); }
     void feed(const QString &text) { feed(text.toLocal8Bit()); }
     void feed(const char *text) { feed(QByteArray(text)); }
     void enterTable() { feed(Header + "\r"); }
@@ -55,9 +46,7 @@ private slots:
     void progressLineShape();
     void statisticsBlock_intoRunLog();
     void statisticsBlock_splitOverChunks_losesTheNote();
-    void batchFigures_workedExample();
     void remainingTime_refreshPacing();
-    void emptyBatch_showsZeroPercent();
     void blankAndEmptyChunks_changeNothing();
 };
 
@@ -99,36 +88,30 @@ void TestEncoderOutputParser::capturedOutput_asItArrived()
     QVERIFY(!chunks.isEmpty());
     for (const QByteArray &chunk : chunks)
         f.feed(chunk);
-    QCOMPARE(f.globals.ProgressSeen, table);
-    QVERIFY(!f.globals.StatsMode);
-    QCOMPARE(f.globals.LastProgressLine, lastProgressLine);
-    QCOMPARE(f.globals.RunLog, runLog);
-    QCOMPARE(EncoderCompletion::fileSummaryFromFields(f.globals.LastProgressLine), summary);
+    QCOMPARE(f.file.ProgressSeen, table);
+    QVERIFY(!f.file.StatsMode);
+    QCOMPARE(f.file.LastProgressLine, lastProgressLine);
+    QCOMPARE(f.events.log, runLog);
+    QCOMPARE(EncoderCompletion::fileSummaryFromFields(f.file.LastProgressLine), summary);
     if (!table)
         return;
-    QCOMPARE(f.display.working, QString("Working on file 1 of 3: \"a.wav\""));
-    QCOMPARE(f.globals.PercentColumn, 15);
-    QCOMPARE(f.globals.CurrentPercent, 100);
-    QCOMPARE(f.display.trayTip, QString("Current file:a.wav, Percent: 100%"));
-    QCOMPARE(f.globals.ProgressBytes, qint64(1000));
-    QCOMPARE(f.display.batch, QString("25%"));
-    QCOMPARE(f.display.gauge, 250);
+    QCOMPARE(f.events.named, 1);
+    QCOMPARE(f.file.PercentColumn, 15);
+    QCOMPARE(f.file.CurrentPercent, 100);
+    QVERIFY(f.events.progressSteps > 0);
+    QVERIFY(!f.events.stop);
 }
 
 void TestEncoderOutputParser::encodingLine_namesTheFile()
 {
     Fixture f;
-    f.display.working = "before";
     f.feed("Encoding as 44.1 kHz j-stereo MPEG-1 Layer III (11x) 128 kbps qval=3\n");
-    QCOMPARE(f.display.working, QString("before"));
-    f.globals.DoneCount = 1;
-    f.globals.FailCount = 1;
+    QCOMPARE(f.events.named, 0);
     f.feed("Encoding /m/a.wav to /m/a.mp3\n");
-    QCOMPARE(f.display.working, QString("Working on file 3 of 3: \"a.wav\""));
+    QCOMPARE(f.events.named, 1);
     f.enterTable();
-    f.display.working = "in the table";
     f.feed("Encoding /m/b.wav to /m/b.mp3\r");
-    QCOMPARE(f.display.working, QString("in the table"));
+    QCOMPARE(f.events.named, 1);
 }
 
 void TestEncoderOutputParser::percentColumn_fixedOnceAndRead_data()
@@ -150,12 +133,12 @@ void TestEncoderOutputParser::percentColumn_fixedOnceAndRead()
     Fixture f;
     f.enterTable();
     f.feed(progressLine("   100/767    (13%)") + "\r");
-    QCOMPARE(f.globals.PercentColumn, 15);
-    QCOMPARE(f.globals.CurrentPercent, 13);
+    QCOMPARE(f.file.PercentColumn, 15);
+    QCOMPARE(f.file.CurrentPercent, 13);
     f.feed(progressLine(field) + "\r");
-    QCOMPARE(f.globals.PercentColumn, 15);
-    QCOMPARE(f.globals.CurrentPercent, percent);
-    QCOMPARE(f.globals.LastProgressLine, progressLine(field));
+    QCOMPARE(f.file.PercentColumn, 15);
+    QCOMPARE(f.file.CurrentPercent, percent);
+    QCOMPARE(f.file.LastProgressLine, progressLine(field));
 }
 
 void TestEncoderOutputParser::lineSplitAcrossChunks_halvesAreNoProgress()
@@ -167,8 +150,8 @@ void TestEncoderOutputParser::lineSplitAcrossChunks_halvesAreNoProgress()
     const QString line = progressLine("   100/767    (13%)");
     f.feed(line.left(16));
     f.feed(line.mid(16) + "\r");
-    QCOMPARE(f.globals.CurrentPercent, 9);
-    QCOMPARE(f.globals.LastProgressLine, before);
+    QCOMPARE(f.file.CurrentPercent, 9);
+    QCOMPARE(f.file.LastProgressLine, before);
 }
 
 void TestEncoderOutputParser::progressLineShape_data()
@@ -200,13 +183,13 @@ void TestEncoderOutputParser::statisticsBlock_intoRunLog()
     f.enterTable();
     const QString last = progressLine("   767/767   (100%)");
     f.feed(last + "\r\n----- bitrate statistics -----\n   kbps  count\n\n  128    767 \naverage: 128.0 kbps\n");
-    QCOMPARE(f.globals.RunLog,
+    QCOMPARE(f.events.log,
              (QStringList{"----- bitrate statistics -----", "   kbps  count", "  128    767 ", "average: 128.0 kbps"}));
-    QVERIFY(f.globals.StatsMode);
-    QCOMPARE(f.globals.LastProgressLine, last);
+    QVERIFY(f.file.StatsMode);
+    QCOMPARE(f.file.LastProgressLine, last);
     f.feed(QString("   (50%) after the block\n"));
-    QCOMPARE(f.globals.CurrentPercent, 100); // no progress step once the block began
-    QCOMPARE(f.globals.RunLog.last(), QString("   (50%) after the block"));
+    QCOMPARE(f.file.CurrentPercent, 100); // no progress step once the block began
+    QCOMPARE(f.events.log.last(), QString("   (50%) after the block"));
 }
 
 void TestEncoderOutputParser::statisticsBlock_splitOverChunks_losesTheNote()
@@ -215,49 +198,27 @@ void TestEncoderOutputParser::statisticsBlock_splitOverChunks_losesTheNote()
     f.enterTable();
     f.feed(progressLine("   767/767   (100%)") + "\r----- bitrate statistics -----\n");
     f.feed(QString("average: 128.0 kbps\n"));
-    QCOMPARE(f.globals.LastProgressLine, QString());
-    QCOMPARE(f.globals.RunLog.size(), 2);
-}
-
-void TestEncoderOutputParser::batchFigures_workedExample()
-{
-    Fixture f;
-    f.enterTable();
-    f.feed(progressLine("   383/767    (50%)") + "\r");
-    QCOMPARE(f.globals.ProgressBytes, qint64(500));
-    QCOMPARE(f.globals.BatchPercent, 12);
-    QCOMPARE(f.display.batch, QString("12%"));
-    QCOMPARE(f.display.gauge, 120);
+    QCOMPARE(f.file.LastProgressLine, QString());
+    QCOMPARE(f.events.log.size(), 2);
 }
 
 void TestEncoderOutputParser::remainingTime_refreshPacing()
 {
     Fixture f;
-    f.globals.CurrentFileSize = 4000;
-    f.globals.BatchStart = QDateTime::currentDateTime().addSecs(-600);
     f.enterTable();
+    f.events.batchHasProgress = false;
+    f.feed(progressLine("   100/767    (13%)") + "\r");
+    f.events.batchHasProgress = true;
     QStringList shownAfter;
     for (int line = 1; line <= 6; ++line) {
-        const qsizetype before = f.display.remainingHistory.size();
+        const int before = f.events.remainingRefreshes;
         f.feed(progressLine("   192/767    (25%)") + "\r");
-        if (f.display.remainingHistory.size() > before)
+        if (f.events.remainingRefreshes > before)
             shownAfter.append(QString::number(line));
     }
-    // One line per chunk: every second progress line, starting with the third.
+    // One line per chunk: every second progress line, starting with the third; a line before the batch had
+    // made progress is not counted.
     QCOMPARE(shownAfter, (QStringList{"3", "5"}));
-    QCOMPARE(f.display.remaining, QString("0:30:00"));
-}
-
-void TestEncoderOutputParser::emptyBatch_showsZeroPercent()
-{
-    Fixture f;
-    f.globals.TotalBytes = 0;
-    f.globals.CurrentFileSize = 0;
-    f.enterTable();
-    f.feed(progressLine("   383/767    (50%)") + "\r");
-    QCOMPARE(f.globals.BatchPercent, 0);
-    QCOMPARE(f.display.batch, QString("0%"));
-    QCOMPARE(f.display.gauge, 0);
 }
 
 void TestEncoderOutputParser::blankAndEmptyChunks_changeNothing()
@@ -267,8 +228,8 @@ void TestEncoderOutputParser::blankAndEmptyChunks_changeNothing()
     f.feed(QByteArray());
     f.feed(QByteArray(" \r\n\t\r\x1b\r"));
     f.feed(QByteArray("\0(50%)", 6)); // nothing after a zero byte counts
-    QCOMPARE(f.globals.LastProgressLine, QString());
-    QCOMPARE(f.globals.CurrentPercent, 0);
+    QCOMPARE(f.file.LastProgressLine, QString());
+    QCOMPARE(f.file.CurrentPercent, 0);
 }
 
 QTEST_GUILESS_MAIN(TestEncoderOutputParser)

@@ -5,6 +5,7 @@
 
 #include "batchdisplay.h"
 #include "files.h"
+#include "parserevents.h"
 #include "wavfile.h"
 
 #include <QByteArray>
@@ -44,6 +45,29 @@ public:
     }
     void setGauge(int value) override { gauge = value; }
     void setTrayTip(const QString &text) override { trayTip = text; }
+};
+
+/** Records what an output parser reports. */
+class RecordingParserEvents : public ParserEvents
+{
+public:
+    int named = 0;
+    int progressSteps = 0;
+    int remainingRefreshes = 0;
+    QStringList log;
+    bool stop = false;
+    /** The answer to "has the batch made progress yet?". */
+    bool batchHasProgress = true;
+
+    void fileNamed() override { ++named; }
+    bool progressed() override
+    {
+        ++progressSteps;
+        return batchHasProgress;
+    }
+    void remainingDue() override { ++remainingRefreshes; }
+    void logLine(const QString &line) override { log.append(line); }
+    void stopRequested() override { stop = true; }
 };
 
 } // namespace TestSupport

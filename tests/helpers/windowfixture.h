@@ -3,8 +3,8 @@
 // A main window in a program folder of its own, with the real converter linked beside it and every question
 // answered by the test.
 
+#include "batchprobe.h"
 #include "programdescription.h"
-#include "redirector.h"
 #include "tformmain.h"
 #include "tglobalvars.h"
 #include "utilfuncs.h"
@@ -40,19 +40,10 @@ inline void dropFiles(QWidget *target, const QStringList &paths)
     QCoreApplication::sendEvent(target, &drop);
 }
 
-/** Runs an action once, while the batch pumps, as soon as the first file's progress table has begun. */
-inline void onceConverting(TFormMain &window, const std::function<void()> &action)
+/** Runs an action once, while the batch pumps, as soon as `count` files' progress tables have begun. */
+inline void onceConverting(TFormMain &window, const std::function<void()> &action, int count = 1)
 {
-    auto *timer = new QTimer(&window);
-    timer->setInterval(5);
-    QObject::connect(timer, &QTimer::timeout, &window, [&window, timer, action] {
-        if (window.globals().ProgressSeen && window.redirector().Active()) {
-            timer->stop();
-            timer->deleteLater();
-            action();
-        }
-    });
-    timer->start();
+    onceConverting(&window, window.batch(), action, count);
 }
 
 class WindowFixture
@@ -85,7 +76,7 @@ public:
     /** Creates the window and lets its start-up message run. */
     TFormMain &open(const QStringList &arguments = {})
     {
-        window = std::make_unique<TFormMain>(m_program, executable(), arguments);
+        window = std::make_unique<TFormMain>(std::make_unique<ConverterSession>(m_program, executable()), arguments);
         for (int i = 0; i < 200 && !window->isVisible(); ++i)
             QTest::qWait(5);
         return *window;

@@ -42,7 +42,6 @@ private slots:
     void unreadableFile_fails();
     void bitstreamProblem_verdicts_data();
     void bitstreamProblem_verdicts();
-    void stoppedBatch_stillRefreshesActions();
 };
 
 void TestDecoderBatch::twoFiles_decodeToTheRightLength()
@@ -135,19 +134,6 @@ void TestDecoderBatch::bitstreamProblem_verdicts()
     QCOMPARE(window.globals().FailCount, decoded ? 0 : 1);
     QCOMPARE(window.fileList().rowCount(), decoded ? 0 : 1);
     QCOMPARE(window.LabelWorking->text().isEmpty(), false);
-}
-
-void TestDecoderBatch::stoppedBatch_stillRefreshesActions()
-{
-    WindowFixture f(ProgramDescription::mirrosk());
-    TFormMain &window = f.open();
-    makeMp3(f.path("a.mp3"), 0.3);
-    QVERIFY(window.fileList().AddFile(f.path("a.mp3")));
-    window.globals().BatchState = BatchStates::StoppedNow;
-    window.LabelWorking->setText("stale");
-    window.batch().completion().ConversionEnded(&window.redirector());
-    QCOMPARE(window.LabelWorking->text(), QString("One file to decode..."));
-    QCOMPARE(window.fileList().rowCount(), 1);
 }
 
 QTEST_MAIN(TestDecoderBatch)

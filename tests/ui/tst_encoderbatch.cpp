@@ -214,7 +214,7 @@ void TestEncoderBatch::stopNow_killsAndKeepsTheRow()
     QVERIFY(window.fileList().AddFile(f.path("next.wav")));
     pid_t child = 0;
     onceConverting(window, [&] {
-        child = window.redirector().processId();
+        child = window.batch().jobs().front()->processId();
         window.btnCancel->click();
     });
 
@@ -225,14 +225,14 @@ void TestEncoderBatch::stopNow_killsAndKeepsTheRow()
              QString("Do you want to stop encoding now or stop encoding when the currently processed file is done?"));
     QCOMPARE(f.requests.first().buttonTexts, (QStringList{"Stop now", "When done"}));
     QVERIFY(child > 0);
-    QTRY_VERIFY_WITH_TIMEOUT(!window.redirector().Active(), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(!window.batch().anyConverterActive(), 5000);
     QVERIFY(::kill(child, 0) != 0);
     QCOMPARE(window.fileList().item(0).FileName, QString("long.wav"));
     QCOMPARE(window.fileList().rowCount(), 2);
     QVERIFY(QFileInfo::exists(f.path("Tolvane.log")));
     QVERIFY(window.isVisible()); // stopped, not finished: the box does not close the program
     QTest::qWait(300);
-    QVERIFY(!window.redirector().Active());
+    QVERIFY(!window.batch().anyConverterActive());
     QVERIFY(!QFileInfo::exists(f.path("next.mp3")));
 }
 
@@ -363,9 +363,8 @@ void TestEncoderBatch::startNext_ignoredWhenNotRunning()
     QVERIFY(window.fileList().AddFile(f.path("a.wav")));
     for (int state : {int(BatchStates::NotStarted), int(BatchStates::StoppedNow), int(BatchStates::Finished)}) {
         window.globals().BatchState = state;
-        QCoreApplication::postEvent(&window, new QEvent(QEvent::Type(TFormMain::StartNextEncode)));
-        QCoreApplication::processEvents();
-        QVERIFY(!window.redirector().Active());
+        window.batch().startNextRequested();
+        QVERIFY(!window.batch().anyConverterActive());
     }
 }
 
@@ -407,7 +406,8 @@ void TestEncoderBatch::clipboardStart_convertsAndCloses()
     }
     QGuiApplication::clipboard()->setText(paths.join("\n"));
 
-    f.window = std::make_unique<TFormMain>(ProgramDescription::tolvane(), f.executable(), QStringList{"-C"});
+    f.window = std::make_unique<TFormMain>(
+        std::make_unique<ConverterSession>(ProgramDescription::tolvane(), f.executable()), QStringList{"-C"});
     QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(f.path("z.mp3")) && !f.window->isVisible(), 30000);
     QCOMPARE(f.window->globals().DoneCount, 3);
     QVERIFY(QFileInfo(f.path("x.mp3")).size() > 0);
@@ -447,7 +447,7 @@ void TestEncoderBatch::closeDuringRun_asksThenKillsAndCloses()
     QCOMPARE(window.isVisible(), answer != DialogResult::Ok);
     if (answer == DialogResult::Ok) {
         QCOMPARE(window.globals().BatchState, int(BatchStates::StoppedNow));
-        QTRY_VERIFY_WITH_TIMEOUT(!window.redirector().Active(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(!window.batch().anyConverterActive(), 5000);
         QCOMPARE(window.fileList().rowCount(), 1);
     } else {
         QCOMPARE(window.globals().BatchState, int(BatchStates::Finished));

@@ -1,10 +1,11 @@
 #include "apperror.h"
-#include "commandline.h"
+#include "batchprobe.h"
 #include "filelistmodel.h"
 #include "filelistview.h"
 #include "files.h"
 #include "programdescription.h"
-#include "redirector.h"
+#include "programmessages.h"
+#include "testsupport.h"
 #include "tformmain.h"
 #include "utilfuncs.h"
 
@@ -105,7 +106,7 @@ void TestFormMain::cleanup()
 std::unique_ptr<TFormMain> TestFormMain::open(const ProgramDescription &program, const QStringList &arguments)
 {
     const QString executable = m_dir->filePath(program.isEncoder() ? "Tolvane" : "Mirrosk");
-    auto window = std::make_unique<TFormMain>(program, executable, arguments);
+    auto window = std::make_unique<TFormMain>(std::make_unique<ConverterSession>(program, executable), arguments);
     // The start-up message shows the window and loads the list.
     for (int i = 0; i < 100 && !window->isVisible(); ++i)
         QTest::qWait(10);
@@ -175,7 +176,7 @@ void TestFormMain::ctrlD_withEmptyList_doesNothing()
     QTest::keyClick(window.get(), Qt::Key_D, Qt::ControlModifier);
     QCoreApplication::processEvents();
     QVERIFY(m_requests.isEmpty()); // not even "There are no files to encode!": the action is disabled
-    QVERIFY(!window->redirector().Active());
+    QVERIFY(!window->batch().anyConverterActive());
 }
 
 void TestFormMain::pacedBatchDisplay_neverOverwritesIdleTexts()
@@ -199,28 +200,41 @@ void TestFormMain::pacedBatchDisplay_neverOverwritesIdleTexts()
 void TestFormMain::remove_firstRowWhileConverting()
 {
     auto window = open(ProgramDescription::tolvane());
-    for (const char *name : {"a.wav", "b.wav", "c.wav", "d.wav"})
-        window->fileList().AddFile(makeFile(name));
-    TRedirector &runner = window->redirector();
-    runner.setCommandline(CommandLine::join({"/bin/sh", "-c", "sleep 20"}));
-    runner.Execute();
-    QItemSelectionModel *selection = window->ListViewFiles->selectionModel();
-    for (int row : {0, 1, 3})
-        selection->select(window->fileList().index(row, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
-
-    window->ActionRemove->trigger();
-    QCOMPARE(m_requests.size(), 1);
-    QCOMPARE(m_requests.first().text, QString("a.wav is encoding now!"));
-    QCOMPARE(m_requests.first().caption, QString("Tolvane 2.0"));
-    QCOMPARE(window->fileList().fullPaths(), (QStringList{m_dir->filePath("a.wav"), m_dir->filePath("c.wav")}));
-    const QModelIndexList selected = selection->selectedRows();
-    QCOMPARE(selected.size(), 1);
-    QCOMPARE(selected.first().row(), 0);
-    QVERIFY(window->ActionCancel->isEnabled());
-    QVERIFY(!window->ActionClearList->isEnabled());
-
-    runner.Terminate(0);
-    QTRY_VERIFY_WITH_TIMEOUT(!runner.Active(), 5000);
+    for (const char *name : {"a.wav", "b.wav", "c.wav", "d.wav"}) {
+        TestSupport::writeWav(m_dir->filePath(name), 0.1);
+        window->fileList().AddFile(m_dir->filePath(name));
+    }
+    const QString script = m_dir->filePath("stand-in script");
+    writeAll(script, TestSupport::capturedChunks("lame3100-encode-two-seconds.txt").join('\0'));
+    window->globals().ConverterPath = QStringLiteral(TOLVANE_FAKECONVERTER);
+    qputenv("TOLVANE_FAKE_SCRIPT", QFile::encodeName(script));
+    qputenv("TOLVANE_FAKE_HOLD_MS", "20000");
+    qputenv("TOLVANE_FAKE_EXIT", "0");
+    qputenv("TOLVANE_FAKE_SIGNAL", "0");
+    bool checked = false;
+    TestSupport::onceConverting(window.get(), window->batch(), [&] {
+        QItemSelectionModel *selection = window->ListViewFiles->selectionModel();
+        for (int row : {0, 1, 3})
+            selection->select(window->fileList().index(row, 0),
+                              QItemSelectionModel::Select | QItemSelectionModel::Rows);
+        window->ActionRemove->trigger();
+        QCOMPARE(m_requests.size(), 1);
+        QCOMPARE(m_requests.first().text, QString("a.wav is encoding now!"));
+        QCOMPARE(m_requests.first().caption, QString("Tolvane 2.0"));
+        QCOMPARE(window->fileList().fullPaths(), (QStringList{m_dir->filePath("a.wav"), m_dir->filePath("c.wav")}));
+        const QModelIndexList selected = selection->selectedRows();
+        QCOMPARE(selected.size(), 1);
+        QCOMPARE(selected.first().row(), 0);
+        QVERIFY(window->ActionCancel->isEnabled());
+        QVERIFY(!window->ActionClearList->isEnabled());
+        checked = true;
+        setMessageAnswerer([](const MessageRequest &) { return int(DialogResult::Yes); }); // "Stop now"
+        window->ActionCancel->trigger();
+    });
+    window->btnDecode->click();
+    QVERIFY(checked);
+    QVERIFY(!window->batch().anyConverterActive());
+    QCOMPARE(window->fileList().rowCount(), 2);
 }
 
 void TestFormMain::clear_savesOncePerRow()
@@ -232,7 +246,7 @@ void TestFormMain::clear_savesOncePerRow()
     QCOMPARE(readAll(window->listFileName()),
              (m_dir->filePath("a.wav") + "\r\n" + m_dir->filePath("b.wav") + "\r\n" + m_dir->filePath("c.wav") + "\r\n")
                  .toUtf8());
-    MessageCounter saves(window.get(), TFormMain::ListSaveRequest);
+    MessageCounter saves(window.get(), ProgramMessages::ListSaveRequest);
     window->btnClear->click();
     QCOMPARE(window->fileList().rowCount(), 0);
     QTRY_COMPARE(saves.count, 3);

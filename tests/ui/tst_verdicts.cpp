@@ -57,16 +57,10 @@ void TestVerdicts::converterKilledMidFile_keepsTheSource()
     QVERIFY(window.fileList().AddFile(f.path("long.wav")));
     QVERIFY(window.fileList().AddFile(f.path("short.wav")));
     pid_t killed = 0;
-    auto *watch = new QTimer(&window);
-    watch->setInterval(5);
-    QObject::connect(watch, &QTimer::timeout, &window, [&] {
-        if (window.globals().ProgressSeen && window.redirector().Active() && !killed) {
-            killed = window.redirector().processId();
-            ::kill(killed, SIGKILL);
-            watch->stop();
-        }
+    TestSupport::onceConverting(window, [&] {
+        killed = window.batch().jobs().front()->processId();
+        ::kill(killed, SIGKILL);
     });
-    watch->start();
 
     f.runBatch();
     QVERIFY(killed > 0);
@@ -103,7 +97,8 @@ void TestVerdicts::standInEndings()
     QVERIFY(window.fileList().AddFile(f.path("a.wav")));
 
     f.runBatch();
-    QVERIFY(window.globals().ProgressSeen);
+    // The closing histogram is read only once the progress table has begun.
+    QVERIFY(window.globals().RunLog.contains("   kbps        LR    MS  %     long switch short %"));
     QCOMPARE(window.globals().DoneCount, done ? 1 : 0);
     QCOMPARE(QFileInfo::exists(f.path("a.wav")), !done);
     QCOMPARE(window.fileList().rowCount(), done ? 0 : 1);

@@ -1,0 +1,79 @@
+#pragma once
+
+#include "parserevents.h"
+#include "redirector.h"
+#include "tglobalvars.h"
+
+#include <QStringList>
+
+#include <memory>
+
+class ConversionJob;
+class OutputParser;
+struct ProgramDescription;
+
+/** What a job reports to whoever runs it. Every report arrives on the thread that started the job. */
+class JobOwner
+{
+public:
+    virtual ~JobOwner() = default;
+
+    /** The converter named the file it works on. */
+    virtual void jobNamedFile(ConversionJob &job) = 0;
+    /** The file's percentage may have moved; answers whether the batch as a whole has made progress yet. */
+    virtual bool jobProgressed(ConversionJob &job) = 0;
+    /** The remaining time is due to be shown again. */
+    virtual void jobRemainingDue(ConversionJob &job) = 0;
+    /**
+     * The job is over: its converter ended, was stopped, or never started. The job must not be destroyed
+     * before this call has returned.
+     */
+    virtual void jobEnded(ConversionJob &job) = 0;
+};
+
+/**
+ * One file's conversion: the converter's run, the reading of its output, the file's progress and the lines it
+ * leaves for the run log, and the verdict on how the run ended.
+ */
+class ConversionJob final : private ParserEvents
+{
+public:
+    /** file: the row's paths and size; its percentage and table column carry what earlier files found. */
+    ConversionJob(const ProgramDescription &program, const TFileProgress &file, JobOwner &owner,
+                  TRedirector::ErrorHook onError);
+    ~ConversionJob() override;
+    Q_DISABLE_COPY_MOVE(ConversionJob)
+
+    /** Starts the converter at low priority; raises when it cannot be started, and the job is then not active. */
+    void start(const QString &commandLine);
+    /** Ends the job as failed without a converter run. */
+    void failWithoutRun();
+    /** Kills the converter at once; its end is reported as usual. */
+    void stop();
+    bool isActive() const { return m_runner.Active(); }
+    /** The converter's process while it runs. */
+    pid_t processId() const { return m_runner.processId(); }
+
+    const TFileProgress &file() const { return m_file; }
+    /** The converter's lines for the run log, in the order they came. */
+    const QStringList &logLines() const { return m_logLines; }
+    /**
+     * Whether the run can be trusted: its progress table began, nothing marked the file failed, the converter
+     * returned 0 by itself, and the output it was told to write exists with some bytes in it.
+     */
+    bool ranCleanly() const;
+
+private:
+    void fileNamed() override;
+    bool progressed() override;
+    void remainingDue() override;
+    void logLine(const QString &line) override;
+    void stopRequested() override;
+
+    TFileProgress m_file;
+    JobOwner &m_owner;
+    TRedirector m_runner;
+    std::unique_ptr<OutputParser> m_parser;
+    QStringList m_logLines;
+    bool m_ran = false;
+};

@@ -1,0 +1,45 @@
+#include "convertersession.h"
+
+#include "batchcontroller.h"
+#include "filelistmodel.h"
+#include "programdescription.h"
+
+ConverterSession::ConverterSession(const ProgramDescription &program, const QString &executablePath)
+    : m_program(program)
+    , m_executablePath(executablePath)
+    , m_settings(program, executablePath)
+    , m_listFile(executablePath, m_settings.ini())
+{
+    m_globals.FileTypes = program.fileTypes;
+    m_fileList = std::make_unique<FileListModel>(program, m_globals.FileTypes);
+}
+
+ConverterSession::~ConverterSession()
+{
+    // The controller listens to the list: it goes first.
+    m_batch.reset();
+}
+
+BatchController &ConverterSession::attachHost(BatchHost &host)
+{
+    Q_ASSERT(!m_batch);
+    m_batch =
+        std::make_unique<BatchController>(m_program, m_globals, m_mp3, *m_fileList, host, m_settings.programFolder());
+    return *m_batch;
+}
+
+void ConverterSession::loadSettings()
+{
+    m_settings.assignDefaults(m_globals, m_mp3);
+    m_settings.LoadSettings(m_globals, m_mp3);
+}
+
+void ConverterSession::saveSettings()
+{
+    m_settings.SaveSettings(m_globals, m_mp3);
+}
+
+void ConverterSession::saveFileList()
+{
+    m_listFile.save(m_fileList->fullPaths());
+}

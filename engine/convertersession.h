@@ -1,0 +1,57 @@
+#pragma once
+
+#include "filelistfile.h"
+#include "settingsfile.h"
+#include "tglobalvars.h"
+#include "tmp3settings.h"
+
+#include <QString>
+
+#include <memory>
+
+class BatchController;
+class BatchHost;
+class FileListModel;
+struct ProgramDescription;
+
+/**
+ * One program's core: its settings and settings file, the file list and its saved file, and the batch
+ * controller. A window binds it to widgets; a test can drive a whole batch through it without one.
+ */
+class ConverterSession
+{
+public:
+    /** The program's files are found beside executablePath. */
+    ConverterSession(const ProgramDescription &program, const QString &executablePath);
+    ~ConverterSession();
+    Q_DISABLE_COPY_MOVE(ConverterSession)
+
+    const ProgramDescription &program() const { return m_program; }
+    QString executablePath() const { return m_executablePath; }
+    TGlobalVars &globals() { return m_globals; }
+    TMP3Settings &mp3Settings() { return m_mp3; }
+    SettingsFile &settingsFile() { return m_settings; }
+    FileListFile &listFile() { return m_listFile; }
+    FileListModel &fileList() { return *m_fileList; }
+
+    /** Builds the batch controller, which asks and shows through host; once per session. */
+    BatchController &attachHost(BatchHost &host);
+    /** The batch controller, once a host is attached. */
+    BatchController &batch() { return *m_batch; }
+
+    /** Every setting to its default, then what the settings file holds; raises what reading raises. */
+    void loadSettings();
+    void saveSettings();
+    /** Writes the list's paths to the list file. */
+    void saveFileList();
+
+private:
+    const ProgramDescription &m_program;
+    QString m_executablePath;
+    TGlobalVars m_globals;
+    TMP3Settings m_mp3;
+    SettingsFile m_settings;
+    FileListFile m_listFile;
+    std::unique_ptr<FileListModel> m_fileList;
+    std::unique_ptr<BatchController> m_batch;
+};
