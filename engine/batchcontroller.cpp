@@ -20,7 +20,6 @@
 #include <QFileInfo>
 #include <QObject>
 #include <QScopeGuard>
-#include <QThread>
 
 #include <algorithm>
 
@@ -97,12 +96,22 @@ BatchController::~BatchController()
 
 int BatchController::jobLimit() const
 {
-    return std::clamp(m_globals.Jobs, 1, std::max(QThread::idealThreadCount(), 1));
+    return TSettings::allowedJobs(m_globals.Jobs);
 }
 
 bool BatchController::anyConverterActive() const
 {
     return activeJobCount() > 0;
+}
+
+QSet<QString> BatchController::convertingPaths() const
+{
+    QSet<QString> paths;
+    for (const auto &job : m_jobs) {
+        if (job->isActive())
+            paths.insert(job->file().CurrentSourcePath);
+    }
+    return paths;
 }
 
 int BatchController::activeJobCount() const

@@ -44,6 +44,8 @@ public:
     bool isRunning() const { return m_running; }
     /** Whether any converter runs right now. */
     bool anyConverterActive() const;
+    /** The sources whose converters run right now. */
+    QSet<QString> convertingPaths() const;
     /** How many files convert at once in a batch: the setting, kept within 1 and the machine's cores. */
     int jobLimit() const;
 

@@ -176,29 +176,31 @@ void FileListModel::deleteRow(int row)
     emit rowDeleted();
 }
 
-FileListModel::RemoveResult FileListModel::removeSelected(const QList<int> &selectedRows, bool converterActive)
+FileListModel::RemoveResult FileListModel::removeSelected(const QList<int> &selectedRows,
+                                                          const QSet<QString> &convertingPaths)
 {
     RemoveResult result;
     if (selectedRows.isEmpty())
         return result;
     const QSet<int> selected(selectedRows.cbegin(), selectedRows.cend());
     int mark = 0;
-    for (int row = rowCount() - 1; row >= 1; --row) {
+    for (int row = rowCount() - 1; row >= 0; --row) {
         if (!selected.contains(row))
             continue;
+        mark = row;
+        // A file in a converter's hands keeps its row while it is there.
+        if (convertingPaths.contains(item(row).fullPath())) {
+            result.refusedName = item(row).FileName;
+            continue;
+        }
+        if (row == 0) {
+            deleteRow(0);
+            continue;
+        }
         const qint64 size = item(row).Size;
         deleteRow(row);
         emit fileWithdrawn(size);
         FListChanged = true;
-        mark = row;
-    }
-    if (selected.contains(0) && rowCount() > 0) {
-        // The first row's file may be in the converter's hands; while it is, the row stays.
-        if (converterActive)
-            result.firstRowRefused = true;
-        else
-            deleteRow(0);
-        mark = 0;
     }
     if (rowCount() > 0)
         result.selectRow = std::min(mark, rowCount() - 1);

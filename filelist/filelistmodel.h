@@ -50,13 +50,13 @@ public:
 
     struct RemoveResult
     {
-        /** The first row was selected but its file is being converted: it stays. */
-        bool firstRowRefused = false;
+        /** The first selected row whose file is being converted, and so stays; empty when there is none. */
+        QString refusedName;
         /** The row to select afterwards, or -1 when the list is empty. */
         int selectRow = -1;
     };
     /** The Remove command for the selected rows. */
-    RemoveResult removeSelected(const QList<int> &selectedRows, bool converterActive);
+    RemoveResult removeSelected(const QList<int> &selectedRows, const QSet<QString> &convertingPaths);
     /** The Clear command: every row goes; the batch figures stay as they are. */
     void clear();
     /** A converted file's row goes; returns false when the file has no row. */

@@ -18,6 +18,7 @@ OptionsChoices OptionsChoices::LoadFromSettings(const TSettings &settings, const
     choices.bitratePosition = positionOfBitrate(mp3.Bitrate);
     choices.modeIndex = mp3.Mode <= TMP3Settings::Mono ? int(mp3.Mode) : -1;
     choices.openFolder = settings.AutoOpen;
+    choices.jobs = settings.Jobs;
     return choices;
 }
 
@@ -34,6 +35,7 @@ void OptionsChoices::StoreToSettings(TSettings &settings, TMP3Settings &mp3, boo
         mp3.Mode = quint8(modeIndex);
     }
     settings.AutoOpen = openFolder;
+    settings.Jobs = TSettings::allowedJobs(jobs);
 }
 
 int OptionsChoices::positionOfBitrate(qint32 bitrate)

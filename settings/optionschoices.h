@@ -25,6 +25,8 @@ struct OptionsChoices
     bool deleteSources = false;
     bool playSound = false;
     bool openFolder = false;
+    /** Files converted at once. */
+    int jobs = 1;
     int bitratePosition = FallbackPosition;
     /** The channel mode's list index; -1 when none is selected. */
     int modeIndex = -1;

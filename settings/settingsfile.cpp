@@ -21,6 +21,7 @@ const QString StayontopKey = QStringLiteral("Stayontop");
 const QString AutoOpenKey = QStringLiteral("AutoOpen");
 const QString ModeKey = QStringLiteral("Mode");
 const QString BitrateKey = QStringLiteral("Bitrate");
+const QString JobsKey = QStringLiteral("Jobs");
 
 } // namespace
 
@@ -63,6 +64,8 @@ bool SettingsFile::LoadSettings(TGlobalVars &globals, TMP3Settings &mp3)
         mp3.Bitrate = m_ini.readInteger(OptionsSection, BitrateKey, mp3.Bitrate);
     }
     globals.LastOpenDir = m_ini.readString(SystemSection, LastOpenDirKey, QString());
+    if (const auto jobs = IniFile::parseInteger(m_ini.readString(GeneralSection, JobsKey, QString())))
+        globals.Jobs = TSettings::allowedJobs(*jobs);
     return true;
 }
 
@@ -81,6 +84,10 @@ void SettingsFile::SaveSettings(const TGlobalVars &globals, const TMP3Settings &
     m_ini.writeBool(GeneralSection, DeleteKey, globals.Delete);
     if (m_program.savesLastOpenDir)
         m_ini.writeString(SystemSection, LastOpenDirKey, globals.LastOpenDir);
+    // A file that never had another count stays as the program has always written it.
+    if (globals.Jobs != TSettings::DefaultJobs ||
+        m_ini.readSection(GeneralSection).contains(JobsKey, Qt::CaseInsensitive))
+        m_ini.writeInteger(GeneralSection, JobsKey, globals.Jobs);
 }
 
 void SettingsFile::WriteSettingValue(const QString &section, const QString &key, const QString &value)

@@ -2,6 +2,20 @@
 
 #include "programdescription.h"
 
+#include <QThread>
+
+#include <algorithm>
+
+qint32 TSettings::maxJobs()
+{
+    return std::max(QThread::idealThreadCount(), 1);
+}
+
+qint32 TSettings::allowedJobs(qint64 value)
+{
+    return qint32(std::clamp<qint64>(value, 1, maxJobs()));
+}
+
 void TGlobalVars::assignDefaults(const ProgramDescription &program, const QString &programFolder)
 {
     ConverterPath = programFolder + program.firstStartConverter;
@@ -13,4 +27,5 @@ void TGlobalVars::assignDefaults(const ProgramDescription &program, const QStrin
     Stayontop = false;
     AutoOpen = false;
     LastOpenDir.clear();
+    Jobs = DefaultJobs;
 }

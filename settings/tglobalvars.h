@@ -17,8 +17,15 @@ struct TSettings
     bool Stayontop = false;
     bool AutoOpen = false;
     QString LastOpenDir;
-    /** How many files convert at once; 1 converts them one after another. */
-    qint32 Jobs = 1;
+    /** Files converted one after another, as the program always did. */
+    static constexpr qint32 DefaultJobs = 1;
+    /** How many files convert at once. */
+    qint32 Jobs = DefaultJobs;
+
+    /** The most files that may convert at once: one per core of the machine. */
+    static qint32 maxJobs();
+    /** The allowed number of files at once nearest to value. */
+    static qint32 allowedJobs(qint64 value);
 };
 
 /** The figures and state of the batch as a whole. */

@@ -562,10 +562,9 @@ void TFormMain::ActionRemoveExecute()
         return;
     m_fileList->beginUpdate();
     const auto endUpdate = qScopeGuard([this] { m_fileList->endUpdate(); });
-    const QString firstName = m_fileList->rowCount() > 0 ? m_fileList->item(0).FileName : QString();
-    const FileListModel::RemoveResult result = m_fileList->removeSelected(rows, m_batch->anyConverterActive());
-    if (result.firstRowRefused)
-        ShowAppMessageBox(m_program.busyRemovingFirst.arg(firstName), m_program.title, MessageBoxFlags::Ok);
+    const FileListModel::RemoveResult result = m_fileList->removeSelected(rows, m_batch->convertingPaths());
+    if (!result.refusedName.isEmpty())
+        ShowAppMessageBox(m_program.busyRemovingFirst.arg(result.refusedName), m_program.title, MessageBoxFlags::Ok);
     if (result.selectRow >= 0) {
         const QModelIndex index = m_fileList->index(result.selectRow, 0);
         ListViewFiles->selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect |

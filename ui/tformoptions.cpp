@@ -3,6 +3,7 @@
 #include "paths.h"
 #include "programdescription.h"
 #include "text.h"
+#include "tglobalvars.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -13,13 +14,15 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSlider>
+#include <QSpinBox>
 #include <QStyle>
 #include <QToolButton>
 
 namespace {
 
-const QSize EncoderSize(340, 353);
-const QSize DecoderSize(340, 237);
+// One row taller than the dialogs were first drawn, for the number of files converted at once.
+const QSize EncoderSize(340, 379);
+const QSize DecoderSize(340, 263);
 const QColor Background(239, 235, 231);
 
 QPushButton *flatButton(const QString &text, QWidget *parent, const QRect &place)
@@ -108,6 +111,11 @@ TFormOptions::TFormOptions(const ProgramDescription &program, QWidget *owner)
     CheckBoxDeleteFileAfterProcessing->setGeometry(10, y, 320, 20);
     CheckBoxPlaySound = new QCheckBox(program.playSoundCaption, this);
     CheckBoxPlaySound->setGeometry(10, y + 21, 320, 20);
+    LabelJobs = label(tr("&Files converted at once:"), this, {12, y + 49});
+    SpinEditJobs = new QSpinBox(this);
+    SpinEditJobs->setRange(1, TSettings::maxJobs());
+    SpinEditJobs->setGeometry(LabelJobs->geometry().right() + 10, y + 45, 60, 24);
+    LabelJobs->setBuddy(SpinEditJobs);
 
     const int buttonsTop = size.height() - 31;
     SpeedButton1 = flatButton(tr("OK"), this, {8, buttonsTop, 100, 25});
@@ -156,6 +164,7 @@ void TFormOptions::LoadFromSettings(const OptionsChoices &choices)
         ComboBoxMode->setCurrentIndex(choices.modeIndex);
     }
     CheckBoxOpen->setChecked(choices.openFolder);
+    SpinEditJobs->setValue(choices.jobs);
 }
 
 OptionsChoices TFormOptions::StoreToSettings() const
@@ -170,6 +179,7 @@ OptionsChoices TFormOptions::StoreToSettings() const
         choices.modeIndex = ComboBoxMode->currentIndex();
     }
     choices.openFolder = CheckBoxOpen->isChecked();
+    choices.jobs = SpinEditJobs->value();
     return choices;
 }
 

@@ -14,6 +14,7 @@ class QLineEdit;
 class QPushButton;
 class QRadioButton;
 class QSlider;
+class QSpinBox;
 class QToolButton;
 struct ProgramDescription;
 
@@ -53,6 +54,8 @@ public:
     QComboBox *ComboBoxMode = nullptr;
     QCheckBox *CheckBoxDeleteFileAfterProcessing = nullptr;
     QCheckBox *CheckBoxPlaySound = nullptr;
+    QLabel *LabelJobs = nullptr;
+    QSpinBox *SpinEditJobs = nullptr;
     QPushButton *SpeedButton1 = nullptr;
     QPushButton *SpeedButton2 = nullptr;
     QPushButton *SpeedButton3 = nullptr;

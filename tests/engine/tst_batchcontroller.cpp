@@ -32,6 +32,7 @@ public:
     int listSaves = 0;
     QStringList batchTexts;
     QStringList workingTexts;
+    QStringList trayTips;
     /** Runs at every tray tip, which the batch sets at each progress step. */
     std::function<void()> onTrayTip;
 
@@ -50,6 +51,7 @@ public:
     void setTrayTip(const QString &text) override
     {
         RecordingDisplay::setTrayTip(text);
+        trayTips.append(text);
         if (onTrayTip)
             onTrayTip();
     }
@@ -142,6 +144,7 @@ private slots:
     void failingConverter_failsEveryFile();
     void stopNow_leavesTheRow();
     void whenDone_stopsAfterTheFile();
+    void decoder_rowAddedMidFile_recountsAtTheNextStep();
 };
 
 void TestBatchController::startChecks_refuseInOrder()
@@ -174,6 +177,14 @@ void TestBatchController::twoFiles_convertWithTheirLogLines()
     QCOMPARE(log.at(3), QString("Encoded 78 samples in 0:00 (CPU: 0:00) (29.103 x)"));
     QCOMPARE(log.at(4), QString());
     QVERIFY(log.last().startsWith("Encoded 2 files in "));
+    // Two files of one size: the first one's table takes the batch to half way, the second's to the end.
+    QVERIFY(f.host.batchTexts.contains("50%"));
+    QCOMPARE(f.host.batchTexts.last(), QString("100%"));
+    for (qsizetype i = 1; i < f.host.batchTexts.size(); ++i)
+        QVERIFY2(f.host.batchTexts.at(i - 1).chopped(1).toInt() <= f.host.batchTexts.at(i).chopped(1).toInt(),
+                 qPrintable(f.host.batchTexts.join(' ')));
+    QCOMPARE(f.host.workingTexts.first(), QString("Working on file 1 of 2: \"a.wav\""));
+    QCOMPARE(f.host.workingTexts.last(), QString("Working on file 2 of 2: \"b.wav\""));
     QCOMPARE(f.host.trayTip, QString("Finished encoding"));
     QVERIFY(f.host.listSaves >= 2);
     QCOMPARE(TestSupport::readAll(f.dir.filePath("Tolvane.log")), log.join("\r\n").toUtf8() + "\r\n");
@@ -222,6 +233,29 @@ void TestBatchController::whenDone_stopsAfterTheFile()
     QCOMPARE(f.globals.BatchState, int(BatchStates::Finished));
     QCOMPARE(f.fileList.fullPaths(), QStringList{b});
     QVERIFY(f.globals.RunLog.last().startsWith("Encoded one file in "));
+}
+
+void TestBatchController::decoder_rowAddedMidFile_recountsAtTheNextStep()
+{
+    Fixture f(TestSupport::capturedChunks(QStringLiteral("lame3100-decode-two-seconds.txt")), 0, 0,
+              ProgramDescription::mirrosk());
+    for (const char *name : {"a.mp3", "b.mp3"})
+        TestSupport::writeAll(f.dir.filePath(name), "stand-in input");
+    f.fileList.AddFile(f.dir.filePath("a.mp3"));
+    f.fileList.AddFile(f.dir.filePath("b.mp3"));
+    TestSupport::writeAll(f.dir.filePath("c.mp3"), "stand-in input");
+    f.host.onTrayTip = [&] {
+        if (f.host.trayTip.startsWith("Current file:") && f.fileList.rowCount() == 2)
+            f.fileList.AddFile(f.dir.filePath("c.mp3"));
+    };
+    f.controller.ActionDecodeExecute();
+    QCOMPARE(f.host.workingTexts.first(), QString("Working on file 1 of 2: \"a.mp3\""));
+    QVERIFY2(f.host.workingTexts.contains("Working on file 1 of 3: \"a.mp3\""),
+             qPrintable(f.host.workingTexts.join('|')));
+    QCOMPARE(f.globals.DoneCount, 3);
+    // The decoder's tooltip shows the batch's percentage: the first of three files of one size at its end.
+    QVERIFY(f.host.trayTips.contains("Current file:a.mp3, Percent: 33%"));
+    QCOMPARE(f.host.trayTips.last(), QString("Finished decode"));
 }
 
 QTEST_GUILESS_MAIN(TestBatchController)

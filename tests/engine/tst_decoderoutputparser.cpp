@@ -33,6 +33,7 @@ class TestDecoderOutputParser : public QObject
 private slots:
     void framePercent_data();
     void framePercent();
+    void capturedOutput_asItArrived_data();
     void capturedOutput_asItArrived();
     void unknownCountLeavesPercent();
     void remainingTime_everyHundredFirstLine();
@@ -61,17 +62,32 @@ void TestDecoderOutputParser::framePercent()
     QCOMPARE(DecoderOutputParser::framePercent(line).value_or(-1), percent);
 }
 
+void TestDecoderOutputParser::capturedOutput_asItArrived_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<bool>("table");
+    QTest::addColumn<int>("percent");
+    QTest::newRow("two seconds") << "lame3100-decode-two-seconds.txt" << true << 100;
+    QTest::newRow("unreadable") << "lame3100-decode-unreadable.txt" << false << 0;
+}
+
 void TestDecoderOutputParser::capturedOutput_asItArrived()
 {
+    QFETCH(QString, file);
+    QFETCH(bool, table);
+    QFETCH(int, percent);
     Fixture f;
-    for (const QByteArray &chunk : TestSupport::capturedChunks("lame3100-decode-two-seconds.txt"))
+    const QList<QByteArray> chunks = TestSupport::capturedChunks(file);
+    QVERIFY(!chunks.isEmpty());
+    for (const QByteArray &chunk : chunks)
         f.feed(chunk);
-    QVERIFY(f.file.ProgressSeen);
-    QCOMPARE(f.events.named, 1);
-    QCOMPARE(f.file.CurrentPercent, 100);
-    QVERIFY(f.events.progressSteps > 10);
+    QCOMPARE(f.file.ProgressSeen, table);
+    QCOMPARE(f.events.named, table ? 1 : 0);
+    QCOMPARE(f.file.CurrentPercent, percent);
+    QCOMPARE(f.events.progressSteps > 10, table);
     QVERIFY(f.events.log.isEmpty());
     QVERIFY(!f.file.FileFailed);
+    QVERIFY(!f.events.stop);
 }
 
 void TestDecoderOutputParser::unknownCountLeavesPercent()

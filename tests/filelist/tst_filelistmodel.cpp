@@ -69,6 +69,7 @@ private slots:
     void findFileRow_nameIgnoresCaseFolderDoesNot();
     void addFile_keepsBatchFigures();
     void remove_firstRowWhileConverting_staysAndIsSelected();
+    void remove_rowsOfSeveralRunningFiles_stay();
     void remove_selectsTheRowAfter_data();
     void remove_selectsTheRowAfter();
     void remove_firstRowWhenIdle_keepsFigures();
@@ -134,14 +135,25 @@ void TestFileListModel::remove_firstRowWhileConverting_staysAndIsSelected()
     f.fill(4);
     f.model->FListChanged = false;
     QSignalSpy deleted(f.model.get(), &FileListModel::rowDeleted);
-    const auto result = f.model->removeSelected({0, 1, 3}, true);
-    QVERIFY(result.firstRowRefused);
+    const auto result = f.model->removeSelected({0, 1, 3}, {f.model->item(0).fullPath()});
+    QCOMPARE(result.refusedName, QString("a.wav"));
     QCOMPARE(result.selectRow, 0);
     QCOMPARE(f.names(), (QStringList{"a.wav", "c.wav"}));
     QCOMPARE(deleted.count(), 2);
     QCOMPARE(f.globals.TotalFiles, 2);
     QCOMPARE(f.globals.TotalBytes, qint64(20));
     QVERIFY(f.model->FListChanged);
+}
+
+void TestFileListModel::remove_rowsOfSeveralRunningFiles_stay()
+{
+    Fixture f;
+    f.fill(4);
+    const QSet<QString> converting{f.model->item(1).fullPath(), f.model->item(3).fullPath()};
+    const auto result = f.model->removeSelected({0, 1, 2, 3}, converting);
+    QCOMPARE(result.refusedName, QString("b.wav")); // the first of them is named
+    QCOMPARE(f.names(), (QStringList{"b.wav", "d.wav"}));
+    QCOMPARE(result.selectRow, 0);
 }
 
 void TestFileListModel::remove_selectsTheRowAfter_data()
@@ -161,7 +173,7 @@ void TestFileListModel::remove_selectsTheRowAfter()
     QFETCH(int, selectRow);
     Fixture f;
     f.fill(5);
-    QCOMPARE(f.model->removeSelected(selected, false).selectRow, selectRow);
+    QCOMPARE(f.model->removeSelected(selected, {}).selectRow, selectRow);
     QCOMPARE(f.names(), remaining);
 }
 
@@ -169,8 +181,8 @@ void TestFileListModel::remove_firstRowWhenIdle_keepsFigures()
 {
     Fixture f;
     f.fill(2);
-    const auto result = f.model->removeSelected({0}, false);
-    QVERIFY(!result.firstRowRefused);
+    const auto result = f.model->removeSelected({0}, {});
+    QVERIFY(result.refusedName.isEmpty());
     QCOMPARE(f.names(), QStringList{"b.wav"});
     QCOMPARE(f.globals.TotalFiles, 2); // the first row is the batch's current file: its figures stay
     QCOMPARE(f.globals.TotalBytes, qint64(20));
@@ -235,7 +247,7 @@ void TestFileListModel::sortArrow_hiddenByAddKeptByRemove()
     QVERIFY(!f.model->sortArrowVisible());
     f.model->sortByColumnClick(FileListModel::NameColumn);
     QVERIFY(f.model->sortArrowVisible());
-    f.model->removeSelected({2}, false);
+    f.model->removeSelected({2}, {});
     QVERIFY(f.model->sortArrowVisible());
     f.model->AddFile(f.make("q.wav"));
     QVERIFY(!f.model->sortArrowVisible());

@@ -45,6 +45,8 @@ private slots:
     void reading();
     void save_updatesInPlaceAndKeepsUnknownLines();
     void failedSave_raisesAndKeepsValues();
+    void jobs_readWithinTheCoresAndWrittenOnlyOnceChanged_data();
+    void jobs_readWithinTheCoresAndWrittenOnlyOnceChanged();
 };
 
 void TestSettingsFile::settingsFileName_data()
@@ -189,6 +191,46 @@ void TestSettingsFile::failedSave_raisesAndKeepsValues()
         QCOMPARE(e.message(), "Unable to write to " + path);
     }
     QCOMPARE(globals.OutDir, QString("/out/"));
+}
+
+void TestSettingsFile::jobs_readWithinTheCoresAndWrittenOnlyOnceChanged_data()
+{
+    QTest::addColumn<QByteArray>("value");
+    QTest::addColumn<int>("jobs");
+    const int cores = TSettings::maxJobs();
+    QTest::newRow("missing") << QByteArray() << 1;
+    QTest::newRow("one") << QByteArray("1") << 1;
+    QTest::newRow("two") << QByteArray("2") << std::min(2, cores);
+    QTest::newRow("zero") << QByteArray("0") << 1;
+    QTest::newRow("negative") << QByteArray("-4") << 1;
+    QTest::newRow("more than the cores") << QByteArray("9999") << cores;
+    QTest::newRow("word") << QByteArray("many") << 1;
+}
+
+void TestSettingsFile::jobs_readWithinTheCoresAndWrittenOnlyOnceChanged()
+{
+    QFETCH(QByteArray, value);
+    QFETCH(int, jobs);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("tolvane.ini");
+    const QByteArray general = "[General]\r\nDelete=0\r\n";
+    writeAll(path, value.isNull() ? general : general + "Jobs=" + value + "\r\n");
+    TGlobalVars globals;
+    TMP3Settings mp3;
+    SettingsFile settings(ProgramDescription::tolvane(), dir.filePath("Tolvane"));
+    settings.assignDefaults(globals, mp3);
+    QVERIFY(settings.LoadSettings(globals, mp3));
+    QCOMPARE(globals.Jobs, jobs);
+
+    settings.SaveSettings(globals, mp3);
+    const QByteArray saved = readAll(path);
+    // Written in place once the file has the key; a file that never had it gets none for the default count.
+    QCOMPARE(saved.contains("Jobs=" + QByteArray::number(jobs) + "\r\n"), !value.isNull());
+    QCOMPARE(saved.contains("Jobs"), !value.isNull());
+    globals.Jobs = TSettings::maxJobs();
+    settings.SaveSettings(globals, mp3);
+    const Start next(ProgramDescription::tolvane(), dir.filePath("Tolvane"));
+    QCOMPARE(next.globals.Jobs, TSettings::maxJobs());
 }
 
 QTEST_GUILESS_MAIN(TestSettingsFile)

@@ -17,6 +17,7 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QSlider>
+#include <QSpinBox>
 #include <QTimer>
 #include <QToolButton>
 
@@ -51,6 +52,7 @@ private slots:
     void shownAndStored_data();
     void shownAndStored();
     void decoder_hasNoBitrateOrMode();
+    void jobs_spinBoxWithinTheCores();
     void okWritesTheFile_cancelAndCloseLeaveIt_data();
     void okWritesTheFile_cancelAndCloseLeaveIt();
     void folderPicker_startsInTheTypedFolder();
@@ -156,7 +158,7 @@ void TestFormOptions::decoder_hasNoBitrateOrMode()
     TMP3Settings mp3;
     mp3.Bitrate = 320;
     TFormOptions dialog(ProgramDescription::mirrosk(), nullptr);
-    QCOMPARE(dialog.size(), QSize(340, 237));
+    QCOMPARE(dialog.size(), QSize(340, 263));
     QVERIFY(!dialog.TrackBarBitrate && !dialog.ComboBoxMode);
     QCOMPARE(dialog.CheckBoxPlaySound->text(), QString("&Play a sound when done decodeing"));
     QCOMPARE(dialog.CheckBoxOpen->text(), QString("&Open out directory when done decoding"));
@@ -165,6 +167,28 @@ void TestFormOptions::decoder_hasNoBitrateOrMode()
     dialog.StoreToSettings().StoreToSettings(globals, mp3, false);
     QVERIFY(globals.AutoOpen); // a disabled box still stores its tick
     QCOMPARE(mp3.Bitrate, 320);
+}
+
+void TestFormOptions::jobs_spinBoxWithinTheCores()
+{
+    TGlobalVars globals;
+    TMP3Settings mp3;
+    globals.Jobs = TSettings::maxJobs();
+    for (const ProgramDescription *program : {&ProgramDescription::tolvane(), &ProgramDescription::mirrosk()}) {
+        TFormOptions dialog(*program, nullptr);
+        QCOMPARE(dialog.LabelJobs->text(), QString("&Files converted at once:"));
+        QCOMPARE(dialog.SpinEditJobs->minimum(), 1);
+        QCOMPARE(dialog.SpinEditJobs->maximum(), TSettings::maxJobs());
+        // Below the last check box and above the buttons, inside the dialog.
+        QVERIFY(dialog.SpinEditJobs->geometry().top() > dialog.CheckBoxPlaySound->geometry().bottom());
+        QVERIFY(dialog.SpinEditJobs->geometry().bottom() < dialog.SpeedButton1->geometry().top());
+        dialog.LoadFromSettings(OptionsChoices::LoadFromSettings(globals, mp3));
+        QCOMPARE(dialog.SpinEditJobs->value(), TSettings::maxJobs());
+        dialog.SpinEditJobs->setValue(1);
+        dialog.StoreToSettings().StoreToSettings(globals, mp3, program->isEncoder());
+        QCOMPARE(globals.Jobs, 1);
+        globals.Jobs = TSettings::maxJobs();
+    }
 }
 
 void TestFormOptions::okWritesTheFile_cancelAndCloseLeaveIt_data()
