@@ -1,14 +1,12 @@
 // A whole batch without a window: a program's session and a host that records what the batch shows and
 // answers what it asks, over the stand-in converter.
 
-#include "apperror.h"
 #include "batchcontroller.h"
-#include "batchhost.h"
 #include "batchprobe.h"
-#include "convertersession.h"
 #include "filelistmodel.h"
 #include "files.h"
 #include "programdescription.h"
+#include "sessionfixture.h"
 #include "testsupport.h"
 #include "tglobalvars.h"
 
@@ -18,112 +16,18 @@
 
 #include <memory>
 
+using TestSupport::SessionFixture;
+
 namespace {
 
-/** Records the batch's questions and answers them as the test says; starts the next file when asked. */
-class RecordingHost final : public TestSupport::RecordingDisplay, public BatchHost
+/** A session over the stand-in converter. */
+struct Fixture : SessionFixture
 {
-public:
-    QStringList questions;
-    OverwriteAnswer overwrite = OverwriteAnswer::Yes;
-    StopAnswer stop = StopAnswer::GoOn;
-    bool viewLog = false;
-    QStringList shownLog;
-    int listSaves = 0;
-    QStringList batchTexts;
-    QStringList workingTexts;
-    QStringList trayTips;
-    /** Runs at every tray tip, which the batch sets at each progress step. */
-    std::function<void()> onTrayTip;
-
-    void setWorkingText(const QString &text) override
-    {
-        RecordingDisplay::setWorkingText(text);
-        workingTexts.append(text);
-    }
-    void setBatchText(const QString &text) override
-    {
-        RecordingDisplay::setBatchText(text);
-        batchTexts.append(text);
-    }
-    void setRemainingText(const QString &text) override { RecordingDisplay::setRemainingText(text); }
-    void setGauge(int value) override { RecordingDisplay::setGauge(value); }
-    void setTrayTip(const QString &text) override
-    {
-        RecordingDisplay::setTrayTip(text);
-        trayTips.append(text);
-        if (onTrayTip)
-            onTrayTip();
-    }
-
-    void tellStartRefused(StartRefusal refusal, const QString &detail) override
-    {
-        questions.append(QStringLiteral("refused %1 %2").arg(int(refusal)).arg(detail));
-    }
-    OverwriteAnswer askOverwrite(const QString &outputPath) override
-    {
-        questions.append("overwrite " + outputPath);
-        return overwrite;
-    }
-    StopAnswer askStop() override
-    {
-        questions.append("stop");
-        return stop;
-    }
-    bool askAbortAndExit() override
-    {
-        questions.append("abort");
-        return true;
-    }
-    bool askViewLog() override
-    {
-        questions.append("view log");
-        return viewLog;
-    }
-    void showLog(const QStringList &lines) override { shownLog = lines; }
-    void refreshActions() override {}
-    void saveFileList() override { ++listSaves; }
-    void playSound(const QString &) override {}
-    void openFolder(const QString &) override {}
-    bool exitWhenDoneTicked() const override { return false; }
-    void closeWindow() override {}
-    void reportError(std::exception_ptr error) override { questions.append("error " + exceptionMessage(error)); }
-};
-
-/** A program's batch over the stand-in converter in a folder of its own. */
-struct Fixture
-{
-    QTemporaryDir dir;
-    ConverterSession session;
-    RecordingHost host;
-    TGlobalVars &globals = session.globals();
-    FileListModel &fileList = session.fileList();
-    BatchController &controller = session.attachHost(host);
-
-    /** The stand-in prints the chunks, waits holdMs and returns exitStatus. */
     explicit Fixture(const QList<QByteArray> &chunks, int holdMs = 0, int exitStatus = 0,
                      const ProgramDescription &program = ProgramDescription::tolvane())
-        : session(program, dir.filePath(program.isEncoder() ? "Tolvane" : "Mirrosk"))
+        : SessionFixture(program)
     {
-        globals.ConverterPath = QStringLiteral(TOLVANE_FAKECONVERTER);
-        TestSupport::writeAll(dir.filePath("script"), chunks.join('\0'));
-        qputenv("TOLVANE_FAKE_SCRIPT", QFile::encodeName(dir.filePath("script")));
-        qputenv("TOLVANE_FAKE_HOLD_MS", QByteArray::number(holdMs));
-        qputenv("TOLVANE_FAKE_EXIT", QByteArray::number(exitStatus));
-        qputenv("TOLVANE_FAKE_SIGNAL", "0");
-    }
-
-    QString add(const QString &name)
-    {
-        TestSupport::writeWav(dir.filePath(name), 0.1);
-        fileList.AddFile(dir.filePath(name));
-        return dir.filePath(name);
-    }
-
-    /** Runs the action once, inside the batch's pump, when `count` converters are past their table's start. */
-    void whileConverting(const std::function<void()> &action, int count = 1)
-    {
-        TestSupport::onceConverting(&fileList, controller, action, count);
+        useStandIn(chunks, holdMs, exitStatus);
     }
 };
 

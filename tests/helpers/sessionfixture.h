@@ -1,0 +1,137 @@
+#pragma once
+
+// A program's session without a window: its batch runs over the real LAME or the stand-in converter, and a
+// host records what the batch shows and answers what it asks.
+
+#include "apperror.h"
+#include "batchcontroller.h"
+#include "batchhost.h"
+#include "batchprobe.h"
+#include "convertersession.h"
+#include "filelistmodel.h"
+#include "files.h"
+#include "programdescription.h"
+#include "testsupport.h"
+#include "tglobalvars.h"
+
+#include <QFile>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include <functional>
+
+namespace TestSupport {
+
+/** Records the batch's questions and answers them as the test says; starts the next file when asked. */
+class RecordingHost final : public RecordingDisplay, public BatchHost
+{
+public:
+    QStringList questions;
+    OverwriteAnswer overwrite = OverwriteAnswer::Yes;
+    StopAnswer stop = StopAnswer::GoOn;
+    bool viewLog = false;
+    QStringList shownLog;
+    int listSaves = 0;
+    QStringList batchTexts;
+    QStringList workingTexts;
+    QStringList trayTips;
+    /** Runs at every tray tip, which the batch sets at each progress step. */
+    std::function<void()> onTrayTip;
+
+    void setWorkingText(const QString &text) override
+    {
+        RecordingDisplay::setWorkingText(text);
+        workingTexts.append(text);
+    }
+    void setBatchText(const QString &text) override
+    {
+        RecordingDisplay::setBatchText(text);
+        batchTexts.append(text);
+    }
+    void setRemainingText(const QString &text) override { RecordingDisplay::setRemainingText(text); }
+    void setGauge(int value) override { RecordingDisplay::setGauge(value); }
+    void setTrayTip(const QString &text) override
+    {
+        RecordingDisplay::setTrayTip(text);
+        trayTips.append(text);
+        if (onTrayTip)
+            onTrayTip();
+    }
+
+    void tellStartRefused(StartRefusal refusal, const QString &detail) override
+    {
+        questions.append(QStringLiteral("refused %1 %2").arg(int(refusal)).arg(detail));
+    }
+    OverwriteAnswer askOverwrite(const QString &outputPath) override
+    {
+        questions.append("overwrite " + outputPath);
+        return overwrite;
+    }
+    StopAnswer askStop() override
+    {
+        questions.append("stop");
+        return stop;
+    }
+    bool askAbortAndExit() override
+    {
+        questions.append("abort");
+        return true;
+    }
+    bool askViewLog() override
+    {
+        questions.append("view log");
+        return viewLog;
+    }
+    void showLog(const QStringList &lines) override { shownLog = lines; }
+    void refreshActions() override {}
+    void saveFileList() override { ++listSaves; }
+    void playSound(const QString &) override {}
+    void openFolder(const QString &) override {}
+    bool exitWhenDoneTicked() const override { return false; }
+    void closeWindow() override {}
+    void reportError(std::exception_ptr error) override { questions.append("error " + exceptionMessage(error)); }
+};
+
+/** A program's session in a folder of its own, its batch run by a recording host. */
+struct SessionFixture
+{
+    QTemporaryDir dir;
+    ConverterSession session;
+    RecordingHost host;
+    TGlobalVars &globals = session.globals();
+    FileListModel &fileList = session.fileList();
+    BatchController &controller = session.attachHost(host);
+
+    /** The real LAME converts until useStandIn says otherwise. */
+    explicit SessionFixture(const ProgramDescription &program)
+        : session(program, dir.filePath(program.isEncoder() ? "Tolvane" : "Mirrosk"))
+    {
+        globals.ConverterPath = QStandardPaths::findExecutable(QStringLiteral("lame"));
+    }
+
+    /** The stand-in prints the chunks, waits holdMs and returns exitStatus. */
+    void useStandIn(const QList<QByteArray> &chunks, int holdMs = 0, int exitStatus = 0)
+    {
+        globals.ConverterPath = QStringLiteral(TOLVANE_FAKECONVERTER);
+        writeAll(dir.filePath("script"), chunks.join('\0'));
+        qputenv("TOLVANE_FAKE_SCRIPT", QFile::encodeName(dir.filePath("script")));
+        qputenv("TOLVANE_FAKE_HOLD_MS", QByteArray::number(holdMs));
+        qputenv("TOLVANE_FAKE_EXIT", QByteArray::number(exitStatus));
+        qputenv("TOLVANE_FAKE_SIGNAL", "0");
+    }
+
+    QString add(const QString &name, double seconds = 0.1)
+    {
+        writeWav(dir.filePath(name), seconds);
+        fileList.AddFile(dir.filePath(name));
+        return dir.filePath(name);
+    }
+
+    /** Runs the action once, inside the batch's pump, when `count` converters are past their table's start. */
+    void whileConverting(const std::function<void()> &action, int count = 1)
+    {
+        onceConverting(&fileList, controller, action, count);
+    }
+};
+
+} // namespace TestSupport
