@@ -1,6 +1,7 @@
-// Measures a whole encoder batch against LAME alone: 20 WAV files of 10 s each, encoded by "tolvane -C" with
-// exit-when-done on, and by a shell loop running the same LAME command lines one after another.
-//   bench_batch PROGRAM_FOLDER [PAIRS]   (needs a display with a clipboard: run it under xvfb-run)
+// Measures a whole encoder batch against LAME alone: 20 WAV files of 10 s each (or SECONDS), encoded by "tolvane -C"
+// with exit-when-done on, by a shell loop running the same LAME command lines one after another, and, with JOBS above
+// 1, by "xargs -P JOBS" running them JOBS at a time.
+//   bench_batch PROGRAM_FOLDER [PAIRS] [JOBS] [SECONDS]   (needs a display with a clipboard: run it under xvfb-run)
 #include "wavfile.h"
 
 #include <QApplication>
@@ -21,7 +22,6 @@
 namespace {
 
 constexpr int Files = 20;
-constexpr double Seconds = 10.0;
 
 double childrenCpu()
 {
@@ -65,11 +65,14 @@ int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     if (argc < 2) {
-        std::fprintf(stderr, "usage: bench_batch PROGRAM_FOLDER [PAIRS]\n");
+        std::fprintf(stderr, "usage: bench_batch PROGRAM_FOLDER [PAIRS] [JOBS]\n");
         return 2;
     }
     const QString programFolder = QString::fromLocal8Bit(argv[1]);
     const int pairs = argc > 2 ? std::max(1, atoi(argv[2])) : 5;
+    const int jobs = argc > 3 ? std::max(1, atoi(argv[3])) : 1;
+    const double seconds = argc > 4 ? std::max(0.1, atof(argv[4])) : 10.0;
+    std::printf("%d files of %.0f s, Jobs=%d\n", Files, seconds, jobs);
     const QString lame = QStandardPaths::findExecutable("lame");
 
     QTemporaryDir dir;
@@ -79,19 +82,21 @@ int main(int argc, char *argv[])
     QFile::link(lame, appFolder + "/utils");
     QFile ini(appFolder + "/tolvane.ini");
     ini.open(QIODevice::WriteOnly);
-    ini.write("[General]\nExitWhenDone=1\n");
+    ini.write("[General]\nExitWhenDone=1\nJobs=" + QByteArray::number(jobs) + "\n");
     ini.close();
 
     QStringList inputs;
     QString loop;
+    QStringList commands;
     for (int i = 0; i < Files; ++i) {
         const QString input = dir.filePath(QStringLiteral("in/take %1.wav").arg(i, 2, 10, QLatin1Char('0')));
         QDir().mkpath(dir.filePath("in"));
-        TestSupport::writeWav(input, Seconds);
+        TestSupport::writeWav(input, seconds);
         inputs.append(input);
         QString output = input;
         output.replace(".wav", ".mp3");
-        loop += QStringLiteral("'%1' -b 128 -m j '%2' '%3' 2>/dev/null\n").arg(lame, input, output);
+        commands.append(QStringLiteral("'%1' -b 128 -m j '%2' '%3' 2>/dev/null").arg(lame, input, output));
+        loop += commands.last() + u'\n';
     }
     const auto removeOutputs = [&] {
         for (const QString &input : inputs)
@@ -115,7 +120,15 @@ int main(int argc, char *argv[])
     }
     QGuiApplication::clipboard()->setText(inputs.join('\n'));
 
+    QFile commandFile(dir.filePath("commands"));
+    commandFile.open(QIODevice::WriteOnly);
+    commandFile.write(commands.join(u'\n').toUtf8() + '\n');
+    commandFile.close();
+    const QString parallel =
+        QStringLiteral("xargs -d '\\n' -P %1 -I CMD bash -c CMD < '%2'").arg(jobs).arg(commandFile.fileName());
+
     std::vector<double> ratios;
+    std::vector<double> xargsRatios;
     for (int pair = 0; pair < pairs; ++pair) {
         removeOutputs();
         const Run front = run(appFolder + "/tolvane", {"-C"});
@@ -126,8 +139,18 @@ int main(int argc, char *argv[])
         std::printf("pair %d: tolvane %.2f s (%s), shell loop %.2f s, ratio %.3f; CPU %.2f s against %.2f s\n",
                     pair + 1, front.wall, converted ? "all converted" : "NOT CONVERTED", shell.wall,
                     front.wall / shell.wall, front.cpu, shell.cpu);
+        if (jobs > 1) {
+            removeOutputs();
+            const Run xargs = run("/bin/bash", {"-c", parallel});
+            xargsRatios.push_back(front.wall / xargs.wall);
+            std::printf("        xargs -P %d %.2f s, tolvane against it %.3f, speed-up over the loop %.2fx\n", jobs,
+                        xargs.wall, front.wall / xargs.wall, shell.wall / front.wall);
+        }
     }
-    std::printf("median wall-time ratio over %d pairs: %.3f\n", pairs, median(ratios));
+    std::printf("Jobs=%d: median wall-time ratio against the loop over %d pairs: %.3f (speed-up %.2fx)\n", jobs, pairs,
+                median(ratios), 1.0 / median(ratios));
+    if (jobs > 1)
+        std::printf("Jobs=%d: median wall-time ratio against xargs -P %d: %.3f\n", jobs, jobs, median(xargsRatios));
 
     // Delays from one file's end to the next file's start, seen by a timing stand-in in front of LAME.
     removeOutputs();

@@ -1,7 +1,10 @@
 // The front end's own share of a batch, measured inside the program: 20 WAV files of 10 s each encoded by a
 // main window's batch, with the CPU time of this process alone (the converter runs in children) against the
 // CPU time the converter runs used.
-//   bench_frontend   (runs on the platform Qt picks: offscreen, or a display under xvfb-run)
+// With --jobs N the batch converts N files at once; with --latency a zero-length timer is posted every 10 ms
+// during the batch and the delays until it fires are reported (this costs a little CPU of its own).
+//   bench_frontend [--jobs N] [--latency] [--hidden] [--no-list] [--paints]
+//   (runs on the platform Qt picks: offscreen, or a display under xvfb-run)
 #include "filelistmodel.h"
 #include "filelistview.h"
 #include "programdescription.h"
@@ -17,10 +20,13 @@
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QTreeView>
 
+#include <algorithm>
 #include <cstdio>
 #include <sys/resource.h>
+#include <vector>
 
 namespace {
 
@@ -73,6 +79,21 @@ int main(int argc, char *argv[])
         TestSupport::writeWav(path, 10);
         window.fileList().AddFile(path);
     }
+    const QStringList arguments = app.arguments();
+    if (const qsizetype at = arguments.indexOf("--jobs"); at >= 0)
+        window.globals().Jobs = arguments.value(at + 1).toInt();
+    std::vector<double> delays;
+    QTimer sampler;
+    QElapsedTimer clock;
+    clock.start();
+    if (arguments.contains("--latency")) {
+        sampler.setInterval(10);
+        QObject::connect(&sampler, &QTimer::timeout, [&] {
+            const qint64 posted = clock.nsecsElapsed();
+            QTimer::singleShot(0, [&, posted] { delays.push_back(double(clock.nsecsElapsed() - posted) / 1e6); });
+        });
+        sampler.start();
+    }
     if (app.arguments().contains("--hidden"))
         window.hide();
     if (app.arguments().contains("--no-list"))
@@ -89,10 +110,19 @@ int main(int argc, char *argv[])
     const double wall = double(timer.nsecsElapsed()) / 1e9;
     const double self = cpu(RUSAGE_SELF) - selfBefore;
     const double children = cpu(RUSAGE_CHILDREN) - childrenBefore;
-    std::printf("%s: %d files done in %.2f s; front end CPU %.3f s (%.3f s in the kernel) = %.2f %% of the "
+    std::printf("%s, Jobs=%d: %d files done in %.2f s; front end CPU %.3f s (%.3f s in the kernel) = %.2f %% of the "
                 "converter's %.2f s\n",
-                qPrintable(QGuiApplication::platformName()), window.globals().DoneCount, wall, self,
-                systemCpu() - systemBefore, 100.0 * self / children, children);
+                qPrintable(QGuiApplication::platformName()), window.globals().Jobs, window.globals().DoneCount, wall,
+                self, systemCpu() - systemBefore, 100.0 * self / children, children);
+    sampler.stop();
+    if (!delays.empty()) {
+        std::sort(delays.begin(), delays.end());
+        const auto at = [&](double share) {
+            return delays[std::min(delays.size() - 1, size_t(share * delays.size()))];
+        };
+        std::printf("zero-length timer over %zu samples: median %.2f ms, p99 %.2f ms, max %.2f ms\n", delays.size(),
+                    at(0.5), at(0.99), delays.back());
+    }
     for (auto it = counter.paints.cbegin(); it != counter.paints.cend(); ++it)
         std::printf("  %d paints of %s\n", it.value(), qPrintable(it.key()));
     return 0;

@@ -733,7 +733,8 @@ void TFormMain::refreshActions()
 
 void TFormMain::saveFileList()
 {
-    SaveFileList();
+    // After the next file's start, which the batch has posted ahead of it: the converter waits for nothing else.
+    QCoreApplication::postEvent(this, new QEvent(ProgramMessages::eventType(ProgramMessages::ListSaveRequest)));
 }
 
 void TFormMain::playSound(const QString &path)
