@@ -733,8 +733,7 @@ void TFormMain::refreshActions()
 
 void TFormMain::saveFileList()
 {
-    // After the next file's start, which the batch has posted ahead of it: the converter waits for nothing else.
-    QCoreApplication::postEvent(this, new QEvent(ProgramMessages::eventType(ProgramMessages::ListSaveRequest)));
+    SaveFileList();
 }
 
 void TFormMain::playSound(const QString &path)
