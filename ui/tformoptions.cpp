@@ -111,7 +111,7 @@ TFormOptions::TFormOptions(const ProgramDescription &program, QWidget *owner)
     CheckBoxDeleteFileAfterProcessing->setGeometry(10, y, 320, 20);
     CheckBoxPlaySound = new QCheckBox(program.playSoundCaption, this);
     CheckBoxPlaySound->setGeometry(10, y + 21, 320, 20);
-    LabelJobs = label(tr("&Files converted at once:"), this, {12, y + 49});
+    LabelJobs = label(tr("&Files converted at once:"), this, {10, y + 49});
     SpinEditJobs = new QSpinBox(this);
     SpinEditJobs->setRange(1, TSettings::maxJobs());
     SpinEditJobs->setGeometry(LabelJobs->geometry().right() + 10, y + 45, 60, 24);
