@@ -96,7 +96,8 @@ QStringList ReadM3UPlaylist(const QString &playlist)
         const QString test = Text::trimmed(entry);
         if (test.isEmpty() || test.startsWith(u'#'))
             continue;
-        entries.append(completeEntry(entry, folder));
+        if (const QString complete = completeEntry(entry, folder); !complete.isEmpty())
+            entries.append(complete);
     }
     return entries;
 }
@@ -119,8 +120,10 @@ QStringList ReadPLSPlaylist(const QString &playlist)
     const QString folder = Paths::folderOf(playlist);
     QStringList entries;
     for (const auto &[k, value] : numbered) {
-        if (!Text::trimmed(value).isEmpty())
-            entries.append(completeEntry(value, folder));
+        if (Text::trimmed(value).isEmpty())
+            continue;
+        if (const QString complete = completeEntry(value, folder); !complete.isEmpty())
+            entries.append(complete);
     }
     return entries;
 }

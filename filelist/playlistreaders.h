@@ -26,7 +26,8 @@ QStringList readPlaylist(const QString &playlist);
 
 /**
  * An entry as the list takes it: a "file:" URI names its local file, an absolute path stays, anything else
- * is put after the playlist's folder. Parent and current folder parts stay as written.
+ * is put after the playlist's folder. Parent and current folder parts stay as written. A URI that names no
+ * file ("file://") gives nothing, and the readers pass over it.
  */
 QString completeEntry(const QString &entry, const QString &playlistFolder);
 

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Sets up a Debian 12 machine for Tolvane and Mirrosk, builds them, and runs them or their tests.
 #   tools/dev.sh run [tolvane|mirrosk] [args…]   install what is missing, build, start a program
-#   tools/dev.sh test                           install what is missing, build, run every check
+#   tools/dev.sh test                           install what is missing, build, run every check (the fuzz
+#                                               targets briefly; tools/fuzz.sh runs them longer)
 set -euo pipefail
 
 cd "$(dirname "$0")/.."
@@ -12,6 +13,7 @@ PACKAGES=(
     qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev
     qt6-multimedia-dev qt6-tools-dev qt6-tools-dev-tools qt6-documentation-tools
     lame clang-format xvfb xauth x11-utils libqt6sql6-sqlite trayer desktop-file-utils
+    clang libclang-rt-14-dev
 )
 
 install_missing() {
@@ -68,6 +70,7 @@ test)
         LSAN_OPTIONS=suppressions="$ROOT/tools/lsan.supp":print_suppressions=0 \
         UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
         run_tests "$ROOT/build/ci-sanitize"
+    "$ROOT/tools/fuzz.sh" 20
     check_format
     ;;
 *)

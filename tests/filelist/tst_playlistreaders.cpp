@@ -49,6 +49,8 @@ void TestPlaylistReaders::m3u_entriesCompleted_data()
         << QByteArray("C:\\music\\x.wav\n") << QStringList{"@/C:\\music\\x.wav"};
     QTest::newRow("file URI") << QByteArray("file:///srv/m%C3%BCsic/a%20b.wav\r\n")
                               << QStringList{"/srv/müsic/a b.wav"};
+    QTest::newRow("file URI without a path names nothing")
+        << QByteArray("file://\nfile:\na.wav\n") << QStringList{"@/a.wav"};
     QTest::newRow("web address is relative")
         << QByteArray("http://example.org/a.wav\n") << QStringList{"@/http://example.org/a.wav"};
     QTest::newRow("Ctrl+Z ends the playlist") << QByteArray("a.wav\n\x1a"

@@ -1,0 +1,18 @@
+// Any file as the saved file list; what it gives back saves and reads back unchanged.
+
+#include "filelistfile.h"
+#include "fuzzsupport.h"
+#include "inifile.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    const QString executable = FuzzSupport::scratchFolder().filePath("Tolvane");
+    FuzzSupport::scratchFile(QStringLiteral("Tolvane.lst"), data, size);
+    IniFile settings(FuzzSupport::scratchFolder().filePath("tolvane.ini"));
+    FileListFile list(executable, settings);
+    const QStringList paths = list.savedPaths();
+    list.save(paths);
+    FileListFile again(executable, settings);
+    FuzzSupport::require(again.savedPaths() == paths);
+    return 0;
+}
