@@ -79,9 +79,10 @@ void ConversionCompletion::judgeFailed(const ConversionJob &job)
         if (m_fileList.MoveFileRowToEnd(file.CurrentSourcePath))
             m_host.saveFileList();
     });
-    // A failed run may leave an empty output behind; anything the converter did write is kept.
+    // An empty output is no use to anyone. What a failed run wrote is cut short (a full disk, a crash, a damaged
+    // source): it goes too, so that nothing beside the source looks converted. Anything else stays.
     const QFileInfo output(file.CurrentOutputPath);
-    if (output.isFile() && output.size() == 0)
+    if (output.isFile() && (output.size() == 0 || job.changedOutput()))
         QFile::remove(file.CurrentOutputPath);
     m_run.RunLog.append(m_program.errorLine.arg(file.CurrentSourcePath));
 }

@@ -17,7 +17,7 @@ struct TSettings;
  * the batch's closing lines.
  *
  * A file is done only when its job ran cleanly; every other ending fails it, so a source is never deleted for
- * a run that was cut short.
+ * a run that was cut short, and the output such a run made or changed is removed.
  */
 class ConversionCompletion
 {

@@ -4,7 +4,25 @@
 #include "encoderoutputparser.h"
 #include "programdescription.h"
 
+#include <QFile>
 #include <QFileInfo>
+
+#include <sys/stat.h>
+
+namespace {
+
+/** Size, change time in nanoseconds and file number of a file, or nothing when there is none. */
+std::optional<std::tuple<qint64, qint64, quint64>> stampOf(const QString &path)
+{
+    struct stat status
+    {};
+    if (::stat(QFile::encodeName(path).constData(), &status) != 0 || !S_ISREG(status.st_mode))
+        return std::nullopt;
+    return std::tuple{qint64(status.st_size), qint64(status.st_mtim.tv_sec) * 1000000000 + status.st_mtim.tv_nsec,
+                      quint64(status.st_ino)};
+}
+
+} // namespace
 
 ConversionJob::ConversionJob(const ProgramDescription &program, const TFileProgress &file, JobOwner &owner,
                              TRedirector::ErrorHook onError)
@@ -39,6 +57,7 @@ void ConversionJob::start(const QString &commandLine)
         m_owner.jobEnded(*this);
     };
     m_runner.setCommandline(commandLine);
+    m_outputBefore = stampOf(m_file.CurrentOutputPath);
     m_runner.Execute();
     m_ran = true;
 }
@@ -63,6 +82,14 @@ bool ConversionJob::ranCleanly() const
         return false;
     const QFileInfo output(m_file.CurrentOutputPath);
     return output.isFile() && output.size() > 0;
+}
+
+bool ConversionJob::changedOutput() const
+{
+    if (!m_ran)
+        return false;
+    const auto now = stampOf(m_file.CurrentOutputPath);
+    return now && now != m_outputBefore;
 }
 
 void ConversionJob::fileNamed()

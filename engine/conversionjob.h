@@ -7,6 +7,8 @@
 #include <QStringList>
 
 #include <memory>
+#include <optional>
+#include <tuple>
 
 class ConversionJob;
 class OutputParser;
@@ -62,6 +64,11 @@ public:
      * returned 0 by itself, and the output it was told to write exists with some bytes in it.
      */
     bool ranCleanly() const;
+    /**
+     * Whether the converter made or changed the output during its run, so that what stands there now is its
+     * work; an output it never reached (the user's own file) is not.
+     */
+    bool changedOutput() const;
 
 private:
     void fileNamed() override;
@@ -76,4 +83,6 @@ private:
     std::unique_ptr<OutputParser> m_parser;
     QStringList m_logLines;
     bool m_ran = false;
+    /** The output as it stood before the converter started: size, change time and file number; none if absent. */
+    std::optional<std::tuple<qint64, qint64, quint64>> m_outputBefore;
 };

@@ -70,9 +70,9 @@ void TestVerdicts::converterKilledMidFile_keepsTheSource()
     QCOMPARE(window.globals().DoneCount, 1);
     QCOMPARE(window.globals().FailCount, 1);
     QCOMPARE(window.globals().RunLog.first(), errorLine(f.path("long.wav")));
-    // What LAME wrote before it died stays for the user to judge; only an empty output is removed.
-    const QFileInfo partial(f.path("long.mp3"));
-    QVERIFY(!partial.exists() || partial.size() > 0);
+    // What LAME wrote before it died is cut short: nothing beside the source may look converted.
+    QVERIFY(!QFileInfo::exists(f.path("long.mp3")));
+    QVERIFY(QFileInfo(f.path("short.mp3")).size() > 0);
 }
 
 void TestVerdicts::standInEndings_data()
@@ -101,6 +101,7 @@ void TestVerdicts::standInEndings()
     QVERIFY(window.globals().RunLog.contains("   kbps        LR    MS  %     long switch short %"));
     QCOMPARE(window.globals().DoneCount, done ? 1 : 0);
     QCOMPARE(QFileInfo::exists(f.path("a.wav")), !done);
+    QCOMPARE(QFileInfo::exists(f.path("a.mp3")), done); // the stand-in wrote it in every case
     QCOMPARE(window.fileList().rowCount(), done ? 0 : 1);
     QCOMPARE(window.globals().RunLog.contains(errorLine(f.path("a.wav"))), !done);
     QCOMPARE(f.captions(), done ? QStringList() : QStringList{"warning"});
