@@ -62,7 +62,8 @@ std::optional<qint32> DecoderOutputParser::framePercent(const QString &line)
     const qint64 totalFrames = BatchFigures::decimalOrZero(Text::trimmed(total));
     if (totalFrames <= 0)
         return std::nullopt;
-    const double value = double(static_cast<qint32>(frames * 100)) / double(totalFrames);
+    // Thirty-two bits as the count always had; the product wraps instead of overflowing for absurd counts.
+    const double value = double(static_cast<qint32>(static_cast<quint64>(frames) * 100U)) / double(totalFrames);
     if (value <= 0 || value > 100)
         return std::nullopt;
     return static_cast<qint32>(std::nearbyint(value));

@@ -53,6 +53,7 @@ void TestDecoderOutputParser::framePercent_data()
     QTest::newRow("total no number") << "Frame#     5/abc    128 kbps" << -1;
     QTest::newRow("frame 0") << "Frame#     0/139    356 kbps" << -1;
     QTest::newRow("past the end") << "Frame#   200/100    128 kbps" << -1;
+    QTest::newRow("count beyond any file") << "Frame#    5555555555555555580/78     " << -1;
 }
 
 void TestDecoderOutputParser::framePercent()
