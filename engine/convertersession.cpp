@@ -3,6 +3,21 @@
 #include "batchcontroller.h"
 #include "filelistmodel.h"
 #include "programdescription.h"
+#include "text.h"
+
+#include <QFileInfo>
+
+namespace {
+
+const QString StartArgument = QStringLiteral("-C");
+
+/** "-C" in any letter case: the clipboard stands for the list. */
+bool listFromClipboard(const QStringList &arguments)
+{
+    return arguments.value(0).toUpper() == StartArgument;
+}
+
+} // namespace
 
 ConverterSession::ConverterSession(const ProgramDescription &program, const QString &executablePath)
     : m_program(program)
@@ -42,4 +57,25 @@ void ConverterSession::saveSettings()
 void ConverterSession::saveFileList()
 {
     m_listFile.save(m_fileList->fullPaths());
+}
+
+QStringList ConverterSession::startListPaths(const QStringList &arguments,
+                                             const std::function<QString()> &clipboardText) const
+{
+    return listFromClipboard(arguments) ? Text::splitLines(clipboardText()) : m_listFile.savedPaths();
+}
+
+QStringList ConverterSession::fileArguments(const QStringList &arguments)
+{
+    QStringList paths;
+    if (listFromClipboard(arguments))
+        return paths;
+    for (const QString &argument : arguments)
+        paths.append(QFileInfo(argument).absoluteFilePath());
+    return paths;
+}
+
+bool ConverterSession::startsAtOnce(const QStringList &arguments)
+{
+    return arguments.value(0) == StartArgument;
 }

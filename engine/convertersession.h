@@ -7,6 +7,7 @@
 
 #include <QString>
 
+#include <functional>
 #include <memory>
 
 class BatchController;
@@ -44,6 +45,19 @@ public:
     void saveSettings();
     /** Writes the list's paths to the list file. */
     void saveFileList();
+
+    /**
+     * The paths the list starts with: the saved list, or, when the first argument is "-C" in any letter case,
+     * the lines of the clipboard's text, which is asked for only then.
+     */
+    QStringList startListPaths(const QStringList &arguments, const std::function<QString()> &clipboardText) const;
+    /**
+     * The files and playlists named on the command line, with full paths, as a file manager's "Open With"
+     * passes them; none when the clipboard stands for the list.
+     */
+    static QStringList fileArguments(const QStringList &arguments);
+    /** Whether the batch starts as soon as the window is up: the first argument is exactly "-C". */
+    static bool startsAtOnce(const QStringList &arguments);
 
 private:
     const ProgramDescription &m_program;

@@ -59,7 +59,6 @@ const QString HelpFileExtension = QStringLiteral(".qch");
 constexpr int DisplayIntervalMs = 200;
 const QString PlacementSection = QStringLiteral("Form");
 const QString SkinFileName = QStringLiteral("skin");
-const QString StartArgument = QStringLiteral("-C");
 
 /** The local files of a drag from outside the program, in the order given; empty for anything else. */
 QStringList localFiles(const QDropEvent *event)
@@ -849,25 +848,11 @@ void TFormMain::LoadFileList()
 {
     m_fileList->beginUpdate();
     const auto endUpdate = qScopeGuard([this] { m_fileList->endUpdate(); });
-    if (m_arguments.value(0).toUpper() != StartArgument) {
-        for (const QString &path : m_listFile.savedPaths())
-            m_fileList->AddFile(path);
-    } else {
-        for (const QString &line : Text::splitLines(QGuiApplication::clipboard()->text()))
-            m_fileList->AddFile(line);
-    }
-}
-
-QStringList TFormMain::fileArguments() const
-{
-    // "-C" (any letter case) takes the clipboard instead; otherwise every argument names a file or playlist,
-    // as a file manager's "Open With" passes them.
-    QStringList paths;
-    if (m_arguments.value(0).toUpper() == StartArgument)
-        return paths;
-    for (const QString &argument : m_arguments)
-        paths.append(QFileInfo(argument).absoluteFilePath());
-    return paths;
+    const auto clipboard = [] {
+        return QGuiApplication::clipboard()->text();
+    };
+    for (const QString &path : m_session->startListPaths(m_arguments, clipboard))
+        m_fileList->AddFile(path);
 }
 
 void TFormMain::startUp()
@@ -876,9 +861,9 @@ void TFormMain::startUp()
     guarded([this] {
         LoadFileList();
         m_fileList->hideSortArrow();
-        if (const QStringList paths = fileArguments(); !paths.isEmpty())
+        if (const QStringList paths = ConverterSession::fileArguments(m_arguments); !paths.isEmpty())
             AddFiles(paths);
-        if (m_arguments.value(0) == StartArgument)
+        if (ConverterSession::startsAtOnce(m_arguments))
             runAction(ActionDecode, &TFormMain::ActionDecodeExecute);
     });
     ActionListUpdate();

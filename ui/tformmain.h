@@ -177,8 +177,6 @@ private:
     void mnuStayontopClick();
     void showAbout();
     void startUp();
-    /** The files named on the command line, with full paths. */
-    QStringList fileArguments() const;
     /** Shows the window, fading it in. */
     void fadeIn();
     void applyStayOnTop();
