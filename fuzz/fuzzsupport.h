@@ -2,6 +2,9 @@
 
 // What the fuzz targets share: the input cut into chunks, and a scratch file for the readers that read files.
 
+#include "parserevents.h"
+#include "tglobalvars.h"
+
 #include <QByteArray>
 #include <QFile>
 #include <QList>
@@ -36,6 +39,29 @@ inline QString scratchFile(const QString &name, const uint8_t *data, size_t size
         std::abort(); // the target cannot do its work; a finding would be meaningless
     file.write(reinterpret_cast<const char *>(data), qint64(size));
     return path;
+}
+
+/** Takes a parser's events and does nothing with them; the batch has always made progress. */
+class IgnoredEvents final : public ParserEvents
+{
+public:
+    void fileNamed() override {}
+    bool progressed() override { return true; }
+    void remainingDue() override {}
+    void logLine(const QString &) override {}
+    void stopRequested() override {}
+};
+
+/** The file's progress after a parser of the given kind read the input's chunks. */
+template<typename Parser>
+TFileProgress parsedChunks(const uint8_t *data, size_t size)
+{
+    TFileProgress file;
+    IgnoredEvents events;
+    Parser parser(file, events);
+    for (const QByteArray &chunk : chunks(data, size))
+        parser.ConverterOutput(chunk.constData(), quint32(chunk.size()));
+    return file;
 }
 
 /** Stops the run as a finding when a property does not hold. */
