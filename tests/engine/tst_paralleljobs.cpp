@@ -91,6 +91,7 @@ private slots:
     void everyFileConverts_linesKeptPerFile();
     void stopNow_killsEveryRunningConverter();
     void whenDone_finishesTheRunningFilesOnly();
+    void closing_asksOnceAndStopsEveryConverter();
     void oneJobKilled_theOthersGoOn();
     void oneOutputName_waitsForTheOther();
 };
@@ -141,6 +142,8 @@ void TestParallelJobs::everyFileConverts_linesKeptPerFile()
         QVERIFY(QFileInfo(f.dir.filePath(QStringLiteral("f%1.mp3").arg(seconds.indexOf(sorted.at(i))))).size() > 0);
     }
     QVERIFY2(neverBackwards(f.host.batchTexts), qPrintable(f.host.batchTexts.join(' ')));
+    QVERIFY(!f.host.trayTips.filter(QRegularExpression("^Current files:f\\d\\.wav, f\\d\\.wav, Percent: \\d+%$"))
+                 .isEmpty());
     QVERIFY2(!f.host.workingTexts.filter(QRegularExpression("^Working on files \\d to \\d of 5: ")).isEmpty(),
              qPrintable(f.host.workingTexts.join('|')));
 }
@@ -187,6 +190,29 @@ void TestParallelJobs::whenDone_finishesTheRunningFilesOnly()
     QCOMPARE(f.fileList.fullPaths(), QStringList{next});
     QVERIFY(!QFileInfo::exists(f.dir.filePath("next.mp3")));
     QVERIFY(f.globals.RunLog.last().startsWith("Encoded 2 files in "));
+}
+
+void TestParallelJobs::closing_asksOnceAndStopsEveryConverter()
+{
+    Fixture f(2);
+    f.add("long1.wav", 300);
+    f.add("long2.wav", 300);
+    QList<pid_t> killed;
+    bool mayClose = false;
+    f.whileConverting(
+        [&] {
+            killed = f.runningProcesses();
+            mayClose = f.controller.FormCloseQuery();
+        },
+        2);
+    f.controller.ActionDecodeExecute();
+
+    QVERIFY(mayClose);
+    QCOMPARE(f.host.questions, QStringList{"abort"});
+    QCOMPARE(killed.size(), 2);
+    for (pid_t pid : killed)
+        QVERIFY(processGone(pid));
+    QCOMPARE(f.fileList.rowCount(), 2);
 }
 
 void TestParallelJobs::oneJobKilled_theOthersGoOn()
