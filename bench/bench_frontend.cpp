@@ -3,7 +3,8 @@
 // CPU time the converter runs used.
 // With --jobs N the batch converts N files at once; with --latency a zero-length timer is posted every 10 ms
 // during the batch and the delays until it fires are reported (this costs a little CPU of its own).
-//   bench_frontend [--jobs N] [--latency] [--hidden] [--no-list] [--paints]
+// --seconds S makes the files S seconds long instead of 10.
+//   bench_frontend [--jobs N] [--seconds S] [--latency] [--hidden] [--no-list] [--paints]
 //   (runs on the platform Qt picks: offscreen, or a display under xvfb-run)
 #include "filelistmodel.h"
 #include "filelistview.h"
@@ -74,12 +75,14 @@ int main(int argc, char *argv[])
     TFormMain window(std::make_unique<ConverterSession>(ProgramDescription::tolvane(), dir.filePath("Tolvane")), {});
     while (!window.isVisible())
         QCoreApplication::processEvents();
+    const QStringList arguments = app.arguments();
+    const qsizetype secondsAt = arguments.indexOf("--seconds");
+    const double fileSeconds = secondsAt >= 0 ? arguments.value(secondsAt + 1).toDouble() : 10.0;
     for (int i = 0; i < 20; ++i) {
         const QString path = dir.filePath(QStringLiteral("take %1.wav").arg(i));
-        TestSupport::writeWav(path, 10);
+        TestSupport::writeWav(path, fileSeconds);
         window.fileList().AddFile(path);
     }
-    const QStringList arguments = app.arguments();
     if (const qsizetype at = arguments.indexOf("--jobs"); at >= 0)
         window.globals().Jobs = arguments.value(at + 1).toInt();
     std::vector<double> delays;
