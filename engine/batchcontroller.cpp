@@ -104,19 +104,35 @@ bool BatchController::anyConverterActive() const
     return activeJobCount() > 0;
 }
 
+QList<const TFileProgress *> BatchController::convertingFiles() const
+{
+    QList<const TFileProgress *> files;
+    for (const auto &job : m_jobs) {
+        if (job->isActive())
+            files.append(&job->file());
+    }
+    return files;
+}
+
 QSet<QString> BatchController::convertingPaths() const
 {
     QSet<QString> paths;
-    for (const auto &job : m_jobs) {
-        if (job->isActive())
-            paths.insert(job->file().CurrentSourcePath);
-    }
+    for (const TFileProgress *file : convertingFiles())
+        paths.insert(file->CurrentSourcePath);
     return paths;
 }
 
 int BatchController::activeJobCount() const
 {
-    return int(std::count_if(m_jobs.begin(), m_jobs.end(), [](const auto &job) { return job->isActive(); }));
+    return int(convertingFiles().size());
+}
+
+QStringList BatchController::convertingNames() const
+{
+    QStringList names;
+    for (const TFileProgress *file : convertingFiles())
+        names.append(file->CurrentFileName);
+    return names;
 }
 
 void BatchController::ActionDecodeExecute()
@@ -265,10 +281,8 @@ void BatchController::startJobs()
 int BatchController::nextRow() const
 {
     QSet<QString> outputsInUse;
-    for (const auto &job : m_jobs) {
-        if (job->isActive())
-            outputsInUse.insert(job->file().CurrentOutputPath);
-    }
+    for (const TFileProgress *file : convertingFiles())
+        outputsInUse.insert(file->CurrentOutputPath);
     for (int row = 0; row < m_fileList.rowCount(); ++row) {
         const QString source = m_fileList.item(row).fullPath();
         if (m_started.contains(source))
@@ -316,11 +330,7 @@ void BatchController::startRow(int row)
 
 void BatchController::showWorkingOn()
 {
-    QStringList names;
-    for (const auto &job : m_jobs) {
-        if (job->isActive())
-            names.append(job->file().CurrentFileName);
-    }
+    const QStringList names = convertingNames();
     const qint32 first = m_globals.DoneCount + m_globals.FailCount + 1;
     const QString total = QString::number(m_globals.TotalFiles);
     // One arg() call each: a file name holding "%1" must stay as it is.
@@ -338,10 +348,8 @@ void BatchController::showWorkingOn()
 void BatchController::updateBatchFigures()
 {
     qint64 progress = m_globals.DoneBytes;
-    for (const auto &job : m_jobs) {
-        if (job->isActive())
-            progress += job->file().CurrentFileSize * job->file().CurrentPercent / 100;
-    }
+    for (const TFileProgress *file : convertingFiles())
+        progress += file->CurrentFileSize * file->CurrentPercent / 100;
     m_globals.ProgressBytes = progress;
     BatchFigures::showBatchPercent(m_globals, m_host);
 }
@@ -361,12 +369,7 @@ bool BatchController::jobProgressed(ConversionJob &job)
 {
     updateBatchFigures();
     const TFileProgress &file = job.file();
-    if (activeJobCount() > 1) {
-        QStringList names;
-        for (const auto &running : m_jobs) {
-            if (running->isActive())
-                names.append(running->file().CurrentFileName);
-        }
+    if (const QStringList names = convertingNames(); names.size() > 1) {
         m_host.setTrayTip(BatchTexts::TrayProgressSeveral.arg(names.join(QStringLiteral(", ")),
                                                               QString::number(m_globals.BatchPercent)));
     } else {

@@ -65,7 +65,10 @@ private:
     void startRow(int row);
     void requestStartNext();
     bool batchComplete() const;
+    /** The progress of each file whose converter runs right now, oldest first. */
+    QList<const TFileProgress *> convertingFiles() const;
     int activeJobCount() const;
+    QStringList convertingNames() const;
     /** The status line naming the running files and the batch's count. */
     void showWorkingOn();
     /** Bytes of the batch converted so far: the files that ended plus each running file's share. */
