@@ -290,8 +290,9 @@ void TestEncoderBatch::whenDone_stopsAfterTheFile()
         return int(DialogResult::No);
     };
     TFormMain &window = f.open();
+    // The first file is long enough to be caught converting however fast the machine.
     for (const char *name : {"a.wav", "b.wav", "c.wav"}) {
-        TestSupport::writeWav(f.path(name), 3);
+        TestSupport::writeWav(f.path(name), name == QLatin1String("a.wav") ? 60 : 3);
         QVERIFY(window.fileList().AddFile(f.path(name)));
     }
     onceConverting(window, [&] { window.btnCancel->click(); });
@@ -375,7 +376,8 @@ void TestEncoderBatch::startFailureAfterTheFirst_failsThatFile()
         return int(DialogResult::No);
     };
     TFormMain &window = f.open();
-    TestSupport::writeWav(f.path("a.wav"), 3);
+    // Long enough that the first file is still converting when the test looks, however fast the machine.
+    TestSupport::writeWav(f.path("a.wav"), 60);
     TestSupport::writeWav(f.path("b.wav"), 0.3);
     QVERIFY(window.fileList().AddFile(f.path("a.wav")));
     QVERIFY(window.fileList().AddFile(f.path("b.wav")));

@@ -42,6 +42,10 @@ TFormMain &openDeleting(WindowFixture &f)
     return window;
 }
 
+/**
+ * Lists WAV files of the given length. A fault the test brings about while the first file converts needs a first
+ * file long enough (a minute takes LAME half a second here) to be caught converting on any machine.
+ */
 QStringList addWaves(WindowFixture &f, const QStringList &names, double seconds)
 {
     QStringList paths;
@@ -75,7 +79,8 @@ void TestFaults::converterRemovedMidBatch_restFailAndStay()
 {
     WindowFixture f(ProgramDescription::tolvane());
     TFormMain &window = openDeleting(f);
-    const QStringList paths = addWaves(f, {"a.wav", "b.wav", "c.wav"}, 2);
+    QStringList paths = addWaves(f, {"a.wav"}, 60);
+    paths += addWaves(f, {"b.wav", "c.wav"}, 1);
     TestSupport::onceConverting(window, [&] { QVERIFY(QFile::remove(f.path("Lame"))); });
 
     f.runBatch();
@@ -97,7 +102,8 @@ void TestFaults::sourceGoneBeforeItsTurn_failsWithoutTheConverter()
 {
     WindowFixture f(ProgramDescription::tolvane());
     TFormMain &window = openDeleting(f);
-    const QStringList paths = addWaves(f, {"a.wav", "gone.wav", "c.wav"}, 2);
+    QStringList paths = addWaves(f, {"a.wav"}, 60);
+    paths += addWaves(f, {"gone.wav", "c.wav"}, 1);
     TestSupport::onceConverting(window, [&] { QVERIFY(QFile::remove(paths.at(1))); });
 
     f.runBatch();
@@ -114,7 +120,8 @@ void TestFaults::outputFolderRemovedMidBatch_isMadeAgain()
     WindowFixture f(ProgramDescription::tolvane());
     TFormMain &window = openDeleting(f);
     window.globals().OutDir = f.path("out") + '/';
-    const QStringList paths = addWaves(f, {"a.wav", "b.wav"}, 3);
+    QStringList paths = addWaves(f, {"a.wav"}, 60);
+    paths += addWaves(f, {"b.wav"}, 1);
     TestSupport::onceConverting(window, [&] { QVERIFY(QDir(f.path("out")).removeRecursively()); });
 
     f.runBatch();
@@ -133,7 +140,8 @@ void TestFaults::outputFolderBecomesAFile_restFailAndStay()
     WindowFixture f(ProgramDescription::tolvane());
     TFormMain &window = openDeleting(f);
     window.globals().OutDir = f.path("out") + '/';
-    const QStringList paths = addWaves(f, {"a.wav", "b.wav", "c.wav"}, 2);
+    QStringList paths = addWaves(f, {"a.wav"}, 60);
+    paths += addWaves(f, {"b.wav", "c.wav"}, 1);
     TestSupport::onceConverting(window, [&] {
         QVERIFY(QDir(f.path("out")).removeRecursively());
         QVERIFY(TestSupport::writeAll(f.path("out"), "a file where the folder was"));

@@ -75,7 +75,7 @@ void TestTray::tooltip_followsTheBatchWhileHidden()
 {
     WindowFixture f(ProgramDescription::tolvane());
     TFormMain &window = f.open();
-    TestSupport::writeWav(f.path("a long recording of the evening concert in the old town hall.wav"), 20);
+    TestSupport::writeWav(f.path("a long recording of the evening concert in the old town hall.wav"), 60);
     QVERIFY(window.fileList().AddFile(f.path("a long recording of the evening concert in the old town hall.wav")));
     QStringList tips;
     onceConverting(window, [&] {
@@ -101,7 +101,7 @@ void TestTray::exitFromTheTray_asksDuringABatch()
         return request.caption == "Warning" ? int(DialogResult::Cancel) : int(DialogResult::No);
     };
     TFormMain &window = f.open();
-    TestSupport::writeWav(f.path("long.wav"), 10);
+    TestSupport::writeWav(f.path("long.wav"), 60);
     QVERIFY(window.fileList().AddFile(f.path("long.wav")));
     bool stillInTray = false;
     onceConverting(window, [&] {
