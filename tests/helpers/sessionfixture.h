@@ -17,6 +17,7 @@
 #include <QFile>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <functional>
 
@@ -112,12 +113,8 @@ struct SessionFixture
     /** The stand-in prints the chunks, waits holdMs and returns exitStatus. */
     void useStandIn(const QList<QByteArray> &chunks, int holdMs = 0, int exitStatus = 0)
     {
-        globals.ConverterPath = QStringLiteral(TOLVANE_FAKECONVERTER);
-        writeAll(dir.filePath("script"), chunks.join('\0'));
-        qputenv("TOLVANE_FAKE_SCRIPT", QFile::encodeName(dir.filePath("script")));
-        qputenv("TOLVANE_FAKE_HOLD_MS", QByteArray::number(holdMs));
-        qputenv("TOLVANE_FAKE_EXIT", QByteArray::number(exitStatus));
-        qputenv("TOLVANE_FAKE_SIGNAL", "0");
+        globals.ConverterPath = standInConverter(dir.path(), chunks, holdMs, exitStatus);
+        QVERIFY(!globals.ConverterPath.isEmpty());
     }
 
     QString add(const QString &name, double seconds = 0.1)

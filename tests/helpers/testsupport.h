@@ -25,6 +25,24 @@ inline QList<QByteArray> capturedChunks(const QString &name)
     return file.readAll().split('\0');
 }
 
+/**
+ * Readies the stand-in converter: it will print the chunks, write its output, wait holdMs and then return
+ * exitStatus, or end by the signal when one is given. The script goes into folder; returns the path to use as
+ * the converter, or nothing when the script could not be written.
+ */
+inline QString standInConverter(const QString &folder, const QList<QByteArray> &chunks, int holdMs = 0,
+                                int exitStatus = 0, int signal = 0)
+{
+    const QString script = folder + QStringLiteral("/stand-in script");
+    if (!writeAll(script, chunks.join('\0')))
+        return {};
+    qputenv("TOLVANE_FAKE_SCRIPT", QFile::encodeName(script));
+    qputenv("TOLVANE_FAKE_HOLD_MS", QByteArray::number(holdMs));
+    qputenv("TOLVANE_FAKE_EXIT", QByteArray::number(exitStatus));
+    qputenv("TOLVANE_FAKE_SIGNAL", QByteArray::number(signal));
+    return QStringLiteral(TOLVANE_FAKECONVERTER);
+}
+
 /** Records what the batch shows. */
 class RecordingDisplay : public BatchDisplay
 {

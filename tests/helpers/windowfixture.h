@@ -5,6 +5,7 @@
 
 #include "batchprobe.h"
 #include "programdescription.h"
+#include "testsupport.h"
 #include "tformmain.h"
 #include "tglobalvars.h"
 #include "utilfuncs.h"
@@ -96,16 +97,9 @@ public:
      */
     void useStandIn(const QList<QByteArray> &chunks, int holdMs = 0, int exitStatus = 0, int signal = 0)
     {
-        const QString script = dir.filePath(QStringLiteral("stand-in script"));
-        QFile file(script);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(chunks.join('\0'));
-        file.close();
-        window->globals().ConverterPath = QStringLiteral(TOLVANE_FAKECONVERTER);
-        qputenv("TOLVANE_FAKE_SCRIPT", QFile::encodeName(script));
-        qputenv("TOLVANE_FAKE_HOLD_MS", QByteArray::number(holdMs));
-        qputenv("TOLVANE_FAKE_EXIT", QByteArray::number(exitStatus));
-        qputenv("TOLVANE_FAKE_SIGNAL", QByteArray::number(signal));
+        const QString converter = standInConverter(dir.path(), chunks, holdMs, exitStatus, signal);
+        QVERIFY(!converter.isEmpty());
+        window->globals().ConverterPath = converter;
     }
 
     /** Runs the start action as the Encode button does; returns when the batch is over. */

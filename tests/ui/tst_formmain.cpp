@@ -204,13 +204,9 @@ void TestFormMain::remove_firstRowWhileConverting()
         TestSupport::writeWav(m_dir->filePath(name), 0.1);
         window->fileList().AddFile(m_dir->filePath(name));
     }
-    const QString script = m_dir->filePath("stand-in script");
-    writeAll(script, TestSupport::capturedChunks("lame3100-encode-two-seconds.txt").join('\0'));
-    window->globals().ConverterPath = QStringLiteral(TOLVANE_FAKECONVERTER);
-    qputenv("TOLVANE_FAKE_SCRIPT", QFile::encodeName(script));
-    qputenv("TOLVANE_FAKE_HOLD_MS", "20000");
-    qputenv("TOLVANE_FAKE_EXIT", "0");
-    qputenv("TOLVANE_FAKE_SIGNAL", "0");
+    window->globals().ConverterPath = TestSupport::standInConverter(
+        m_dir->path(), TestSupport::capturedChunks("lame3100-encode-two-seconds.txt"), 20000);
+    QVERIFY(!window->globals().ConverterPath.isEmpty());
     bool checked = false;
     TestSupport::onceConverting(window.get(), window->batch(), [&] {
         QItemSelectionModel *selection = window->ListViewFiles->selectionModel();
