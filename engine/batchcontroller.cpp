@@ -448,7 +448,8 @@ void BatchController::ActionCancelExecute()
 
 bool BatchController::FormCloseQuery()
 {
-    if (!anyConverterActive() && !m_running)
+    // Converters run only inside a batch.
+    if (!m_running)
         return true;
     if (!m_host.askAbortAndExit())
         return false;

@@ -40,7 +40,10 @@ public:
     void ActionCancelExecute();
     /** Whether the window may close; asks first while a batch runs, and stops it when the answer is OK. */
     bool FormCloseQuery();
-    /** Whether a batch is between its start and its end, with or without a converter running right now. */
+    /**
+     * Whether a batch is between its start and its end, with or without a converter running right now. No
+     * converter runs outside a batch: its jobs end with it.
+     */
     bool isRunning() const { return m_running; }
     /** Whether any converter runs right now. */
     bool anyConverterActive() const;

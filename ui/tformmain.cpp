@@ -430,8 +430,8 @@ void TFormMain::runAction(QAction *action, void (TFormMain::*handler)())
 
 void TFormMain::ActionListUpdate()
 {
-    // Between two files no converter runs, yet the batch does.
-    const bool running = m_batch->anyConverterActive() || m_batch->isRunning();
+    // Between two files no converter runs, yet the batch does; no converter runs outside a batch.
+    const bool running = m_batch->isRunning();
     const int rows = m_fileList->rowCount();
     const qsizetype selected = selectedRows().size();
 
