@@ -29,10 +29,6 @@ ConversionJob::ConversionJob(const ProgramDescription &program, const TFileProgr
     : m_file(file)
     , m_owner(owner)
 {
-    m_file.FileFailed = false;
-    m_file.ProgressSeen = false;
-    m_file.StatsMode = false;
-    m_file.LastProgressLine.clear();
     ParserEvents &events = *this;
     if (program.isEncoder())
         m_parser = std::make_unique<EncoderOutputParser>(m_file, events);

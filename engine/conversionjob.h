@@ -40,7 +40,10 @@ public:
 class ConversionJob final : private ParserEvents
 {
 public:
-    /** file: the row's paths and size; its percentage and table column carry what earlier files found. */
+    /**
+     * file: a fresh progress with the row's paths and size, and the table column earlier files found; the
+     * converter's reports fill in the rest.
+     */
     ConversionJob(const ProgramDescription &program, const TFileProgress &file, JobOwner &owner,
                   TRedirector::ErrorHook onError);
     ~ConversionJob() override;
