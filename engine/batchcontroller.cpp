@@ -1,11 +1,13 @@
 #include "batchcontroller.h"
 
+#include "apperror.h"
 #include "batchfigures.h"
 #include "batchhost.h"
 #include "batchtexts.h"
 #include "commandline.h"
 #include "conversioncompletion.h"
 #include "encoderswitches.h"
+#include "failurereasons.h"
 #include "filelistmodel.h"
 #include "filewriter.h"
 #include "outputpaths.h"
@@ -13,7 +15,6 @@
 #include "programmessages.h"
 #include "text.h"
 #include "tglobalvars.h"
-#include "waveheader.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -163,7 +164,8 @@ bool BatchController::startChecksPass()
     }
     for (int row = 0; row < m_fileList.rowCount(); ++row) {
         const QString output = outputPath(m_fileList.item(row));
-        if (!QFileInfo::exists(output))
+        // A folder of that name is nothing to overwrite; the converter fails on it like on any unwritable place.
+        if (const QFileInfo existing(output); !existing.exists() || existing.isDir())
             continue;
         const OverwriteAnswer answer = m_host.askOverwrite(output);
         if (answer == OverwriteAnswer::YesToAll)
@@ -312,9 +314,10 @@ void BatchController::startRow(int row)
                                                      [this](std::exception_ptr error) { m_host.reportError(error); }));
     ConversionJob &job = *m_jobs.back();
     try {
-        // LAME takes any file it cannot read as a WAV file for raw samples and ends as if all went well.
-        if (m_program.isEncoder() && !WaveHeader::isWave(item.fullPath())) {
-            job.failWithoutRun();
+        // LAME "converts" much that it cannot read and ends as if all went well: what it would misread stays
+        // away from it.
+        if (const QString refusal = job.checkSource(); !refusal.isEmpty()) {
+            job.failWithoutRun(refusal);
             return;
         }
         const QString outputPath =
@@ -322,8 +325,9 @@ void BatchController::startRow(int row)
         job.start(commandLine(item, outputPath));
     } catch (...) {
         // The file that could not be started fails like one the converter refused, so the batch goes on.
-        m_host.reportError(std::current_exception());
-        job.failWithoutRun();
+        const std::exception_ptr error = std::current_exception();
+        m_host.reportError(error);
+        job.failWithoutRun(FailureReasons::notStarted(exceptionMessage(error)));
         m_host.refreshActions();
     }
 }

@@ -35,12 +35,22 @@ void ConversionCompletion::fileEnded(const ConversionJob &job)
 {
     attempt([this] { beforeJudging(); });
     logLines(job);
-    if (m_run.BatchState == BatchStates::StoppedNow)
+    if (m_run.BatchState == BatchStates::StoppedNow) {
+        // A stopped run is cut short: nothing it wrote may look like a finished file. The row stays.
+        removeOutputOf(job);
         return;
-    if (job.ranCleanly())
+    }
+    if (const QString failure = job.failureReason(); failure.isEmpty())
         judgeDone(job);
     else
-        judgeFailed(job);
+        judgeFailed(job, failure);
+}
+
+void ConversionCompletion::removeOutputOf(const ConversionJob &job)
+{
+    const QString &path = job.file().CurrentOutputPath;
+    if (job.changedOutput())
+        QFile::remove(path);
 }
 
 void ConversionCompletion::logLines(const ConversionJob &job)
@@ -70,7 +80,7 @@ void ConversionCompletion::judgeDone(const ConversionJob &job)
     }
 }
 
-void ConversionCompletion::judgeFailed(const ConversionJob &job)
+void ConversionCompletion::judgeFailed(const ConversionJob &job, const QString &failure)
 {
     const TFileProgress &file = job.file();
     m_run.AnyError = true;
@@ -82,8 +92,12 @@ void ConversionCompletion::judgeFailed(const ConversionJob &job)
     // An empty output is no use to anyone. What a failed run wrote is cut short (a full disk, a crash, a damaged
     // source): it goes too, so that nothing beside the source looks converted. Anything else stays.
     const QFileInfo output(file.CurrentOutputPath);
-    if (output.isFile() && (output.size() == 0 || job.changedOutput()))
+    if (output.isFile() && output.size() == 0)
         QFile::remove(file.CurrentOutputPath);
+    else
+        removeOutputOf(job);
+    // The reason first, in plain words, then the line that names the file.
+    m_run.RunLog.append(failure);
     m_run.RunLog.append(m_program.errorLine.arg(file.CurrentSourcePath));
 }
 

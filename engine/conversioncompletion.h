@@ -16,8 +16,9 @@ struct TSettings;
  * deleted when the settings say so and the file is done, and the file's lines join the run log. Also writes
  * the batch's closing lines.
  *
- * A file is done only when its job ran cleanly; every other ending fails it, so a source is never deleted for
- * a run that was cut short, and the output such a run made or changed is removed.
+ * A file is done only when its job ran cleanly and its output holds all of its source; every other ending
+ * fails it, with its reason in the log, so a source is never deleted for a run that was cut short or misread,
+ * and the output such a run made or changed is removed. A stopped run's output goes the same way.
  */
 class ConversionCompletion
 {
@@ -56,7 +57,9 @@ protected:
 private:
     void logLines(const ConversionJob &job);
     void judgeDone(const ConversionJob &job);
-    void judgeFailed(const ConversionJob &job);
+    void judgeFailed(const ConversionJob &job, const QString &failure);
+    /** Removes the output when the job's converter made or changed it: what a cut-short run leaves is no file. */
+    void removeOutputOf(const ConversionJob &job);
 
     QString m_programFolder;
     /** Files whose lines are in the run log of this batch. */

@@ -2,6 +2,9 @@
 
 #include "decoderoutputparser.h"
 #include "encoderoutputparser.h"
+#include "failurereasons.h"
+#include "filekind.h"
+#include "outputverification.h"
 #include "programdescription.h"
 
 #include <QFile>
@@ -26,7 +29,8 @@ std::optional<std::tuple<qint64, qint64, quint64>> stampOf(const QString &path)
 
 ConversionJob::ConversionJob(const ProgramDescription &program, const TFileProgress &file, JobOwner &owner,
                              TRedirector::ErrorHook onError)
-    : m_file(file)
+    : m_program(program)
+    , m_file(file)
     , m_owner(owner)
 {
     ParserEvents &events = *this;
@@ -58,9 +62,24 @@ void ConversionJob::start(const QString &commandLine)
     m_ran = true;
 }
 
-void ConversionJob::failWithoutRun()
+QString ConversionJob::checkSource()
+{
+    const QString &source = m_file.CurrentSourcePath;
+    if (QFile file(source); !file.open(QIODevice::ReadOnly))
+        return file.exists() ? FailureReasons::SourceUnreadable : FailureReasons::SourceGone;
+    if (m_program.isEncoder()) {
+        m_sourceWave = WaveHeader::read(source);
+        return m_sourceWave ? WaveHeader::refusal(*m_sourceWave)
+                            : FailureReasons::notWave(FileKind::describeFile(source));
+    }
+    m_sourceStream = MpegAudio::findStream(source);
+    return m_sourceStream ? QString() : FailureReasons::notMpegAudio(FileKind::describeFile(source));
+}
+
+void ConversionJob::failWithoutRun(const QString &reason)
 {
     m_file.FileFailed = true;
+    m_notRunReason = reason;
     m_owner.jobEnded(*this);
 }
 
@@ -70,14 +89,29 @@ void ConversionJob::stop()
         m_runner.Terminate(0);
 }
 
-bool ConversionJob::ranCleanly() const
+QString ConversionJob::failureReason() const
 {
-    // A run that ended before the progress table began (input refused, input gone) has converted nothing;
-    // one that crashed, was killed or returned an error after it began has cut its output short.
-    if (!m_ran || m_file.FileFailed || !m_file.ProgressSeen || m_runner.ExitSignal() != 0 || m_runner.ExitStatus() != 0)
-        return false;
+    if (!m_ran)
+        return m_notRunReason;
+    // One that crashed, was killed or returned an error has cut its output short; one that ended before the
+    // progress table began (input refused, input gone) has converted nothing.
+    if (m_file.FileFailed)
+        return FailureReasons::DamagedStream;
+    if (m_runner.ExitSignal() != 0)
+        return FailureReasons::signal(m_runner.ExitSignal());
+    if (m_runner.ExitStatus() != 0)
+        return FailureReasons::exitStatus(m_runner.ExitStatus(), m_file.LastWords);
+    if (!m_file.ProgressSeen)
+        return FailureReasons::nothingConverted(m_file.LastWords);
     const QFileInfo output(m_file.CurrentOutputPath);
-    return output.isFile() && output.size() > 0;
+    if (!output.isFile() || output.size() == 0)
+        return FailureReasons::NoOutput;
+    // What LAME misread or cut short still ends with status 0: the output must hold all of the source.
+    if (m_sourceWave)
+        return OutputVerification::checkEncoded(*m_sourceWave, m_file);
+    if (m_sourceStream)
+        return OutputVerification::checkDecoded(*m_sourceStream, m_file, WaveHeader::read(m_file.CurrentOutputPath));
+    return {};
 }
 
 bool ConversionJob::changedOutput() const

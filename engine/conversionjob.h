@@ -1,8 +1,10 @@
 #pragma once
 
+#include "mpegaudio.h"
 #include "parserevents.h"
 #include "redirector.h"
 #include "tglobalvars.h"
+#include "waveheader.h"
 
 #include <QStringList>
 
@@ -49,10 +51,15 @@ public:
     ~ConversionJob() override;
     Q_DISABLE_COPY_MOVE(ConversionJob)
 
+    /**
+     * Looks at the source before the converter sees it: why it cannot be converted, in plain words, or nothing
+     * when it may go to the converter. What it learns is kept to check the output against.
+     */
+    QString checkSource();
     /** Starts the converter at low priority; raises when it cannot be started, and the job is then not active. */
     void start(const QString &commandLine);
-    /** Ends the job as failed without a converter run. */
-    void failWithoutRun();
+    /** Ends the job as failed without a converter run, for the reason given in plain words. */
+    void failWithoutRun(const QString &reason);
     /** Kills the converter at once; its end is reported as usual. */
     void stop();
     bool isActive() const { return m_runner.Active(); }
@@ -63,10 +70,11 @@ public:
     /** The converter's lines for the run log, in the order they came. */
     const QStringList &logLines() const { return m_logLines; }
     /**
-     * Whether the run can be trusted: its progress table began, nothing marked the file failed, the converter
-     * returned 0 by itself, and the output it was told to write exists with some bytes in it.
+     * Why the run cannot be trusted, in plain words; nothing when it can: its progress table began, nothing
+     * marked the file failed, the converter returned 0 by itself, and the output it was told to write holds all
+     * of the source.
      */
-    bool ranCleanly() const;
+    QString failureReason() const;
     /**
      * Whether the converter made or changed the output during its run, so that what stands there now is its
      * work; an output it never reached (the user's own file) is not.
@@ -80,12 +88,17 @@ private:
     void logLine(const QString &line) override;
     void stopRequested() override;
 
+    const ProgramDescription &m_program;
     TFileProgress m_file;
     JobOwner &m_owner;
     TRedirector m_runner;
     std::unique_ptr<OutputParser> m_parser;
     QStringList m_logLines;
     bool m_ran = false;
+    QString m_notRunReason;
+    /** What the source said of itself before the run; the output is checked against it. */
+    std::optional<WaveHeader::Format> m_sourceWave;
+    std::optional<MpegAudio::Stream> m_sourceStream;
     /** The output as it stood before the converter started: size, change time and file number; none if absent. */
     std::optional<std::tuple<qint64, qint64, quint64>> m_outputBefore;
 };

@@ -6,6 +6,7 @@
 #include "tglobalvars.h"
 
 #include <cmath>
+#include <tuple>
 
 namespace {
 
@@ -36,15 +37,30 @@ void DecoderOutputParser::handleLine(const QString &line, qsizetype)
     }
     if (m_file.ProgressSeen)
         progressStep(line);
-    else if (line.startsWith(TableHeader))
+    else if (line.startsWith(TableHeader)) {
         m_file.ProgressSeen = true;
-    else if (line.startsWith(OutputLine))
+        std::tie(m_file.FramesDone, m_file.FramesTotal) = frameCounts(line);
+    } else if (line.startsWith(OutputLine))
         return;
     else if (line.startsWith(InputLine))
         m_events.fileNamed();
+    else
+        noteLastWords(line);
 }
 
 std::optional<qint32> DecoderOutputParser::framePercent(const QString &line)
+{
+    const auto [frames, totalFrames] = frameCounts(line);
+    if (totalFrames <= 0)
+        return std::nullopt;
+    // Thirty-two bits as the count always had; the product wraps instead of overflowing for absurd counts.
+    const double value = double(static_cast<qint32>(static_cast<quint64>(frames) * 100U)) / double(totalFrames);
+    if (value <= 0 || value > 100)
+        return std::nullopt;
+    return static_cast<qint32>(std::nearbyint(value));
+}
+
+std::pair<qint64, qint64> DecoderOutputParser::frameCounts(const QString &line)
 {
     QString frame;
     QString total;
@@ -58,20 +74,16 @@ std::optional<qint32> DecoderOutputParser::framePercent(const QString &line)
         frame = copy(line, 7, slash - 7);
         total = copy(line, slash + 1, 7);
     }
-    const qint64 frames = BatchFigures::decimalOrZero(Text::trimmed(frame));
-    const qint64 totalFrames = BatchFigures::decimalOrZero(Text::trimmed(total));
-    if (totalFrames <= 0)
-        return std::nullopt;
-    // Thirty-two bits as the count always had; the product wraps instead of overflowing for absurd counts.
-    const double value = double(static_cast<qint32>(static_cast<quint64>(frames) * 100U)) / double(totalFrames);
-    if (value <= 0 || value > 100)
-        return std::nullopt;
-    return static_cast<qint32>(std::nearbyint(value));
+    return {BatchFigures::decimalOrZero(Text::trimmed(frame)), BatchFigures::decimalOrZero(Text::trimmed(total))};
 }
 
 void DecoderOutputParser::progressStep(const QString &line)
 {
     if (const auto percent = framePercent(line))
         m_file.CurrentPercent = *percent;
+    if (line.startsWith(TableHeader))
+        std::tie(m_file.FramesDone, m_file.FramesTotal) = frameCounts(line);
+    else
+        noteLastWords(line);
     reportProgress([](qint32 counted) { return counted > RemainingRefreshLines; });
 }

@@ -2,6 +2,8 @@
 
 #include "outputparser.h"
 
+#include <utility>
+
 /**
  * The decoder's reading of LAME's output: "input: " names the file, the "Frame# " lines report progress,
  * and a damaged stream fails the file and asks for the converter to be stopped.
@@ -13,6 +15,8 @@ public:
 
     /** The percentage of a progress line with "[total]" or "frame/total", or nothing when it has none. */
     static std::optional<qint32> framePercent(const QString &line);
+    /** The frame number and the total of a progress line, each 0 where it holds no number. */
+    static std::pair<qint64, qint64> frameCounts(const QString &line);
 
 protected:
     void handleLine(const QString &line, qsizetype lineCount) override;

@@ -5,6 +5,10 @@
 #include "text.h"
 #include "tglobalvars.h"
 
+#include <QRegularExpression>
+
+#include <cmath>
+
 namespace {
 
 const QString StatisticsHeader = QStringLiteral("----- bitrate statistics -----");
@@ -20,6 +24,19 @@ constexpr qsizetype ProgressFieldSeparators = 3;
  * rule is dashes only.
  */
 constexpr qsizetype MinimumRuleLength = 20;
+
+/** "Encoding as 44.1 kHz j-stereo MPEG-1 Layer III (11x) 128 kbps qval=3": the output's rate and kind. */
+const QRegularExpression
+    EncodingAsPattern(QStringLiteral(R"(^Encoding as ([0-9.]+) kHz .*MPEG-(1|2|2\.5) Layer (I{1,3})\b)"));
+
+/** The frame number and total of a progress line ("   767/767   (100%)|…"); the total is 0 while unknown. */
+std::pair<qint64, qint64> frameCounts(const QString &line)
+{
+    const qsizetype slash = line.indexOf(u'/');
+    const qint64 done = BatchFigures::decimalOrZero(Text::trimmed(line.left(slash)));
+    const QString rest = Text::trimmed(line.mid(slash + 1));
+    return {done, BatchFigures::decimalOrZero(rest.section(u' ', 0, 0).section(u'(', 0, 0))};
+}
 
 bool isClosingRule(const QString &plainLine)
 {
@@ -50,10 +67,23 @@ void EncoderOutputParser::handleLine(const QString &line, qsizetype lineCount)
         m_file.ProgressSeen = true;
         m_finalBlock = FinalBlock::NotYet;
     } else if (line.startsWith(EncodingAs)) {
-        // The encoding parameters, not the file.
+        encodingParameters(line);
     } else if (line.startsWith(Encoding)) {
         m_events.fileNamed();
+    } else {
+        noteLastWords(line);
     }
+}
+
+void EncoderOutputParser::encodingParameters(const QString &line)
+{
+    const QRegularExpressionMatch match = EncodingAsPattern.match(line);
+    if (!match.hasMatch())
+        return;
+    m_file.OutputRate = qint32(std::lround(match.captured(1).toDouble() * 1000));
+    const QString version = match.captured(2);
+    const int layer = int(match.captured(3).size());
+    m_file.SamplesPerFrame = layer == 1 ? 384 : (layer == 2 || version == u"1") ? 1152 : 576;
 }
 
 bool EncoderOutputParser::isProgressLine(const QString &line)
@@ -101,8 +131,10 @@ void EncoderOutputParser::tableLine(const QString &line, qsizetype lineCount)
             return;
         }
         m_finalBlock = FinalBlock::Over;
+        noteLastWords(line);
         return;
     case FinalBlock::Over:
+        noteLastWords(line);
         return;
     case FinalBlock::NotYet:
         break;
@@ -115,6 +147,9 @@ void EncoderOutputParser::tableLine(const QString &line, qsizetype lineCount)
     if (isClosingRule(plain)) {
         m_finalBlock = FinalBlock::Copying;
         m_events.logLine(plain);
+    } else if (!line.contains(u'\x1b')) {
+        // The histogram's lines clear the rest of their terminal line; other lines are LAME's own words.
+        noteLastWords(plain);
     }
 }
 
@@ -133,4 +168,5 @@ void EncoderOutputParser::progressStep(const QString &line, qsizetype lineCount)
     // Refreshed when the chunk has fewer lines than were counted since the last refresh.
     reportProgress([lineCount](qint32 counted) { return lineCount < counted; });
     m_file.LastProgressLine = line;
+    std::tie(m_file.FramesDone, m_file.FramesTotal) = frameCounts(line);
 }

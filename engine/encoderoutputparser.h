@@ -26,6 +26,8 @@ private:
     /** A line after the table header, outside the old statistics block. */
     void tableLine(const QString &line, qsizetype lineCount);
     void progressStep(const QString &line, qsizetype lineCount);
+    /** The "Encoding as" line: what the output will be. */
+    void encodingParameters(const QString &line);
 
     /** Where the current file's output stands in LAME 3.100's closing histogram block. */
     enum class FinalBlock { NotYet, Copying, Over };

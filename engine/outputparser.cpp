@@ -2,6 +2,7 @@
 
 #include "parserevents.h"
 #include "text.h"
+#include "tglobalvars.h"
 
 #include <cstring>
 
@@ -37,4 +38,9 @@ void OutputParser::reportProgress(const std::function<bool(qint32)> &refreshDue)
         m_remainingRefreshCount = 0;
     }
     ++m_remainingRefreshCount;
+}
+
+void OutputParser::noteLastWords(const QString &line)
+{
+    m_file.LastWords = Text::trimmed(Text::withoutEscapes(line));
 }

@@ -37,6 +37,8 @@ protected:
      * since the last refresh; nothing is counted before the batch has made progress.
      */
     void reportProgress(const std::function<bool(qint32 linesSinceRefresh)> &refreshDue);
+    /** A line the parser has no use for: the converter's last such words say why it gave up, if it did. */
+    void noteLastWords(const QString &line);
 
     TFileProgress &m_file;
     ParserEvents &m_events;

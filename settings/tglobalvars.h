@@ -66,6 +66,15 @@ struct TFileProgress
     /** The converter's statistics block has begun. */
     bool StatsMode = false;
     QString LastProgressLine;
+    /** The frame number of the last progress line; -1 before the first. */
+    qint64 FramesDone = -1;
+    /** The frame total the converter announced in its progress lines; 0 while it does not know it. */
+    qint64 FramesTotal = 0;
+    /** What the encoder said it writes: the output's sample rate and the samples each of its frames holds. */
+    qint32 OutputRate = 0;
+    qint32 SamplesPerFrame = 0;
+    /** The converter's last line that was neither progress nor statistics: what it said before it gave up. */
+    QString LastWords;
     /** Column of the percentage in the progress lines, found once per program run and handed to each file. */
     qint32 PercentColumn = 0;
 };

@@ -14,6 +14,7 @@ PACKAGES=(
     qt6-multimedia-dev qt6-tools-dev qt6-tools-dev-tools qt6-documentation-tools
     lame clang-format xvfb xauth x11-utils libqt6sql6-sqlite trayer desktop-file-utils
     clang libclang-rt-14-dev
+    sox ffmpeg vorbis-tools opus-tools flac
 )
 
 install_missing() {

@@ -9,7 +9,7 @@ cd "$(dirname "$0")/.."
 ROOT=$PWD
 BUILD=$ROOT/build/fuzz
 PER_TARGET=${1:-60}
-TARGETS=(fuzz_encoderoutput fuzz_decoderoutput fuzz_inifile fuzz_m3u fuzz_listfile fuzz_commandline)
+TARGETS=(fuzz_encoderoutput fuzz_decoderoutput fuzz_inifile fuzz_m3u fuzz_listfile fuzz_commandline fuzz_sourcefiles)
 
 cmake -S "$ROOT" -B "$BUILD" -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DTOLVANE_FUZZ=ON -DTOLVANE_BUILD_TESTS=OFF -DTOLVANE_BUILD_BENCH=OFF >/dev/null

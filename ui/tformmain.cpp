@@ -498,10 +498,13 @@ void TFormMain::ActionAddFilesExecute()
     const auto endBusy = qScopeGuard([] { EndBusy(); });
     AddFiles(names);
     m_globals.LastOpenDir = Paths::folderOf(names.first());
-    // A long list of names would stand in the dialog's name box at its next opening; a new dialog has none.
+    // A long list of names would stand in the dialog's name box at its next opening; a new dialog has none,
+    // and it is given the filter the user chose.
     if (names.size() > 1) {
+        const QString filter = OpenDialog->selectedNameFilter();
         OpenDialog->deleteLater();
         createOpenDialog();
+        OpenDialog->selectNameFilter(filter);
     }
     m_settings.WriteSettingValue(SettingsFile::SystemSection, SettingsFile::LastOpenDirKey, m_globals.LastOpenDir);
 }
@@ -918,7 +921,8 @@ bool TFormMain::eventFilter(QObject *watched, QEvent *event)
     } else if (event->type() == QEvent::MouseButtonPress && watched == Label1) {
         PopupMenu2->popup(static_cast<QMouseEvent *>(event)->globalPosition().toPoint());
         return true;
-    } else if (event->type() == QEvent::MouseButtonRelease && watched == ImgTray) {
+    } else if (event->type() == QEvent::MouseButtonRelease && watched == ImgTray &&
+               static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton) {
         ImgTrayClick();
         return true;
     }
@@ -950,4 +954,5 @@ void TFormMain::closeEvent(QCloseEvent *event)
     if (m_helpViewer)
         m_helpViewer->close();
     event->accept();
+    emit closed();
 }

@@ -141,6 +141,10 @@ public:
     void closeWindow() override;
     void reportError(std::exception_ptr error) override;
 
+signals:
+    /** The window has closed for good, by whatever path: its placement and settings are saved. */
+    void closed();
+
 protected:
     bool event(QEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;

@@ -9,6 +9,7 @@
 #include "sessionfixture.h"
 #include "testsupport.h"
 #include "tglobalvars.h"
+#include "wavfile.h"
 
 #include <QTemporaryDir>
 #include <QTest>
@@ -143,11 +144,10 @@ void TestBatchController::decoder_rowAddedMidFile_recountsAtTheNextStep()
 {
     Fixture f(TestSupport::capturedChunks(QStringLiteral("lame3100-decode-two-seconds.txt")), 0, 0,
               ProgramDescription::mirrosk());
-    for (const char *name : {"a.mp3", "b.mp3"})
-        TestSupport::writeAll(f.dir.filePath(name), "stand-in input");
-    f.fileList.AddFile(f.dir.filePath("a.mp3"));
-    f.fileList.AddFile(f.dir.filePath("b.mp3"));
-    TestSupport::writeAll(f.dir.filePath("c.mp3"), "stand-in input");
+    for (const char *name : {"a.mp3", "b.mp3", "c.mp3"})
+        QVERIFY(TestSupport::writeMpegFrames(f.dir.filePath(name), 78));
+    QVERIFY(f.fileList.AddFile(f.dir.filePath("a.mp3")));
+    QVERIFY(f.fileList.AddFile(f.dir.filePath("b.mp3")));
     f.host.onTrayTip = [&] {
         if (f.host.trayTip.startsWith("Current file:") && f.fileList.rowCount() == 2)
             f.fileList.AddFile(f.dir.filePath("c.mp3"));

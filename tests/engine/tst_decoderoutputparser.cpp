@@ -68,8 +68,12 @@ void TestDecoderOutputParser::capturedOutput_asItArrived_data()
     QTest::addColumn<QString>("file");
     QTest::addColumn<bool>("table");
     QTest::addColumn<int>("percent");
-    QTest::newRow("two seconds") << "lame3100-decode-two-seconds.txt" << true << 100;
-    QTest::newRow("unreadable") << "lame3100-decode-unreadable.txt" << false << 0;
+    QTest::addColumn<int>("frames");
+    QTest::addColumn<QString>("lastWords");
+    QTest::newRow("two seconds") << "lame3100-decode-two-seconds.txt" << true << 100 << 78
+                                 << "skipping final 551 samples (encoder padding-decoder delay)";
+    QTest::newRow("unreadable") << "lame3100-decode-unreadable.txt" << false << 0 << -1
+                                << "Can't init infile '/tmp/t.mp3'";
 }
 
 void TestDecoderOutputParser::capturedOutput_asItArrived()
@@ -77,6 +81,8 @@ void TestDecoderOutputParser::capturedOutput_asItArrived()
     QFETCH(QString, file);
     QFETCH(bool, table);
     QFETCH(int, percent);
+    QFETCH(int, frames);
+    QFETCH(QString, lastWords);
     Fixture f;
     const QList<QByteArray> chunks = TestSupport::capturedChunks(file);
     QVERIFY(!chunks.isEmpty());
@@ -85,6 +91,9 @@ void TestDecoderOutputParser::capturedOutput_asItArrived()
     QCOMPARE(f.file.ProgressSeen, table);
     QCOMPARE(f.events.named, table ? 1 : 0);
     QCOMPARE(f.file.CurrentPercent, percent);
+    QCOMPARE(f.file.FramesDone, frames);
+    QCOMPARE(f.file.FramesTotal, table ? frames : 0);
+    QCOMPARE(f.file.LastWords, lastWords);
     QCOMPARE(f.events.progressSteps > 10, table);
     QVERIFY(f.events.log.isEmpty());
     QVERIFY(!f.file.FileFailed);

@@ -57,6 +57,8 @@ void TestEncoderOutputParser::capturedOutput_asItArrived_data()
     QTest::addColumn<QString>("lastProgressLine");
     QTest::addColumn<QStringList>("runLog");
     QTest::addColumn<QString>("summary");
+    QTest::addColumn<int>("frames");
+    QTest::addColumn<QString>("lastWords");
     // LAME 3.100 closes with its last histogram instead of a statistics block; its escapes stay out of the log.
     QTest::newRow("twenty seconds")
         << "lame3100-encode-twenty-seconds.txt" << true
@@ -64,16 +66,16 @@ void TestEncoderOutputParser::capturedOutput_asItArrived_data()
         << QStringList{"-------------------------------------------------------------------------------",
                        "   kbps        LR    MS  %     long switch short %",
                        "  128.0       99.9   0.1        99.6   0.3   0.1"}
-        << "Encoded 767 samples in 0:00 (CPU: 0:00) (33.471 x)";
+        << "Encoded 767 samples in 0:00 (CPU: 0:00) (33.471 x)" << 767 << "ReplayGain: -2.0dB";
     QTest::newRow("two seconds") << "lame3100-encode-two-seconds.txt" << true
                                  << "    78/78    (100%)|    0:00/    0:00|    0:00/    0:00|   29.103x|    0:00 "
                                  << QStringList{"-------------------------------------------------------------------"
                                                 "------------",
                                                 "   kbps        LR    MS  %     long switch short %",
                                                 "  128.0       98.7   1.3        96.2   2.6   1.3"}
-                                 << "Encoded 78 samples in 0:00 (CPU: 0:00) (29.103 x)";
+                                 << "Encoded 78 samples in 0:00 (CPU: 0:00) (29.103 x)" << 78 << "ReplayGain: -2.0dB";
     QTest::newRow("missing input") << "lame3100-encode-missing-input.txt" << false << QString() << QStringList()
-                                   << QString();
+                                   << QString() << -1 << "Can't init infile '/tmp/missing.wav'";
 }
 
 void TestEncoderOutputParser::capturedOutput_asItArrived()
@@ -83,6 +85,8 @@ void TestEncoderOutputParser::capturedOutput_asItArrived()
     QFETCH(QString, lastProgressLine);
     QFETCH(QStringList, runLog);
     QFETCH(QString, summary);
+    QFETCH(int, frames);
+    QFETCH(QString, lastWords);
     Fixture f;
     const QList<QByteArray> chunks = TestSupport::capturedChunks(file);
     QVERIFY(!chunks.isEmpty());
@@ -93,8 +97,13 @@ void TestEncoderOutputParser::capturedOutput_asItArrived()
     QCOMPARE(f.file.LastProgressLine, lastProgressLine);
     QCOMPARE(f.events.log, runLog);
     QCOMPARE(EncoderCompletion::fileSummaryFromFields(f.file.LastProgressLine), summary);
+    QCOMPARE(f.file.FramesDone, frames);
+    QCOMPARE(f.file.LastWords, lastWords);
     if (!table)
         return;
+    QCOMPARE(f.file.FramesTotal, frames);
+    QCOMPARE(f.file.OutputRate, 44100);
+    QCOMPARE(f.file.SamplesPerFrame, 1152);
     QCOMPARE(f.events.named, 1);
     QCOMPARE(f.file.PercentColumn, 15);
     QCOMPARE(f.file.CurrentPercent, 100);

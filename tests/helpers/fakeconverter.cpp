@@ -1,6 +1,7 @@
 // A stand-in for LAME in tests: prints the chunks of a script file (separated by NUL bytes) to standard
 // error, a little apart so that each arrives as a chunk of its own, writes the output file named by its last
-// argument, and waits before it exits when asked to.
+// argument, and waits before it exits when asked to. A ".wav" output is a real WAV file of two seconds of
+// silence, what LAME writes for the captured decoding of a two-second file; any other output is a few bytes.
 //   TOLVANE_FAKE_SCRIPT   the script file
 //   TOLVANE_FAKE_HOLD_MS  milliseconds to wait after the last chunk (default 0)
 //   TOLVANE_FAKE_EXIT     the exit status to return (default 0)
@@ -14,6 +15,36 @@
 #include <string>
 #include <thread>
 #include <unistd.h>
+
+namespace {
+
+void put(std::ofstream &output, unsigned value, int bytes)
+{
+    for (int i = 0; i < bytes; ++i)
+        output.put(char((value >> (8 * i)) & 0xff));
+}
+
+/** A 16-bit stereo WAV file of the given number of silent sample frames at 44.1 kHz. */
+void writeSilence(std::ofstream &output, unsigned frames)
+{
+    const unsigned bytes = frames * 4;
+    output << "RIFF";
+    put(output, 36 + bytes, 4);
+    output << "WAVEfmt ";
+    put(output, 16, 4);
+    put(output, 1, 2);
+    put(output, 2, 2);
+    put(output, 44100, 4);
+    put(output, 44100 * 4, 4);
+    put(output, 4, 2);
+    put(output, 16, 2);
+    output << "data";
+    put(output, bytes, 4);
+    const std::string silence(bytes, '\0');
+    output.write(silence.data(), std::streamsize(silence.size()));
+}
+
+} // namespace
 
 int main(int argc, char **argv)
 {
@@ -34,8 +65,12 @@ int main(int argc, char **argv)
         start = end + 1;
     }
     if (argc > 1) {
-        std::ofstream output(argv[argc - 1], std::ios::binary);
-        output << "RIFF stand-in output";
+        const std::string path = argv[argc - 1];
+        std::ofstream output(path, std::ios::binary);
+        if (path.size() > 4 && path.compare(path.size() - 4, 4, ".wav") == 0)
+            writeSilence(output, 2 * 44100);
+        else
+            output << "RIFF stand-in output";
     }
     const char *hold = std::getenv("TOLVANE_FAKE_HOLD_MS");
     if (hold)

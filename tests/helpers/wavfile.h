@@ -49,6 +49,19 @@ inline qint64 writeWav(const QString &path, double seconds, int rate = 44100, in
     return frames;
 }
 
+/**
+ * A file of MPEG-1 Layer III frame headers (128 kbit/s, 44.1 kHz) with nothing in the frames: what passes for
+ * MPEG audio before a converter runs, for tests whose stand-in converter never reads it.
+ */
+inline bool writeMpegFrames(const QString &path, int count)
+{
+    constexpr int FrameLength = 417;
+    QByteArray frame(FrameLength, '\0');
+    frame.replace(0, 4, QByteArray::fromHex("fffb9000"));
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(frame.repeated(count)) == FrameLength * count;
+}
+
 /** Sample frames of a PCM WAV file, from its data chunk. */
 inline qint64 wavFrames(const QString &path)
 {

@@ -90,7 +90,8 @@ void TestDecoderBatch::unreadableFile_fails()
     QCOMPARE(window.fileList().fullPaths(), QStringList{f.path("noise.mp3")});
     QVERIFY(!QFileInfo::exists(f.path("noise.wav")));
     const QStringList &log = window.globals().RunLog;
-    QCOMPARE(log.first(), "An error occurred while trying to decode \"" + f.path("noise.mp3") + "\"!");
+    QCOMPARE(log.at(0), QString("not MPEG audio (a text file)"));
+    QCOMPARE(log.at(1), "An error occurred while trying to decode \"" + f.path("noise.mp3") + "\"!");
     QCOMPARE(log.last(),
              QString("One file couldn't be decoded,probably wrong format or using with other application."));
     QCOMPARE(f.captions(), (QStringList{"Overwrite file?", "warning"}));
@@ -119,10 +120,7 @@ void TestDecoderBatch::bitstreamProblem_verdicts()
     };
     TFormMain &window = f.open();
     f.useStandIn(chunks, 20000);
-    QFile source(f.path("a.mp3"));
-    QVERIFY(source.open(QIODevice::WriteOnly));
-    source.write("frames");
-    source.close();
+    makeMp3(f.path("a.mp3"), 0.5);
     QVERIFY(window.fileList().AddFile(f.path("a.mp3")));
 
     QElapsedTimer timer;
@@ -134,6 +132,7 @@ void TestDecoderBatch::bitstreamProblem_verdicts()
     QCOMPARE(window.globals().FailCount, decoded ? 0 : 1);
     QCOMPARE(window.fileList().rowCount(), decoded ? 0 : 1);
     QCOMPARE(window.LabelWorking->text().isEmpty(), false);
+    QVERIFY(window.globals().RunLog.contains("LAME found the MP3 stream damaged (bitstream problem)"));
 }
 
 QTEST_MAIN(TestDecoderBatch)

@@ -164,7 +164,8 @@ void TestEncoderBatch::missingSource_failsAndLogIsWritten()
     QVERIFY(!QFileInfo::exists(f.path("gone.mp3")));
     QVERIFY(QFileInfo(f.path("kept.mp3")).size() > 0);
     const QStringList &log = window.globals().RunLog;
-    QCOMPARE(log.first(), "An error occurred while trying to encode \"" + f.path("gone.wav") + "\"!");
+    QCOMPARE(log.mid(0, 2), (QStringList{"the file is no longer there",
+                                         "An error occurred while trying to encode \"" + f.path("gone.wav") + "\"!"}));
     QCOMPARE(log.last(),
              QString("One file couldn't be encoded, probably wrong format or using with other application."));
     QVERIFY(log.at(log.size() - 2).startsWith("Encoded one file in "));
@@ -229,6 +230,10 @@ void TestEncoderBatch::stopNow_killsAndKeepsTheRow()
     QVERIFY(::kill(child, 0) != 0);
     QCOMPARE(window.fileList().item(0).FileName, QString("long.wav"));
     QCOMPARE(window.fileList().rowCount(), 2);
+    // What the stopped run wrote is cut short and goes; the source stays, and the log says nothing of it.
+    QVERIFY(QFileInfo::exists(f.path("long.wav")));
+    QVERIFY(!QFileInfo::exists(f.path("long.mp3")));
+    QVERIFY(!window.globals().RunLog.join('\n').contains("long.wav"));
     QVERIFY(QFileInfo::exists(f.path("Tolvane.log")));
     QVERIFY(window.isVisible()); // stopped, not finished: the box does not close the program
     QTest::qWait(300);
@@ -451,6 +456,8 @@ void TestEncoderBatch::closeDuringRun_asksThenKillsAndCloses()
         QCOMPARE(window.globals().BatchState, int(BatchStates::StoppedNow));
         QTRY_VERIFY_WITH_TIMEOUT(!window.batch().anyConverterActive(), 5000);
         QCOMPARE(window.fileList().rowCount(), 1);
+        QVERIFY(QFileInfo::exists(f.path("long.wav")));
+        QVERIFY(!QFileInfo::exists(f.path("long.mp3"))); // cut short: it would pass for a finished file
     } else {
         QCOMPARE(window.globals().BatchState, int(BatchStates::Finished));
         QCOMPARE(window.globals().DoneCount, 1);

@@ -1,15 +1,21 @@
 // The tray as a user of an X desktop meets it, with a real notification area (trayer) on a real X server.
 
 #include "filelistmodel.h"
+#include "program.h"
 #include "testsupport.h"
+#include "thelpviewer.h"
 #include "ttrayicon.h"
 #include "windowfixture.h"
 
+#include <QCheckBox>
 #include <QLabel>
 #include <QMenu>
+#include <QMessageBox>
 #include <QProcess>
+#include <QTimer>
 
 using TestSupport::onceConverting;
+using TestSupport::readAll;
 using TestSupport::WindowFixture;
 
 class TestTray : public QObject
@@ -24,8 +30,18 @@ private slots:
     void exitFromTheTray_asksDuringABatch();
     void trayGone_bringsTheWindowBack();
     void noTray_trayButtonMinimizes();
+    void exitFromTheTray_endsTheProgram();
+    void dialogsClosedWhileInTheTray_doNotEndIt();
+    void exitWhenDoneInTheTray_endsTheProgram();
+    void onlyALeftClickSendsToTheTray();
 
 private:
+    /**
+     * Runs the program's message loop, bound to the window as the program binds it, until the window ends it
+     * (0) or the watchdog does (WatchdogCode).
+     */
+    static int runUntilTheWindowCloses(TFormMain &window, int watchdogMs);
+    static constexpr int WatchdogCode = 42;
     void startTray();
     QProcess m_trayer;
 };
@@ -143,6 +159,87 @@ void TestTray::noTray_trayButtonMinimizes()
     QTest::mouseClick(window.ImgTray, Qt::LeftButton);
     QVERIFY(!window.TrayIcon->Active());
     QTRY_VERIFY(window.isMinimized());
+}
+
+int TestTray::runUntilTheWindowCloses(TFormMain &window, int watchdogMs)
+{
+    endWithWindow(*QCoreApplication::instance(), window);
+    QTimer watchdog;
+    watchdog.setSingleShot(true);
+    QObject::connect(&watchdog, &QTimer::timeout, [] { QCoreApplication::exit(WatchdogCode); });
+    watchdog.start(watchdogMs);
+    return QCoreApplication::exec();
+}
+
+void TestTray::exitFromTheTray_endsTheProgram()
+{
+    startTray();
+    WindowFixture f(ProgramDescription::tolvane());
+    TFormMain &window = f.open();
+    window.move(123, 77);
+    QTest::mouseClick(window.ImgTray, Qt::LeftButton);
+    QVERIFY(!window.isVisible());
+    QTimer::singleShot(100, window.mnuExit, &QAction::trigger);
+
+    QCOMPARE(runUntilTheWindowCloses(window, 10000), 0);
+    QVERIFY(!window.TrayIcon->Active());
+    const QByteArray ini = readAll(f.path("tolvane.ini"));
+    QVERIFY2(ini.contains("[Form]") && ini.contains("x=123"), ini.constData());
+}
+
+void TestTray::dialogsClosedWhileInTheTray_doNotEndIt()
+{
+    startTray();
+    WindowFixture f(ProgramDescription::mirrosk());
+    TFormMain &window = f.open();
+    QTest::mouseClick(window.ImgTray, Qt::LeftButton);
+    // A box without a visible parent and the help viewer, each shown and closed while the window is hidden.
+    QMessageBox box(QMessageBox::Information, "Mirrosk 2.0", "Something to read");
+    QTimer::singleShot(50, &box, &QMessageBox::show);
+    QTimer::singleShot(200, &box, &QMessageBox::close);
+    QTimer::singleShot(300, &window, [&] { window.Contents1->trigger(); });
+    QTimer::singleShot(800, &window, [&] {
+        if (window.helpViewer())
+            window.helpViewer()->close();
+    });
+
+    QCOMPARE(runUntilTheWindowCloses(window, 1500), WatchdogCode);
+    QVERIFY(window.helpViewer());
+    QVERIFY(!window.helpViewer()->isVisible());
+    QVERIFY(window.TrayIcon->Active());
+    window.mnuShow->trigger();
+    QVERIFY(window.isVisible());
+}
+
+void TestTray::exitWhenDoneInTheTray_endsTheProgram()
+{
+    startTray();
+    WindowFixture f(ProgramDescription::tolvane());
+    TFormMain &window = f.open();
+    window.CheckBoxCloseApp->setChecked(true);
+    TestSupport::writeWav(f.path("a.wav"), 0.5);
+    QVERIFY(window.fileList().AddFile(f.path("a.wav")));
+    QTest::mouseClick(window.ImgTray, Qt::LeftButton);
+    QTimer::singleShot(50, window.btnDecode, &QPushButton::click);
+
+    QCOMPARE(runUntilTheWindowCloses(window, 30000), 0);
+    QCOMPARE(window.globals().BatchState, int(BatchStates::Finished));
+    QVERIFY(QFileInfo(f.path("a.mp3")).size() > 0);
+    QVERIFY(!window.TrayIcon->Active());
+    QVERIFY(readAll(f.path("tolvane.ini")).contains("[Form]"));
+}
+
+void TestTray::onlyALeftClickSendsToTheTray()
+{
+    startTray();
+    WindowFixture f(ProgramDescription::tolvane());
+    TFormMain &window = f.open();
+    QTest::mouseClick(window.ImgTray, Qt::RightButton);
+    QTest::mouseClick(window.ImgTray, Qt::MiddleButton);
+    QVERIFY(window.isVisible());
+    QVERIFY(!window.TrayIcon->Active());
+    QTest::mouseClick(window.ImgTray, Qt::LeftButton);
+    QVERIFY(!window.isVisible());
 }
 
 QTEST_MAIN(TestTray)

@@ -69,7 +69,8 @@ void TestVerdicts::converterKilledMidFile_keepsTheSource()
     QCOMPARE(window.fileList().fullPaths(), QStringList{f.path("long.wav")});
     QCOMPARE(window.globals().DoneCount, 1);
     QCOMPARE(window.globals().FailCount, 1);
-    QCOMPARE(window.globals().RunLog.first(), errorLine(f.path("long.wav")));
+    QCOMPARE(window.globals().RunLog.mid(0, 2),
+             (QStringList{"LAME was ended by signal 9", errorLine(f.path("long.wav"))}));
     // What LAME wrote before it died is cut short: nothing beside the source may look converted.
     QVERIFY(!QFileInfo::exists(f.path("long.mp3")));
     QVERIFY(QFileInfo(f.path("short.mp3")).size() > 0);

@@ -1,0 +1,73 @@
+#include "filekind.h"
+
+#include "mpegaudio.h"
+
+#include <QFile>
+
+#include <algorithm>
+
+namespace FileKind {
+
+namespace {
+
+/** Whether the bytes read as text: no control characters but the usual white space. */
+bool isText(const QByteArray &bytes)
+{
+    return std::all_of(bytes.begin(), bytes.end(), [](char c) {
+        const auto byte = quint8(c);
+        return byte >= 0x20 || byte == '\t' || byte == '\n' || byte == '\r' || byte == '\f';
+    });
+}
+
+/** An ADTS header: a 12-bit sync, then layer bits 00, which MPEG audio never has. */
+bool isAdts(const QByteArray &head)
+{
+    return head.size() >= 2 && quint8(head.at(0)) == 0xFF && (quint8(head.at(1)) & 0xF6) == 0xF0;
+}
+
+} // namespace
+
+QString describe(const QByteArray &head)
+{
+    if (head.isEmpty())
+        return QStringLiteral("an empty file");
+    if (head.mid(4, 4) == "ftyp")
+        return QStringLiteral("an MP4/M4A file");
+    if (head.startsWith("OggS"))
+        return QStringLiteral("an Ogg file");
+    if (head.startsWith("fLaC"))
+        return QStringLiteral("a FLAC file");
+    if (head.startsWith("RIFF") && head.mid(8, 4) == "WAVE")
+        return QStringLiteral("a WAV file");
+    if ((head.startsWith("RIFF") || head.startsWith("RF64")) && head.size() >= 12)
+        return QStringLiteral("a RIFF file");
+    if (head.startsWith("FORM") && (head.mid(8, 4) == "AIFF" || head.mid(8, 4) == "AIFC"))
+        return QStringLiteral("an AIFF file");
+    if (head.startsWith("\x30\x26\xB2\x75\x8E\x66\xCF\x11"))
+        return QStringLiteral("a WMA/ASF file");
+    if (head.startsWith("ADIF") || isAdts(head))
+        return QStringLiteral("a raw AAC stream");
+    if (MpegAudio::findStream(head))
+        return QStringLiteral("an MP3 file");
+    const QByteArray text = head.trimmed().left(512).toLower();
+    if (isText(text))
+        return text.startsWith('<') || text.contains("<html") ? QStringLiteral("an HTML page")
+                                                              : QStringLiteral("a text file");
+    return {};
+}
+
+QString describeFile(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    // Any kind of audio may hide behind an ID3v2 tag (raw AAC often does): what follows tells.
+    const qint64 tags = MpegAudio::id3v2Size(file.read(HeadSize));
+    if (tags > 0 && tags >= file.size())
+        return QStringLiteral("an ID3 tag without audio");
+    if (!file.seek(tags))
+        return {};
+    return describe(file.read(HeadSize));
+}
+
+} // namespace FileKind

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+/** Names what a file is from its first bytes, for the log's word on why a file could not be converted. */
+namespace FileKind {
+
+/** How many of a file's first bytes describe() looks at. */
+constexpr qint64 HeadSize = 4096;
+
+/**
+ * "an MP4/M4A file", "an Ogg file", "a FLAC file", "a WAV file", "a raw AAC stream", "an HTML page" and the
+ * like; empty when the bytes are nothing it knows.
+ */
+QString describe(const QByteArray &head);
+
+/** describe() of the file's first bytes after its ID3v2 tags; empty when it cannot be read. */
+QString describeFile(const QString &path);
+
+} // namespace FileKind

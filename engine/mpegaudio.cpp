@@ -1,0 +1,201 @@
+#include "mpegaudio.h"
+
+#include <QFile>
+#include <QtEndian>
+
+#include <algorithm>
+#include <array>
+
+namespace MpegAudio {
+
+namespace {
+
+using Version = FrameHeader::Version;
+
+constexpr int Id3HeaderSize = 10;
+constexpr char Id3FooterFlag = 0x10;
+/** Tags in a row are rare; a file made of nothing but tags is no audio either way. */
+constexpr int MaximumTags = 8;
+/** The longest free-format frame: 640 kbit/s Layer III at 8 kHz is 5760 bytes. */
+constexpr int MaximumFreeFrameLength = 8192;
+
+// Kilobits per second by bitrate index; index 0 is free format, 15 is invalid.
+constexpr std::array<std::array<int, 15>, 3> Mpeg1Bitrates{{
+    {0, 32, 64, 96, 128, 160, 192, 224, 256, 288, 320, 352, 384, 416, 448}, // Layer I
+    {0, 32, 48, 56, 64, 80, 96, 112, 128, 160, 192, 224, 256, 320, 384},    // Layer II
+    {0, 32, 40, 48, 56, 64, 80, 96, 112, 128, 160, 192, 224, 256, 320},     // Layer III
+}};
+constexpr std::array<std::array<int, 15>, 2> Mpeg2Bitrates{{
+    {0, 32, 48, 56, 64, 80, 96, 112, 128, 144, 160, 176, 192, 224, 256}, // Layer I
+    {0, 8, 16, 24, 32, 40, 48, 56, 64, 80, 96, 112, 128, 144, 160},      // Layers II and III
+}};
+constexpr std::array<int, 3> Mpeg1Rates{44100, 48000, 32000};
+
+quint32 bigEndian32(const QByteArray &bytes, qint64 at)
+{
+    return qFromBigEndian<quint32>(bytes.constData() + at);
+}
+
+/** The frame count of a Xing or Info header (Layer III) or a VBRI header in the frame at `at`, if any. */
+std::optional<qint64> announcedFrames(const QByteArray &window, qint64 at, const FrameHeader &header)
+{
+    if (header.layer != 3)
+        return std::nullopt;
+    const bool mpeg1 = header.version == Version::Mpeg1;
+    const int sideInfo = mpeg1 ? (header.mono ? 17 : 32) : (header.mono ? 9 : 17);
+    const qint64 xing = at + 4 + sideInfo;
+    if (xing + 12 <= window.size()) {
+        const QByteArray tag = window.mid(xing, 4);
+        constexpr quint32 FramesFlag = 1;
+        if ((tag == "Xing" || tag == "Info") && (bigEndian32(window, xing + 4) & FramesFlag))
+            return bigEndian32(window, xing + 8);
+    }
+    // Fraunhofer's encoder puts its VBRI header 32 bytes after the frame header, whatever the stream.
+    const qint64 vbri = at + 4 + 32;
+    if (vbri + 18 <= window.size() && window.mid(vbri, 4) == "VBRI")
+        return bigEndian32(window, vbri + 14);
+    return std::nullopt;
+}
+
+std::optional<FrameHeader> headerAt(const QByteArray &window, qint64 at)
+{
+    if (at < 0 || at + 4 > window.size())
+        return std::nullopt;
+    return parseHeader(window.constData() + at);
+}
+
+/** Whether a frame of the stream stands at `at`. */
+bool continuesAt(const QByteArray &window, qint64 at, const FrameHeader &first)
+{
+    const auto next = headerAt(window, at);
+    return next && next->sameStream(first);
+}
+
+/** Whether a free-format stream's frames follow the one at `at` at equal distances (padding aside). */
+bool freeFormatContinues(const QByteArray &window, qint64 at, const FrameHeader &first)
+{
+    const int slot = first.layer == 1 ? 4 : 1;
+    const qint64 last = std::min<qint64>(window.size() - 4, at + MaximumFreeFrameLength);
+    for (qint64 next = at + 4; next <= last; ++next) {
+        if (!continuesAt(window, next, first))
+            continue;
+        const qint64 length = next - at;
+        for (qint64 third = next + length - slot; third <= next + length + slot; ++third) {
+            if (continuesAt(window, third, first))
+                return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
+int FrameHeader::samplesPerFrame() const
+{
+    if (layer == 1)
+        return 384;
+    if (layer == 2 || version == Version::Mpeg1)
+        return 1152;
+    return 576;
+}
+
+int FrameHeader::frameLength() const
+{
+    if (bitrate == 0 || sampleRate == 0)
+        return 0;
+    if (layer == 1)
+        return (12 * bitrate / sampleRate + (padding ? 1 : 0)) * 4;
+    return samplesPerFrame() / 8 * bitrate / sampleRate + (padding ? 1 : 0);
+}
+
+bool FrameHeader::sameStream(const FrameHeader &other) const
+{
+    return version == other.version && layer == other.layer && sampleRate == other.sampleRate &&
+           (bitrate == 0) == (other.bitrate == 0);
+}
+
+std::optional<FrameHeader> parseHeader(const char *bytes)
+{
+    const auto b = [bytes](int i) {
+        return quint8(bytes[i]);
+    };
+    if (b(0) != 0xFF || (b(1) & 0xE0) != 0xE0)
+        return std::nullopt;
+    const int versionBits = (b(1) >> 3) & 3;
+    const int layerBits = (b(1) >> 1) & 3;
+    const int bitrateIndex = b(2) >> 4;
+    const int rateIndex = (b(2) >> 2) & 3;
+    if (versionBits == 1 || layerBits == 0 || bitrateIndex == 15 || rateIndex == 3)
+        return std::nullopt;
+    FrameHeader header;
+    header.version = versionBits == 3 ? Version::Mpeg1 : versionBits == 2 ? Version::Mpeg2 : Version::Mpeg25;
+    header.layer = 4 - layerBits;
+    // MPEG 2.5 was only ever defined for Layer III.
+    if (header.version == Version::Mpeg25 && header.layer != 3)
+        return std::nullopt;
+    const int kbps = header.version == Version::Mpeg1
+                         ? Mpeg1Bitrates[std::size_t(header.layer - 1)][std::size_t(bitrateIndex)]
+                         : Mpeg2Bitrates[header.layer == 1 ? 0 : 1][std::size_t(bitrateIndex)];
+    header.bitrate = kbps * 1000;
+    const int divisor = header.version == Version::Mpeg1 ? 1 : header.version == Version::Mpeg2 ? 2 : 4;
+    header.sampleRate = Mpeg1Rates[std::size_t(rateIndex)] / divisor;
+    header.padding = (b(2) >> 1) & 1;
+    header.mono = (b(3) >> 6) == 3;
+    return header;
+}
+
+qint64 id3v2Size(const QByteArray &head)
+{
+    qint64 at = 0;
+    for (int tag = 0; tag < MaximumTags; ++tag) {
+        if (at + Id3HeaderSize > head.size() || head.mid(at, 3) != "ID3")
+            break;
+        const QByteArray size = head.mid(at + 6, 4);
+        if (quint8(head.at(at + 3)) == 0xFF || quint8(head.at(at + 4)) == 0xFF ||
+            std::any_of(size.begin(), size.end(), [](char c) { return quint8(c) & 0x80; }))
+            break;
+        qint64 length = 0;
+        for (char c : size)
+            length = (length << 7) | quint8(c);
+        const bool footer = head.at(at + 5) & Id3FooterFlag;
+        at += Id3HeaderSize + length + (footer ? Id3HeaderSize : 0);
+    }
+    return at;
+}
+
+std::optional<Stream> findStream(const QByteArray &window, qint64 windowOffset)
+{
+    for (qint64 at = 0; at + 4 <= window.size(); ++at) {
+        const auto header = headerAt(window, at);
+        if (!header)
+            continue;
+        const int length = header->frameLength();
+        const bool continues =
+            length > 0 ? continuesAt(window, at + length, *header) : freeFormatContinues(window, at, *header);
+        if (continues)
+            return Stream{windowOffset + at, *header, announcedFrames(window, at, *header)};
+    }
+    return std::nullopt;
+}
+
+std::optional<Stream> findStream(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    // The tags are skipped by their sizes: one with pictures runs to megabytes that need not be read.
+    qint64 audio = 0;
+    for (int tag = 0; tag < MaximumTags; ++tag) {
+        if (!file.seek(audio))
+            return std::nullopt;
+        const qint64 size = id3v2Size(file.read(Id3HeaderSize));
+        if (size == 0)
+            break;
+        audio += size;
+    }
+    if (!file.seek(audio))
+        return std::nullopt;
+    return findStream(file.read(SearchWindow), audio);
+}
+
+} // namespace MpegAudio

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <optional>
+
+/**
+ * What the decoder asks of a source before it hands it to the converter: whether it holds MPEG audio at all.
+ * LAME 3.100 "decodes" almost anything (an M4A, an Ogg file, random bytes) into a few frames of noise and
+ * ends with status 0, so a file that only carries an ".mp3" name must be caught here.
+ */
+namespace MpegAudio {
+
+/** How far into the file, after its ID3v2 tags, the first frame must begin. */
+constexpr qint64 SearchWindow = 64 * 1024;
+
+/** The four bytes that begin every MPEG audio frame. */
+struct FrameHeader
+{
+    enum class Version { Mpeg1, Mpeg2, Mpeg25 };
+    Version version = Version::Mpeg1;
+    int layer = 3;
+    /** Bits per second; 0 in a free-format stream, whose frames do not tell their bitrate. */
+    int bitrate = 0;
+    int sampleRate = 0;
+    bool padding = false;
+    bool mono = false;
+
+    int samplesPerFrame() const;
+    /** The frame's length in bytes, its header included; 0 in a free-format stream. */
+    int frameLength() const;
+    /** Whether the two frames can belong to one stream: same version, layer, sample rate and kind of bitrate. */
+    bool sameStream(const FrameHeader &other) const;
+};
+
+/** The header at bytes, which must hold at least four bytes; nothing when they are no valid frame header. */
+std::optional<FrameHeader> parseHeader(const char *bytes);
+
+/** Where a file's audio begins and what its first frame says. */
+struct Stream
+{
+    /** Offset of the first frame in the file. */
+    qint64 firstFrame = 0;
+    FrameHeader header;
+    /** Frames the stream's own Xing, Info or VBRI header announces; encoders write it into the first frame. */
+    std::optional<qint64> announcedFrames;
+};
+
+/**
+ * The bytes that one or more ID3v2 tags at the start of head take, footers included; 0 when head does not
+ * begin with a tag.
+ */
+qint64 id3v2Size(const QByteArray &head);
+
+/**
+ * The first frame in window (bytes of a file from windowOffset on) that a second frame of the same stream
+ * follows exactly where it ends. A free-format frame, whose length no header tells, needs two more frames at
+ * equal distances instead.
+ */
+std::optional<Stream> findStream(const QByteArray &window, qint64 windowOffset = 0);
+
+/** The MPEG audio stream of the file: its ID3v2 tags are skipped by their sizes, then SearchWindow is read. */
+std::optional<Stream> findStream(const QString &path);
+
+} // namespace MpegAudio

@@ -1,0 +1,21 @@
+// Any file as a source or an output: the MPEG stream search, the WAV header and the naming of what a file is.
+
+#include "filekind.h"
+#include "fuzzsupport.h"
+#include "mpegaudio.h"
+#include "waveheader.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    const QString path = FuzzSupport::scratchFile(QStringLiteral("source"), data, size);
+    if (const auto stream = MpegAudio::findStream(path)) {
+        FuzzSupport::require(stream->firstFrame >= 0 && stream->firstFrame < qint64(size));
+        FuzzSupport::require(stream->header.sampleRate > 0 && stream->header.samplesPerFrame() > 0);
+    }
+    FileKind::describeFile(path);
+    if (const auto format = WaveHeader::read(path)) {
+        WaveHeader::refusal(*format);
+        FuzzSupport::require(format->promisedFrames() >= 0 && format->framesPresent() >= 0);
+    }
+    return 0;
+}

@@ -1,0 +1,328 @@
+// What the programs make of a source before the converter sees it, and of an output before a source is deleted:
+// small made-up files, each showing one way a file can be other than its name says.
+
+#include "filekind.h"
+#include "files.h"
+#include "mpegaudio.h"
+#include "outputverification.h"
+#include "tglobalvars.h"
+#include "waveheader.h"
+
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QtEndian>
+
+using TestSupport::writeAll;
+
+namespace {
+
+// MPEG-1 Layer III, 128 kbit/s, 44.1 kHz, stereo: 417 bytes a frame.
+const QByteArray Mpeg1Layer3 = QByteArray::fromHex("fffb9000");
+// MPEG-2.5 Layer III, 8 kbit/s, 8 kHz, mono: 72 bytes a frame.
+const QByteArray Mpeg25Layer3 = QByteArray::fromHex("ffe318c0");
+// MPEG-1 Layer II, 192 kbit/s, 44.1 kHz: 626 bytes a frame.
+const QByteArray Mpeg1Layer2 = QByteArray::fromHex("fffda000");
+// MPEG-1 Layer III, free format, 44.1 kHz: the length is the stream's own.
+const QByteArray FreeFormat = QByteArray::fromHex("fffb0000");
+
+/** count frames of the given header, each padded with zeros to length bytes. */
+QByteArray frames(const QByteArray &header, int length, int count)
+{
+    QByteArray frame = header + QByteArray(length - header.size(), '\0');
+    return frame.repeated(count);
+}
+
+QByteArray noise(int size, quint32 seed)
+{
+    QByteArray bytes(size, Qt::Uninitialized);
+    QRandomGenerator random(seed);
+    for (char &byte : bytes)
+        byte = char(random.bounded(256));
+    return bytes;
+}
+
+QByteArray id3Tag(int bodySize, bool footer)
+{
+    QByteArray tag = "ID3";
+    tag += char(4);
+    tag += char(0);
+    tag += char(footer ? 0x10 : 0);
+    for (int shift : {21, 14, 7, 0})
+        tag += char((bodySize >> shift) & 0x7f);
+    tag += QByteArray(bodySize, 'p'); // a picture, say
+    if (footer)
+        tag += "3DI" + tag.mid(3, 7);
+    return tag;
+}
+
+/** A first frame that carries an Info header announcing frameCount frames, as LAME writes it. */
+QByteArray infoFrame(quint32 frameCount)
+{
+    QByteArray frame = frames(Mpeg1Layer3, 417, 1);
+    frame.replace(4 + 32, 4, "Info");
+    frame.replace(4 + 32 + 4, 4, QByteArray::fromHex("00000001"));
+    char count[4];
+    qToBigEndian(frameCount, count);
+    frame.replace(4 + 32 + 8, 4, QByteArray(count, 4));
+    return frame;
+}
+
+QByteArray le(quint32 value, int bytes)
+{
+    QByteArray out;
+    for (int i = 0; i < bytes; ++i)
+        out.append(char((value >> (8 * i)) & 0xff));
+    return out;
+}
+
+/** A WAV header with a 16-byte "fmt " chunk, then a data chunk stating dataSize and holding dataBytes bytes. */
+QByteArray wave(int tag, int channels, int rate, int bits, quint32 dataSize, int dataBytes)
+{
+    const int blockAlign = channels * ((bits + 7) / 8);
+    return "RIFF" + le(36 + dataSize, 4) + "WAVEfmt " + le(16, 4) + le(tag, 2) + le(channels, 2) + le(rate, 4) +
+           le(rate * blockAlign, 4) + le(blockAlign, 2) + le(bits, 2) + "data" + le(dataSize, 4) +
+           QByteArray(dataBytes, '\1');
+}
+
+} // namespace
+
+class TestSourceChecks : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void findStream_data();
+    void findStream();
+    void tags_skippedBySizeFromTheFile();
+    void fileKinds_data();
+    void fileKinds();
+    void waveRefusals_data();
+    void waveRefusals();
+    void promisedFrames_data();
+    void promisedFrames();
+    void encodedLength_data();
+    void encodedLength();
+    void decodedLength_data();
+    void decodedLength();
+};
+
+void TestSourceChecks::findStream_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<qint64>("firstFrame"); // -1: no MPEG audio
+    QTest::addColumn<int>("samplesPerFrame");
+    QTest::addColumn<int>("sampleRate");
+    QTest::addColumn<qint64>("announced"); // -1: no Xing, Info or VBRI header
+    QTest::newRow("plain frames") << frames(Mpeg1Layer3, 417, 3) << 0LL << 1152 << 44100 << -1LL;
+    QTest::newRow("junk before the first frame")
+        << QByteArray(1000, 'j') + frames(Mpeg1Layer3, 417, 2) << 1000LL << 1152 << 44100 << -1LL;
+    QTest::newRow("MPEG-2.5 Layer III at 8 kHz") << frames(Mpeg25Layer3, 72, 2) << 0LL << 576 << 8000 << -1LL;
+    QTest::newRow("Layer II") << frames(Mpeg1Layer2, 626, 2) << 0LL << 1152 << 44100 << -1LL;
+    QTest::newRow("free format") << QByteArray(7, 'j') + frames(FreeFormat, 500, 3) << 7LL << 1152 << 44100 << -1LL;
+    QTest::newRow("Info header") << infoFrame(1234) + frames(Mpeg1Layer3, 417, 1) << 0LL << 1152 << 44100 << 1234LL;
+    QTest::newRow("one frame, nothing after it") << frames(Mpeg1Layer3, 417, 1) << -1LL << 0 << 0 << -1LL;
+    QTest::newRow("a lonely frame sync in random bytes")
+        << noise(20000, 7) + Mpeg1Layer3 + noise(20000, 8) << -1LL << 0 << 0 << -1LL;
+    QTest::newRow("random bytes") << noise(100000, 1) << -1LL << 0 << 0 << -1LL;
+    QTest::newRow("free format once") << FreeFormat + noise(3000, 3) << -1LL << 0 << 0 << -1LL;
+    QTest::newRow("MPEG-2.5 Layer I does not exist")
+        << frames(QByteArray::fromHex("ffe71000"), 100, 3) << -1LL << 0 << 0 << -1LL;
+}
+
+void TestSourceChecks::findStream()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(qint64, firstFrame);
+    QFETCH(int, samplesPerFrame);
+    QFETCH(int, sampleRate);
+    QFETCH(qint64, announced);
+    const auto stream = MpegAudio::findStream(bytes);
+    QCOMPARE(stream ? stream->firstFrame : -1, firstFrame);
+    if (!stream)
+        return;
+    QCOMPARE(stream->header.samplesPerFrame(), samplesPerFrame);
+    QCOMPARE(stream->header.sampleRate, sampleRate);
+    QCOMPARE(stream->announcedFrames.value_or(-1), announced);
+}
+
+void TestSourceChecks::tags_skippedBySizeFromTheFile()
+{
+    QTemporaryDir dir;
+    const QByteArray audio = frames(Mpeg1Layer3, 417, 4);
+    // A tag of megabytes (a cover picture) is no reason to doubt the audio behind it.
+    const QByteArray big = id3Tag(3 * 1024 * 1024, false);
+    const QByteArray withFooter = id3Tag(5000, true);
+    QVERIFY(writeAll(dir.filePath("big.mp3"), big + audio));
+    QVERIFY(writeAll(dir.filePath("footer.mp3"), withFooter + audio));
+    QVERIFY(writeAll(dir.filePath("two tags.mp3"), withFooter + id3Tag(100, false) + audio));
+    QVERIFY(writeAll(dir.filePath("tag only.mp3"), big));
+    QVERIFY(writeAll(dir.filePath("far.mp3"), QByteArray(MpegAudio::SearchWindow, 'j') + audio));
+
+    QCOMPARE(MpegAudio::findStream(dir.filePath("big.mp3")).value().firstFrame, big.size());
+    QCOMPARE(MpegAudio::findStream(dir.filePath("footer.mp3")).value().firstFrame, withFooter.size());
+    QCOMPARE(MpegAudio::findStream(dir.filePath("two tags.mp3")).value().firstFrame, withFooter.size() + 110);
+    QVERIFY(!MpegAudio::findStream(dir.filePath("tag only.mp3")));
+    QVERIFY(!MpegAudio::findStream(dir.filePath("far.mp3"))); // beyond the window it reads
+    QVERIFY(!MpegAudio::findStream(dir.filePath("missing.mp3")));
+    QCOMPARE(FileKind::describeFile(dir.filePath("tag only.mp3")), QString("an ID3 tag without audio"));
+}
+
+void TestSourceChecks::fileKinds_data()
+{
+    QTest::addColumn<QByteArray>("head");
+    QTest::addColumn<QString>("kind");
+    const QByteArray zeros(200, '\0');
+    QTest::newRow("MP4") << QByteArray::fromHex("00000020") + "ftypM4A " + zeros << "an MP4/M4A file";
+    QTest::newRow("Ogg") << "OggS" + zeros << "an Ogg file";
+    QTest::newRow("FLAC") << "fLaC" + zeros << "a FLAC file";
+    QTest::newRow("WAV") << wave(1, 2, 44100, 16, 4, 4) << "a WAV file";
+    QTest::newRow("raw AAC") << frames(QByteArray::fromHex("fff15080"), 300, 3) << "a raw AAC stream";
+    QTest::newRow("HTML page") << QByteArray("\n  <!DOCTYPE html><html><body>Not found</body></html>")
+                               << "an HTML page";
+    QTest::newRow("text") << QByteArray("Track 1: Intro\nTrack 2: Rain\n") << "a text file";
+    QTest::newRow("MP3") << frames(Mpeg1Layer3, 417, 3) << "an MP3 file";
+    QTest::newRow("empty") << QByteArray() << "an empty file";
+    QTest::newRow("random bytes") << noise(4096, 2) << "";
+}
+
+void TestSourceChecks::fileKinds()
+{
+    QFETCH(QByteArray, head);
+    QFETCH(QString, kind);
+    QCOMPARE(FileKind::describe(head), kind);
+    if (kind != "an MP3 file")
+        QVERIFY(!MpegAudio::findStream(head));
+}
+
+void TestSourceChecks::waveRefusals_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("refusal");
+    QTest::newRow("16-bit stereo") << wave(1, 2, 44100, 16, 8, 8) << "";
+    QTest::newRow("8-bit mono") << wave(1, 1, 8000, 8, 8, 8) << "";
+    QTest::newRow("32-bit integer") << wave(1, 2, 48000, 32, 8, 8) << "";
+    QTest::newRow("64-bit float") << wave(3, 2, 44100, 64, 16, 16) << "";
+    QTest::newRow("mu-law") << wave(7, 1, 8000, 8, 8, 8) << "";
+    QTest::newRow("three channels") << wave(1, 3, 44100, 16, 6, 6) << "3 channels: LAME encodes one or two";
+    QTest::newRow("no channels") << wave(1, 0, 44100, 16, 6, 6) << "0 channels: LAME encodes one or two";
+    QTest::newRow("36-bit samples") << wave(1, 2, 44100, 36, 10, 10) << "36-bit samples: LAME reads 8 to 32 bits";
+    QTest::newRow("53-bit samples") << wave(1, 1, 44100, 53, 7, 7) << "53-bit samples: LAME reads 8 to 32 bits";
+    QTest::newRow("16-bit float") << wave(3, 2, 44100, 16, 4, 4)
+                                  << "16-bit floating-point samples: LAME reads 32 or 64 bits";
+    QTest::newRow("rate 0") << wave(1, 2, 0, 16, 4, 4) << "a sample rate of 0 in the WAV header";
+    QTest::newRow("no data chunk") << wave(1, 2, 44100, 16, 4, 4).left(36) << "the WAV file holds no data chunk";
+}
+
+void TestSourceChecks::waveRefusals()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, refusal);
+    QTemporaryDir dir;
+    QVERIFY(writeAll(dir.filePath("a.wav"), bytes));
+    const auto format = WaveHeader::read(dir.filePath("a.wav"));
+    QVERIFY(format);
+    QCOMPARE(WaveHeader::refusal(*format), refusal);
+}
+
+void TestSourceChecks::promisedFrames_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<qint64>("promised");
+    QTest::addColumn<qint64>("present");
+    QTest::newRow("whole") << wave(1, 2, 44100, 16, 400, 400) << 100LL << 100LL;
+    QTest::newRow("cut short") << wave(1, 2, 44100, 16, 400, 100) << 100LL << 25LL;
+    QTest::newRow("streaming, 0xFFFFFFFF") << wave(1, 2, 44100, 16, 0xFFFFFFFF, 400) << 100LL << 100LL;
+    QTest::newRow("streaming, 0 with samples after") << wave(1, 2, 44100, 16, 0, 400) << 100LL << 100LL;
+    QTest::newRow("no samples") << wave(1, 2, 44100, 16, 0, 0) << 0LL << 0LL;
+    QTest::newRow("24-bit mono") << wave(1, 1, 44100, 24, 300, 300) << 100LL << 100LL;
+}
+
+void TestSourceChecks::promisedFrames()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(qint64, promised);
+    QFETCH(qint64, present);
+    QTemporaryDir dir;
+    QVERIFY(writeAll(dir.filePath("a.wav"), bytes));
+    const auto format = WaveHeader::read(dir.filePath("a.wav"));
+    QVERIFY(format);
+    QCOMPARE(format->promisedFrames(), promised);
+    QCOMPARE(format->framesPresent(), present);
+}
+
+void TestSourceChecks::encodedLength_data()
+{
+    QTest::addColumn<qint64>("frames");
+    QTest::addColumn<int>("outputRate");
+    QTest::addColumn<int>("samplesPerFrame");
+    QTest::addColumn<QString>("failure");
+    // The source: 10 s at 44.1 kHz, 441000 sample frames; LAME adds its priming and padding.
+    QTest::newRow("all of it") << 385LL << 44100 << 1152 << "";
+    QTest::newRow("two frames short, LAME's own slack") << 381LL << 44100 << 1152 << "";
+    QTest::newRow("half of it") << 192LL << 44100 << 1152 << "the output holds 5.0 s of the 10.0 s in the source";
+    QTest::newRow("resampled to 22.05 kHz") << 385LL << 22050 << 576 << "";
+    QTest::newRow("no frame count") << -1LL << 44100 << 1152
+                                    << "LAME reported no frame count, so the output cannot be checked";
+}
+
+void TestSourceChecks::encodedLength()
+{
+    QFETCH(qint64, frames);
+    QFETCH(int, outputRate);
+    QFETCH(int, samplesPerFrame);
+    QFETCH(QString, failure);
+    WaveHeader::Format source;
+    source.formatTag = WaveHeader::Pcm;
+    source.channels = 2;
+    source.sampleRate = 44100;
+    source.blockAlign = 4;
+    source.bitsPerSample = 16;
+    source.dataOffset = 44;
+    source.dataSize = 441000 * 4;
+    source.fileSize = 44 + source.dataSize;
+    TFileProgress file;
+    file.FramesDone = frames;
+    file.OutputRate = outputRate;
+    file.SamplesPerFrame = samplesPerFrame;
+    QCOMPARE(OutputVerification::checkEncoded(source, file), failure);
+}
+
+void TestSourceChecks::decodedLength_data()
+{
+    QTest::addColumn<bool>("announced");
+    QTest::addColumn<qint64>("framesDone");
+    QTest::addColumn<qint64>("framesTotal");
+    QTest::addColumn<qint64>("written");
+    QTest::addColumn<QString>("failure");
+    // 116 frames of 1152 samples; LAME drops its 1105 samples of priming and some padding.
+    QTest::newRow("all of it") << true << 116LL << 116LL << 132300LL << "";
+    QTest::newRow("cut in the middle") << true << 57LL << 116LL << 64332LL
+                                       << "LAME decoded 57 of the 116 frames in the source";
+    QTest::newRow("a guessed total is no promise") << false << 57LL << 116LL << 64332LL << "";
+    QTest::newRow("output short of the frames")
+        << true << 116LL << 116LL << 60000LL << "the output holds 60000 of the 133632 samples LAME decoded";
+    QTest::newRow("no samples") << false << 2LL << 7456543LL << 0LL << "the output holds no audio";
+}
+
+void TestSourceChecks::decodedLength()
+{
+    QFETCH(bool, announced);
+    QFETCH(qint64, framesDone);
+    QFETCH(qint64, framesTotal);
+    QFETCH(qint64, written);
+    QFETCH(QString, failure);
+    MpegAudio::Stream source{0, *MpegAudio::parseHeader(Mpeg1Layer3.constData()), {}};
+    if (announced)
+        source.announcedFrames = framesTotal;
+    TFileProgress file;
+    file.FramesDone = framesDone;
+    file.FramesTotal = framesTotal;
+    QTemporaryDir dir;
+    QVERIFY(writeAll(dir.filePath("out.wav"), wave(1, 2, 44100, 16, quint32(written * 4), int(written * 4))));
+    QCOMPARE(OutputVerification::checkDecoded(source, file, WaveHeader::read(dir.filePath("out.wav"))), failure);
+    QCOMPARE(OutputVerification::checkDecoded(source, file, std::nullopt), QString("the output is no WAV file"));
+}
+
+QTEST_GUILESS_MAIN(TestSourceChecks)
+#include "tst_sourcechecks.moc"
