@@ -51,10 +51,13 @@ void TestIntake::addCommand_readsPlaylistsAndRemembersTheFolder()
     QList<QStringList> filters;
     QStringList folders;
     QStringList names{music + "a.wav", music + "list.M3U"};
+    QStringList chosenFilters;
     setOpenDialogAnswerer([&](QFileDialog &dialog) {
         filters.append(dialog.nameFilters());
         folders.append(dialog.directory().path());
-        dialog.selectFile(names.join(' ')); // what stands in the name box after the user's choice
+        chosenFilters.append(dialog.selectedNameFilter());
+        dialog.selectNameFilter("Playlists (*.m3u *.pls)"); // the user's choice of filter
+        dialog.selectFile(names.join(' '));                 // what stands in the name box after the user's choice
         return names;
     });
     window.btnAdd->click();
@@ -74,6 +77,8 @@ void TestIntake::addCommand_readsPlaylistsAndRemembersTheFolder()
     window.btnAdd->click();
     QCOMPARE(folders.last(), QDir(music).path());
     QCOMPARE(nameBox(), QString("a.wav")); // one name chosen: it stays
+    // Only the name box is cleared: the filter the user chose is there at each opening.
+    QCOMPARE(chosenFilters, (QStringList{"Wave Files (*.wav)", "Playlists (*.m3u *.pls)"}));
 }
 
 void TestIntake::addCommand_cancelled_changesNothing()
