@@ -43,23 +43,11 @@ double mp3Seconds(const QString &path)
     return double(*stream->announcedFrames * stream->header.samplesPerFrame()) / stream->header.sampleRate;
 }
 
-QByteArray le(quint32 value, int bytes)
-{
-    QByteArray out;
-    for (int i = 0; i < bytes; ++i)
-        out.append(char((value >> (8 * i)) & 0xff));
-    return out;
-}
-
 /** A WAV header of the given format, then a second of bytes that sound like nothing in particular. */
 QByteArray handMadeWave(int tag, int channels, int bits)
 {
-    const int rate = 44100;
-    const int blockAlign = channels * ((bits + 7) / 8);
-    const QByteArray samples(rate * blockAlign, '\x55');
-    return "RIFF" + le(36 + quint32(samples.size()), 4) + "WAVEfmt " + le(16, 4) + le(tag, 2) + le(channels, 2) +
-           le(rate, 4) + le(rate * blockAlign, 4) + le(blockAlign, 2) + le(bits, 2) + "data" +
-           le(quint32(samples.size()), 4) + samples;
+    const QByteArray samples(44100 * channels * ((bits + 7) / 8), '\x55');
+    return TestSupport::waveHeader(tag, channels, 44100, bits, quint32(samples.size())) + samples;
 }
 
 /** The line of the run log just before the file's error line: the reason it failed. */

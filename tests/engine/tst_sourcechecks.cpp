@@ -7,6 +7,7 @@
 #include "outputverification.h"
 #include "tglobalvars.h"
 #include "waveheader.h"
+#include "wavfile.h"
 
 #include <QRandomGenerator>
 #include <QTemporaryDir>
@@ -68,21 +69,19 @@ QByteArray infoFrame(quint32 frameCount)
     return frame;
 }
 
-QByteArray le(quint32 value, int bytes)
-{
-    QByteArray out;
-    for (int i = 0; i < bytes; ++i)
-        out.append(char((value >> (8 * i)) & 0xff));
-    return out;
-}
-
-/** A WAV header with a 16-byte "fmt " chunk, then a data chunk stating dataSize and holding dataBytes bytes. */
+/** A WAV header, then dataBytes bytes of samples. */
 QByteArray wave(int tag, int channels, int rate, int bits, quint32 dataSize, int dataBytes)
 {
-    const int blockAlign = channels * ((bits + 7) / 8);
-    return "RIFF" + le(36 + dataSize, 4) + "WAVEfmt " + le(16, 4) + le(tag, 2) + le(channels, 2) + le(rate, 4) +
-           le(rate * blockAlign, 4) + le(blockAlign, 2) + le(bits, 2) + "data" + le(dataSize, 4) +
-           QByteArray(dataBytes, '\1');
+    return TestSupport::waveHeader(tag, channels, rate, bits, dataSize) + QByteArray(dataBytes, '\1');
+}
+
+/** The format WaveHeader reads from a file of the bytes. */
+std::optional<WaveHeader::Format> formatOf(const QByteArray &bytes)
+{
+    QTemporaryDir dir;
+    if (!writeAll(dir.filePath("a.wav"), bytes))
+        return std::nullopt;
+    return WaveHeader::read(dir.filePath("a.wav"));
 }
 
 } // namespace
@@ -218,9 +217,7 @@ void TestSourceChecks::waveRefusals()
 {
     QFETCH(QByteArray, bytes);
     QFETCH(QString, refusal);
-    QTemporaryDir dir;
-    QVERIFY(writeAll(dir.filePath("a.wav"), bytes));
-    const auto format = WaveHeader::read(dir.filePath("a.wav"));
+    const auto format = formatOf(bytes);
     QVERIFY(format);
     QCOMPARE(WaveHeader::refusal(*format), refusal);
 }
@@ -243,9 +240,7 @@ void TestSourceChecks::promisedFrames()
     QFETCH(QByteArray, bytes);
     QFETCH(qint64, promised);
     QFETCH(qint64, present);
-    QTemporaryDir dir;
-    QVERIFY(writeAll(dir.filePath("a.wav"), bytes));
-    const auto format = WaveHeader::read(dir.filePath("a.wav"));
+    const auto format = formatOf(bytes);
     QVERIFY(format);
     QCOMPARE(format->promisedFrames(), promised);
     QCOMPARE(format->framesPresent(), present);
@@ -318,9 +313,8 @@ void TestSourceChecks::decodedLength()
     TFileProgress file;
     file.FramesDone = framesDone;
     file.FramesTotal = framesTotal;
-    QTemporaryDir dir;
-    QVERIFY(writeAll(dir.filePath("out.wav"), wave(1, 2, 44100, 16, quint32(written * 4), int(written * 4))));
-    QCOMPARE(OutputVerification::checkDecoded(source, file, WaveHeader::read(dir.filePath("out.wav"))), failure);
+    const auto output = formatOf(wave(1, 2, 44100, 16, quint32(written * 4), int(written * 4)));
+    QCOMPARE(OutputVerification::checkDecoded(source, file, output), failure);
     QCOMPARE(OutputVerification::checkDecoded(source, file, std::nullopt), QString("the output is no WAV file"));
 }
 

@@ -11,6 +11,27 @@
 
 namespace TestSupport {
 
+/** value as `bytes` little-endian bytes. */
+inline QByteArray littleEndian(quint32 value, int bytes)
+{
+    QByteArray out;
+    for (int i = 0; i < bytes; ++i)
+        out.append(char((value >> (8 * i)) & 0xff));
+    return out;
+}
+
+/**
+ * The 44 bytes of a WAV header: a 16-byte "fmt " chunk of the given format tag, then a data chunk that states
+ * dataSize bytes. Headers no recorder writes (three channels, 36-bit samples) are made the same way.
+ */
+inline QByteArray waveHeader(int formatTag, int channels, int rate, int bits, quint32 dataSize)
+{
+    const int blockAlign = channels * ((bits + 7) / 8);
+    return "RIFF" + littleEndian(36 + dataSize, 4) + "WAVEfmt " + littleEndian(16, 4) + littleEndian(formatTag, 2) +
+           littleEndian(channels, 2) + littleEndian(rate, 4) + littleEndian(rate * blockAlign, 4) +
+           littleEndian(blockAlign, 2) + littleEndian(bits, 2) + "data" + littleEndian(dataSize, 4);
+}
+
 /**
  * A 16-bit PCM WAV file of a soft tone; returns the number of sample frames written. LAME 3.100 refuses
  * files of more than two channels, which makes three channels a file it cannot convert.
@@ -27,25 +48,10 @@ inline qint64 writeWav(const QString &path, double seconds, int rate = 44100, in
             data.append(char((sample >> 8) & 0xff));
         }
     }
-    const auto le = [](quint32 v, int bytes) {
-        QByteArray out;
-        for (int i = 0; i < bytes; ++i)
-            out.append(char((v >> (8 * i)) & 0xff));
-        return out;
-    };
-    const auto le32 = [&](quint32 v) {
-        return le(v, 4);
-    };
-    const auto le16 = [&](quint16 v) {
-        return le(v, 2);
-    };
-    QByteArray header = "RIFF" + le32(quint32(36 + data.size())) + "WAVEfmt " + le32(16) + le16(1) +
-                        le16(quint16(channels)) + le32(quint32(rate)) + le32(quint32(rate * 2 * channels)) +
-                        le16(quint16(2 * channels)) + le16(16) + "data" + le32(quint32(data.size()));
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return -1;
-    file.write(header + data);
+    file.write(waveHeader(1, channels, rate, 16, quint32(data.size())) + data);
     return frames;
 }
 
