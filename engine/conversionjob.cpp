@@ -108,7 +108,7 @@ QString ConversionJob::failureReason() const
         return FailureReasons::NoOutput;
     // What LAME misread or cut short still ends with status 0: the output must hold all of the source.
     if (m_sourceWave)
-        return OutputVerification::checkEncoded(*m_sourceWave, m_file);
+        return OutputVerification::checkEncoded(*m_sourceWave, m_file, MpegAudio::findStream(m_file.CurrentOutputPath));
     if (m_sourceStream)
         return OutputVerification::checkDecoded(*m_sourceStream, m_file, WaveHeader::read(m_file.CurrentOutputPath));
     return {};

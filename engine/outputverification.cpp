@@ -7,17 +7,22 @@ namespace OutputVerification {
 
 namespace {
 
-/** The frame size and rate of LAME 3.100's usual output, for a converter that did not say what it wrote. */
+/** The frame size of LAME 3.100's usual output, for a converter that did not say what it wrote. */
 constexpr qint32 DefaultSamplesPerFrame = 1152;
 
 } // namespace
 
-QString checkEncoded(const WaveHeader::Format &source, const TFileProgress &file)
+QString checkEncoded(const WaveHeader::Format &source, const TFileProgress &file,
+                     const std::optional<MpegAudio::Stream> &output)
 {
     if (file.FramesDone < 0)
         return FailureReasons::NoFrameCount;
-    const double samplesPerFrame = file.SamplesPerFrame > 0 ? file.SamplesPerFrame : DefaultSamplesPerFrame;
-    const double outputRate = file.OutputRate > 0 ? file.OutputRate : double(source.sampleRate);
+    double samplesPerFrame = file.SamplesPerFrame > 0 ? file.SamplesPerFrame : DefaultSamplesPerFrame;
+    double outputRate = file.OutputRate > 0 ? file.OutputRate : double(source.sampleRate);
+    if (output) {
+        samplesPerFrame = output->header.samplesPerFrame();
+        outputRate = output->header.sampleRate;
+    }
     const double outputSeconds = double(file.FramesDone) * samplesPerFrame / outputRate;
     const double sourceSeconds = double(source.promisedFrames()) / double(source.sampleRate);
     const double allowance = double(AllowanceFrames) * samplesPerFrame / outputRate;

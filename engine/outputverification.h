@@ -23,8 +23,12 @@ namespace OutputVerification {
 constexpr qint64 AllowanceFrames = 2;
 constexpr qint64 DecoderDelaySamples = 529;
 
-/** The frames of LAME's last progress line, at the output's rate, against the samples the WAV header promises. */
-QString checkEncoded(const WaveHeader::Format &source, const TFileProgress &file);
+/**
+ * The frames of LAME's last progress line, at the output's rate, against the samples the WAV header promises.
+ * The output's own first frame tells its rate and frame size; where it cannot, what LAME said it would write.
+ */
+QString checkEncoded(const WaveHeader::Format &source, const TFileProgress &file,
+                     const std::optional<MpegAudio::Stream> &output);
 
 /**
  * The frames LAME decoded against the total the stream's own Xing, Info or VBRI header announced (without one

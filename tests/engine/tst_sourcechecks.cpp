@@ -252,13 +252,17 @@ void TestSourceChecks::encodedLength_data()
     QTest::addColumn<int>("outputRate");
     QTest::addColumn<int>("samplesPerFrame");
     QTest::addColumn<QString>("failure");
+    QTest::addColumn<QByteArray>("outputHeader");
+    const QByteArray mpeg1 = "fffb9000"; // 44.1 kHz
+    const QByteArray mpeg2 = "fff39000"; // 22.05 kHz
     // The source: 10 s at 44.1 kHz, 441000 sample frames; LAME adds its priming and padding.
-    QTest::newRow("all of it") << 385LL << 44100 << 1152 << "";
-    QTest::newRow("two frames short, LAME's own slack") << 381LL << 44100 << 1152 << "";
-    QTest::newRow("half of it") << 192LL << 44100 << 1152 << "the output holds 5.0 s of the 10.0 s in the source";
-    QTest::newRow("resampled to 22.05 kHz") << 385LL << 22050 << 576 << "";
+    QTest::newRow("all of it") << 385LL << 44100 << 1152 << "" << mpeg1;
+    QTest::newRow("two frames short, LAME's own slack") << 381LL << 44100 << 1152 << "" << mpeg1;
+    QTest::newRow("half of it") << 192LL << 44100 << 1152 << "the output holds 5.0 s of the 10.0 s in the source"
+                                << mpeg1;
+    QTest::newRow("resampled to 22.05 kHz") << 385LL << 22050 << 576 << "" << mpeg2;
     QTest::newRow("no frame count") << -1LL << 44100 << 1152
-                                    << "LAME reported no frame count, so the output cannot be checked";
+                                    << "LAME reported no frame count, so the output cannot be checked" << mpeg1;
 }
 
 void TestSourceChecks::encodedLength()
@@ -267,6 +271,7 @@ void TestSourceChecks::encodedLength()
     QFETCH(int, outputRate);
     QFETCH(int, samplesPerFrame);
     QFETCH(QString, failure);
+    QFETCH(QByteArray, outputHeader);
     WaveHeader::Format source;
     source.formatTag = WaveHeader::Pcm;
     source.channels = 2;
@@ -280,7 +285,11 @@ void TestSourceChecks::encodedLength()
     file.FramesDone = frames;
     file.OutputRate = outputRate;
     file.SamplesPerFrame = samplesPerFrame;
-    QCOMPARE(OutputVerification::checkEncoded(source, file), failure);
+    QCOMPARE(OutputVerification::checkEncoded(source, file, std::nullopt), failure);
+    // The output's own frames say what it is, whatever LAME's words were taken to mean.
+    file.OutputRate = 8000;
+    const MpegAudio::FrameHeader header = *MpegAudio::parseHeader(QByteArray::fromHex(outputHeader).constData());
+    QCOMPARE(OutputVerification::checkEncoded(source, file, MpegAudio::Stream{0, header, {}}), failure);
 }
 
 void TestSourceChecks::decodedLength_data()
