@@ -5,27 +5,30 @@
 #include <QFile>
 #include <QtEndian>
 
+#include <array>
+#include <cstring>
+
 namespace WaveHeader {
 
 namespace {
 
-constexpr qint64 ChunkHeaderSize = 8;
+constexpr std::size_t ChunkHeaderSize = 8;
 constexpr quint32 MinimumFormatSize = 16;
 /** The extensible format's sub-format GUID begins with the format tag, 24 bytes into the chunk. */
-constexpr quint32 ExtensibleFormatSize = 40;
-constexpr qint64 SubFormatOffset = 24;
+constexpr std::size_t ExtensibleFormatSize = 40;
+constexpr std::size_t SubFormatOffset = 24;
 // A real file has its chunks among the first few; a walk this long only happens on junk.
 constexpr int MaximumChunks = 64;
 constexpr quint32 StreamingSize = 0xFFFFFFFF;
 
-quint16 le16(const QByteArray &bytes, qint64 at)
+quint16 le16(const char *bytes)
 {
-    return qFromLittleEndian<quint16>(bytes.constData() + at);
+    return qFromLittleEndian<quint16>(bytes);
 }
 
-quint32 le32(const QByteArray &bytes, qint64 at)
+quint32 le32(const char *bytes)
 {
-    return qFromLittleEndian<quint32>(bytes.constData() + at);
+    return qFromLittleEndian<quint32>(bytes);
 }
 
 /** Formats whose frames all take blockAlign bytes, so the data size tells their number. */
@@ -65,37 +68,40 @@ std::optional<Format> read(const QString &path)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return std::nullopt;
-    const QByteArray riff = file.read(12);
-    if (riff.size() < 12 || !riff.startsWith("RIFF") || riff.mid(8, 4) != "WAVE")
+    std::array<char, 12> riff{};
+    if (file.read(riff.data(), riff.size()) < qint64(riff.size()) || std::memcmp(riff.data(), "RIFF", 4) != 0 ||
+        std::memcmp(riff.data() + 8, "WAVE", 4) != 0)
         return std::nullopt;
     std::optional<Format> format;
     qint64 at = 12;
     for (int chunk = 0; chunk < MaximumChunks; ++chunk) {
-        if (!file.seek(at))
+        std::array<char, ChunkHeaderSize> header{};
+        if (!file.seek(at) || file.read(header.data(), header.size()) < qint64(header.size()))
             break;
-        const QByteArray header = file.read(ChunkHeaderSize);
-        if (header.size() < ChunkHeaderSize)
-            break;
-        const quint32 size = le32(header, 4);
-        if (header.startsWith("fmt ")) {
-            const QByteArray fmt = file.read(std::min(size, ExtensibleFormatSize));
-            if (size < MinimumFormatSize || fmt.size() < qsizetype(MinimumFormatSize))
+        const auto is = [&header](const char *id) {
+            return std::memcmp(header.data(), id, 4) == 0;
+        };
+        const quint32 size = le32(header.data() + 4);
+        if (is("fmt ")) {
+            std::array<char, ExtensibleFormatSize> fmt{};
+            const qint64 got = file.read(fmt.data(), std::min<qint64>(size, fmt.size()));
+            if (size < MinimumFormatSize || got < qint64(MinimumFormatSize))
                 return std::nullopt;
             format = Format{};
-            format->formatTag = le16(fmt, 0);
-            format->channels = le16(fmt, 2);
-            format->sampleRate = le32(fmt, 4);
-            format->byteRate = le32(fmt, 8);
-            format->blockAlign = le16(fmt, 12);
-            format->bitsPerSample = le16(fmt, 14);
+            format->formatTag = le16(fmt.data());
+            format->channels = le16(fmt.data() + 2);
+            format->sampleRate = le32(fmt.data() + 4);
+            format->byteRate = le32(fmt.data() + 8);
+            format->blockAlign = le16(fmt.data() + 12);
+            format->bitsPerSample = le16(fmt.data() + 14);
             format->fileSize = file.size();
-            if (format->formatTag == Extensible && fmt.size() >= qsizetype(ExtensibleFormatSize))
-                format->formatTag = le16(fmt, SubFormatOffset);
-        } else if (header.startsWith("fact") && format && size >= 4) {
-            const QByteArray fact = file.read(4);
-            if (fact.size() == 4)
-                format->factFrames = le32(fact, 0);
-        } else if (header.startsWith("data")) {
+            if (format->formatTag == Extensible && got >= qint64(ExtensibleFormatSize))
+                format->formatTag = le16(fmt.data() + SubFormatOffset);
+        } else if (is("fact") && format && size >= 4) {
+            std::array<char, 4> fact{};
+            if (file.read(fact.data(), fact.size()) == qint64(fact.size()))
+                format->factFrames = le32(fact.data());
+        } else if (is("data")) {
             if (!format)
                 return std::nullopt; // the samples come before their format
             format->dataOffset = at + ChunkHeaderSize;
