@@ -106,10 +106,11 @@ int main(int argc, char *argv[])
     std::printf("start-up with %d listed files: %d rows in %.3f s\n", Files, window.fileList().rowCount(), seconds);
 
     timer.restart();
-    window.fileList().beginUpdate();
-    for (int i = 0; i < Files; ++i)
-        window.fileList().AddFile(dir.filePath(QStringLiteral("recording %1.wav").arg(i, 5, 10, QLatin1Char('0'))));
-    window.fileList().endUpdate();
+    {
+        const auto update = window.fileList().bulkUpdate();
+        for (int i = 0; i < Files; ++i)
+            window.fileList().AddFile(dir.filePath(QStringLiteral("recording %1.wav").arg(i, 5, 10, QLatin1Char('0'))));
+    }
     std::printf("10,000 duplicates refused in %.3f s\n", double(timer.nsecsElapsed()) / 1e9);
 
     for (const int files : {10000, 20000}) {

@@ -73,16 +73,10 @@ BatchController::BatchController(const ProgramDescription &program, TGlobalVars 
         m_globals.TotalFiles -= 1;
         m_globals.TotalBytes -= size;
     });
-    if (program.isEncoder())
-        m_completion = std::make_unique<EncoderCompletion>(program, globals, globals, fileList, host, programFolder);
-    else
-        m_completion = std::make_unique<DecoderCompletion>(program, globals, globals, fileList, host, programFolder);
+    m_completion = std::make_unique<ConversionCompletion>(program, globals, globals, fileList, host, programFolder);
     m_receiver = std::make_unique<StartNextReceiver>(startNextEvent(program), [this] {
-        try {
-            startNextRequested();
-        } catch (...) {
-            m_host.reportError(std::current_exception());
-        }
+        reportingErrors([this] { startNextRequested(); },
+                        [this](std::exception_ptr error) { m_host.reportError(error); });
     });
 }
 
@@ -231,11 +225,7 @@ void BatchController::endOfBatch()
     if (m_globals.AnyError && !m_closing && m_host.askViewLog())
         m_host.showLog(m_globals.RunLog);
     // The log of a batch with errors matters most: it is written whether or not the user looked at it.
-    try {
-        writeLogFile();
-    } catch (...) {
-        m_host.reportError(std::current_exception());
-    }
+    reportingErrors([this] { writeLogFile(); }, [this](std::exception_ptr error) { m_host.reportError(error); });
     if (!m_globals.AnyError && !m_closing && m_host.exitWhenDoneTicked() &&
         m_globals.BatchState == BatchStates::Finished)
         m_host.closeWindow();
@@ -249,7 +239,7 @@ void BatchController::writeLogFile()
 QString BatchController::commandLine(const TFileItem &item, const QString &outputPath) const
 {
     const QString switches = m_program.isEncoder() ? BuildEncoderSwitches(m_mp3) : QStringLiteral(" --decode");
-    // Quoted so that any file name reaches the converter as one argument; plain names read as they always did.
+    // Quoted so that any file name reaches the converter as one argument; a plain converter path stays bare.
     return CommandLine::quoteIfNeeded(m_globals.ConverterPath) + switches + u' ' + CommandLine::quote(item.fullPath()) +
            u' ' + CommandLine::quote(outputPath);
 }

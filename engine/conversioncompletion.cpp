@@ -1,10 +1,12 @@
 #include "conversioncompletion.h"
 
+#include "apperror.h"
 #include "batchfigures.h"
 #include "batchhost.h"
 #include "batchtexts.h"
 #include "conversionjob.h"
 #include "filelistmodel.h"
+#include "outputparser.h"
 #include "programdescription.h"
 #include "text.h"
 #include "tglobalvars.h"
@@ -24,16 +26,14 @@ ConversionCompletion::ConversionCompletion(const ProgramDescription &program, co
 
 void ConversionCompletion::attempt(const std::function<void()> &step)
 {
-    try {
-        step();
-    } catch (...) {
-        m_host.reportError(std::current_exception());
-    }
+    reportingErrors(step, [this](std::exception_ptr error) { m_host.reportError(error); });
 }
 
 void ConversionCompletion::fileEnded(const ConversionJob &job)
 {
-    attempt([this] { beforeJudging(); });
+    // The decoder brings the window's actions up to date first of all, also for a stopped batch.
+    if (m_program.refreshesActionsWhenFileEnds)
+        attempt([this] { m_host.refreshActions(); });
     logLines(job);
     if (m_run.BatchState == BatchStates::StoppedNow) {
         // A stopped run is cut short: nothing it wrote may look like a finished file. The row stays.
@@ -121,60 +121,14 @@ void ConversionCompletion::finishBatch()
     m_host.setTrayTip(m_program.finishedTip);
 }
 
-namespace {
-
-/** The summary line from its four pieces, or nothing when the frame count is no number above 0. */
-QString summaryLine(const QString &frames, const QString &cpuTime, const QString &realTime, const QString &ratio)
+QString ConversionCompletion::summaryLine(const FileSummary &summary)
 {
-    bool ok = false;
-    const qint64 count = frames.toLongLong(&ok, 10);
-    if (!ok || count <= 0)
-        return {};
-    return QStringLiteral("Encoded %1 samples in %2 (CPU: %3) (%4 x)").arg(frames, realTime, cpuTime, ratio);
+    return QStringLiteral("Encoded %1 samples in %2 (CPU: %3) (%4 x)")
+        .arg(summary.frames, summary.realTime, summary.cpuTime, summary.ratio);
 }
 
-} // namespace
-
-QString EncoderCompletion::fileSummaryLine(const QString &lastProgressLine)
+void ConversionCompletion::fileDone(const ConversionJob &job)
 {
-    const auto piece = [&](int first, int last) {
-        return Text::trimmed(lastProgressLine.mid(first - 1, last - first + 1));
-    };
-    return summaryLine(piece(9, 13), piece(21, 28), piece(39, 46), piece(57, 66));
-}
-
-QString EncoderCompletion::fileSummaryFromFields(const QString &lastProgressLine)
-{
-    // "   767/767   (100%)|    0:00/    0:00|    0:00/    0:00|   33.471x|    0:00 "
-    const QStringList fields = lastProgressLine.split(u'|');
-    if (fields.size() < 4)
-        return {};
-    const QString counts = fields.at(0);
-    const qsizetype slash = counts.indexOf(u'/');
-    if (slash < 0)
-        return {};
-    // The total is the word after the slash, whether or not a bracket stands before the percentage.
-    const QString total = Text::trimmed(counts.mid(slash + 1)).section(u' ', 0, 0);
-    const auto timeUsed = [](const QString &field) {
-        return Text::trimmed(field.section(u'/', 0, 0));
-    };
-    QString ratio = Text::trimmed(fields.at(3));
-    if (ratio.endsWith(u'x'))
-        ratio.chop(1);
-    return summaryLine(total, timeUsed(fields.at(1)), timeUsed(fields.at(2)), Text::trimmed(ratio));
-}
-
-void EncoderCompletion::fileDone(const ConversionJob &job)
-{
-    // Only a converter that printed the old statistics block keeps the old columns.
-    const TFileProgress &file = job.file();
-    const QString line =
-        file.StatsMode ? fileSummaryLine(file.LastProgressLine) : fileSummaryFromFields(file.LastProgressLine);
-    if (!line.isEmpty())
-        m_run.RunLog.append(line);
-}
-
-void DecoderCompletion::beforeJudging()
-{
-    m_host.refreshActions();
+    if (const auto summary = job.fileSummary())
+        m_run.RunLog.append(summaryLine(*summary));
 }

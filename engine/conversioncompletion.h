@@ -6,6 +6,7 @@
 
 class BatchHost;
 class ConversionJob;
+struct FileSummary;
 class FileListModel;
 struct ProgramDescription;
 struct TBatchRun;
@@ -20,12 +21,12 @@ struct TSettings;
  * fails it, with its reason in the log, so a source is never deleted for a run that was cut short or misread,
  * and the output such a run made or changed is removed. A stopped run's output goes the same way.
  */
-class ConversionCompletion
+class ConversionCompletion final
 {
 public:
     ConversionCompletion(const ProgramDescription &program, const TSettings &settings, TBatchRun &run,
                          FileListModel &fileList, BatchHost &host, const QString &programFolder);
-    virtual ~ConversionCompletion() = default;
+    ~ConversionCompletion() = default;
     Q_DISABLE_COPY_MOVE(ConversionCompletion)
 
     /** A new batch: its log starts empty. */
@@ -39,60 +40,26 @@ public:
     /** The batch's end: sound, output folder, state, summary lines and tooltip. */
     void finishBatch();
 
-protected:
-    /** Runs first of all, also for a stopped batch. */
-    virtual void beforeJudging() {}
-    /** A file converted well, its row already gone. */
-    virtual void fileDone(const ConversionJob &) {}
+    /** "Encoded %s samples in %s (CPU: %s) (%s x)" from a file's summary. */
+    static QString summaryLine(const FileSummary &summary);
+
+private:
+    /** Runs one step of the completion; what it raises is reported and the completion goes on. */
+    void attempt(const std::function<void()> &step);
+    void logLines(const ConversionJob &job);
+    void judgeDone(const ConversionJob &job);
+    /** A file converted well, its row already gone: its summary line, when the converter printed one. */
+    void fileDone(const ConversionJob &job);
+    void judgeFailed(const ConversionJob &job, const QString &failure);
+    /** Removes the output when the job's converter made or changed it: what a cut-short run leaves is no file. */
+    void removeOutputOf(const ConversionJob &job);
 
     const ProgramDescription &m_program;
     const TSettings &m_settings;
     TBatchRun &m_run;
     FileListModel &m_fileList;
     BatchHost &m_host;
-
-    /** Runs one step of the completion; what it raises is reported and the completion goes on. */
-    void attempt(const std::function<void()> &step);
-
-private:
-    void logLines(const ConversionJob &job);
-    void judgeDone(const ConversionJob &job);
-    void judgeFailed(const ConversionJob &job, const QString &failure);
-    /** Removes the output when the job's converter made or changed it: what a cut-short run leaves is no file. */
-    void removeOutputOf(const ConversionJob &job);
-
     QString m_programFolder;
     /** Files whose lines are in the run log of this batch. */
     qint32 m_filesLogged = 0;
-};
-
-/** The encoder's completion: a converted file leaves its summary line in the run log. */
-class EncoderCompletion final : public ConversionCompletion
-{
-public:
-    using ConversionCompletion::ConversionCompletion;
-
-    /**
-     * "Encoded %s samples in %s (CPU: %s) (%s x)" from fixed columns of the last progress line, or nothing
-     * when its frame count is no number above 0.
-     */
-    static QString fileSummaryLine(const QString &lastProgressLine);
-    /**
-     * The same line from the "|"-separated fields of a LAME 3.100 progress line, whose columns have moved: the
-     * total frame count, the real time, the CPU time and the play/CPU ratio without its "x".
-     */
-    static QString fileSummaryFromFields(const QString &lastProgressLine);
-
-protected:
-    void fileDone(const ConversionJob &job) override;
-};
-
-/** The decoder's completion: the window's actions are brought up to date before anything else. */
-class DecoderCompletion final : public ConversionCompletion
-{
-public:
-    using ConversionCompletion::ConversionCompletion;
-
-protected:
-    void beforeJudging() override;
 };

@@ -114,6 +114,11 @@ QString ConversionJob::failureReason() const
     return {};
 }
 
+std::optional<FileSummary> ConversionJob::fileSummary() const
+{
+    return m_parser->fileSummary();
+}
+
 bool ConversionJob::changedOutput() const
 {
     if (!m_ran)

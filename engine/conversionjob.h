@@ -14,6 +14,7 @@
 
 class ConversionJob;
 class OutputParser;
+struct FileSummary;
 struct ProgramDescription;
 
 /** What a job reports to whoever runs it. Every report arrives on the thread that started the job. */
@@ -67,6 +68,8 @@ public:
     pid_t processId() const { return m_runner.processId(); }
 
     const TFileProgress &file() const { return m_file; }
+    /** The converter's summary of the file, when it printed one. */
+    std::optional<FileSummary> fileSummary() const;
     /** The converter's lines for the run log, in the order they came. */
     const QStringList &logLines() const { return m_logLines; }
     /**

@@ -53,7 +53,7 @@ std::optional<qint32> DecoderOutputParser::framePercent(const QString &line)
     const auto [frames, totalFrames] = frameCounts(line);
     if (totalFrames <= 0)
         return std::nullopt;
-    // Thirty-two bits as the count always had; the product wraps instead of overflowing for absurd counts.
+    // The product is a 32-bit value: an absurd frame count wraps instead of overflowing.
     const double value = double(static_cast<qint32>(static_cast<quint64>(frames) * 100U)) / double(totalFrames);
     if (value <= 0 || value > 100)
         return std::nullopt;

@@ -170,3 +170,53 @@ void EncoderOutputParser::progressStep(const QString &line, qsizetype lineCount)
     m_file.LastProgressLine = line;
     std::tie(m_file.FramesDone, m_file.FramesTotal) = frameCounts(line);
 }
+
+namespace {
+
+/** The summary from its four pieces, or nothing when the frame count is no number above 0. */
+std::optional<FileSummary> summaryOf(const QString &frames, const QString &cpuTime, const QString &realTime,
+                                     const QString &ratio)
+{
+    bool ok = false;
+    const qint64 count = frames.toLongLong(&ok, 10);
+    if (!ok || count <= 0)
+        return std::nullopt;
+    return FileSummary{frames, realTime, cpuTime, ratio};
+}
+
+} // namespace
+
+std::optional<FileSummary> EncoderOutputParser::summaryFromColumns(const QString &lastProgressLine)
+{
+    const auto piece = [&](int first, int last) {
+        return Text::trimmed(lastProgressLine.mid(first - 1, last - first + 1));
+    };
+    return summaryOf(piece(9, 13), piece(21, 28), piece(39, 46), piece(57, 66));
+}
+
+std::optional<FileSummary> EncoderOutputParser::summaryFromFields(const QString &lastProgressLine)
+{
+    // "   767/767   (100%)|    0:00/    0:00|    0:00/    0:00|   33.471x|    0:00 "
+    const QStringList fields = lastProgressLine.split(u'|');
+    if (fields.size() < 4)
+        return std::nullopt;
+    const QString counts = fields.at(0);
+    const qsizetype slash = counts.indexOf(u'/');
+    if (slash < 0)
+        return std::nullopt;
+    // The total is the word after the slash, whether or not a bracket stands before the percentage.
+    const QString total = Text::trimmed(counts.mid(slash + 1)).section(u' ', 0, 0);
+    const auto timeUsed = [](const QString &field) {
+        return Text::trimmed(field.section(u'/', 0, 0));
+    };
+    QString ratio = Text::trimmed(fields.at(3));
+    if (ratio.endsWith(u'x'))
+        ratio.chop(1);
+    return summaryOf(total, timeUsed(fields.at(1)), timeUsed(fields.at(2)), Text::trimmed(ratio));
+}
+
+std::optional<FileSummary> EncoderOutputParser::fileSummary() const
+{
+    // Only a converter that printed the old statistics block keeps the old columns.
+    return m_file.StatsMode ? summaryFromColumns(m_file.LastProgressLine) : summaryFromFields(m_file.LastProgressLine);
+}

@@ -17,6 +17,18 @@ public:
      * writes histogram and closing lines into the table, which must not count as progress.
      */
     static bool isProgressLine(const QString &line);
+    /**
+     * The summary from fixed columns of a progress line, as older LAME printed them before its statistics
+     * block; nothing when its frame count is no number above 0.
+     */
+    static std::optional<FileSummary> summaryFromColumns(const QString &lastProgressLine);
+    /**
+     * The summary from the "|"-separated fields of a LAME 3.100 progress line, whose columns have moved: the
+     * total frame count, the real time, the CPU time and the play/CPU ratio without its "x".
+     */
+    static std::optional<FileSummary> summaryFromFields(const QString &lastProgressLine);
+
+    std::optional<FileSummary> fileSummary() const override;
 
 protected:
     void chunkStarted() override;

@@ -9,6 +9,16 @@
 class ParserEvents;
 struct TFileProgress;
 
+/** The figures of a converted file's summary, as the converter printed them. */
+struct FileSummary
+{
+    QString frames;
+    QString realTime;
+    QString cpuTime;
+    /** Play time over CPU time, without its "x". */
+    QString ratio;
+};
+
 /**
  * Reads one file's converter output chunk by chunk and turns it into events. A chunk is cut into lines and
  * each line handed on; nothing of a chunk is kept for the next, so a line the converter's output splits across
@@ -24,6 +34,8 @@ public:
 
     /** One chunk of standard output or standard error alike. */
     void ConverterOutput(const char *data, quint32 size);
+    /** The summary of the file converted so far, when the converter printed one that can be read. */
+    virtual std::optional<FileSummary> fileSummary() const { return std::nullopt; }
 
     /** The chunk as lines: 8-bit text up to the first zero byte, cut at CR, LF or CR LF. */
     static QStringList chunkLines(const char *data, quint32 size);

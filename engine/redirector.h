@@ -21,7 +21,8 @@ class TRedirectorThread;
  * writes to its owner chunk by chunk, and reports the child's end. Every callback runs on the thread that
  * created the runner (the GUI thread); a worker thread only watches the pipes and the process.
  *
- * The runner is reused: after the end has been reported it can execute the next command line.
+ * After the end has been reported the runner can execute another command line; each conversion job keeps a
+ * runner of its own all the same, so that jobs never wait for one another.
  */
 class TRedirector final
 {

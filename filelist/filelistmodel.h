@@ -82,7 +82,24 @@ public:
     void beginUpdate();
     void endUpdate();
 
-    /** Set when rows are added or removed; the decoder's parser reads and clears it. */
+    /** A bulk change for as long as it lives, ended however its scope is left. */
+    class [[nodiscard]] BulkUpdate final
+    {
+    public:
+        explicit BulkUpdate(FileListModel &model)
+            : m_model(model)
+        {
+            m_model.beginUpdate();
+        }
+        ~BulkUpdate() { m_model.endUpdate(); }
+        Q_DISABLE_COPY_MOVE(BulkUpdate)
+
+    private:
+        FileListModel &m_model;
+    };
+    BulkUpdate bulkUpdate() { return BulkUpdate(*this); }
+
+    /** Set when rows are added or removed; the batch clears it when its status line shows the new count. */
     bool FListChanged = false;
 
 signals:

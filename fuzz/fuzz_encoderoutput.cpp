@@ -8,7 +8,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     const TFileProgress file = FuzzSupport::parsedChunks<EncoderOutputParser>(data, size);
     FuzzSupport::require(file.CurrentPercent >= 0 && file.CurrentPercent <= 100);
-    EncoderCompletion::fileSummaryLine(file.LastProgressLine);
-    EncoderCompletion::fileSummaryFromFields(file.LastProgressLine);
+    for (const auto &summary : {EncoderOutputParser::summaryFromColumns(file.LastProgressLine),
+                                EncoderOutputParser::summaryFromFields(file.LastProgressLine)}) {
+        if (summary)
+            FuzzSupport::require(!ConversionCompletion::summaryLine(*summary).isEmpty());
+    }
     return 0;
 }

@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include <exception>
 #include <stdexcept>
 
 /**
@@ -28,3 +29,19 @@ QString exceptionMessage(const std::exception_ptr &error);
 
 /** The text of the error report for an exception that no code caught. */
 QString errorReportText(const QString &message, const QString &supportAddress);
+
+/**
+ * Runs step; an exception it raises goes to report, and the caller goes on as if the step had ended. Returns
+ * whether the step ran through. One failing step of a batch or a command must not end the rest.
+ */
+template<typename Step, typename Report>
+bool reportingErrors(Step &&step, Report &&report)
+{
+    try {
+        step();
+        return true;
+    } catch (...) {
+        report(std::current_exception());
+        return false;
+    }
+}

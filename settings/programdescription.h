@@ -27,6 +27,8 @@ struct ProgramDescription
     bool trayShowsBatchPercent;
     /** Rows added or removed while a file converts rewrite the status line at the next progress step. */
     bool recountsWhileConverting;
+    /** The window's actions are brought up to date as soon as a file's converter has ended. */
+    bool refreshesActionsWhenFileEnds;
 
     /** Accepted file types, "description=patterns" each. */
     QStringList fileTypes;

@@ -17,7 +17,7 @@ struct TSettings
     bool Stayontop = false;
     bool AutoOpen = false;
     QString LastOpenDir;
-    /** Files converted one after another, as the program always did. */
+    /** Files converted one after another unless the user asks for more at once. */
     static constexpr qint32 DefaultJobs = 1;
     /** How many files convert at once. */
     qint32 Jobs = DefaultJobs;

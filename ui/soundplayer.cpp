@@ -1,9 +1,10 @@
 #include "soundplayer.h"
 
+#include "waveheader.h"
+
 #include <QApplication>
 #include <QAudioDevice>
 #include <QEventLoop>
-#include <QFile>
 #include <QFileInfo>
 #include <QMediaDevices>
 #include <QSoundEffect>
@@ -12,23 +13,13 @@
 
 namespace {
 
-/** How long a PCM WAV file plays, from its header; 0 when it is not one. */
+/** How long a WAV file plays, from its header; 0 when it is not one. */
 int wavDurationMs(const QString &path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    const auto format = WaveHeader::read(path);
+    if (!format || format->byteRate == 0)
         return 0;
-    const QByteArray header = file.read(44);
-    if (header.size() < 44 || !header.startsWith("RIFF") || header.mid(8, 4) != "WAVE")
-        return 0;
-    const auto le32 = [&](int at) {
-        return quint32(quint8(header[at])) | quint32(quint8(header[at + 1])) << 8 |
-               quint32(quint8(header[at + 2])) << 16 | quint32(quint8(header[at + 3])) << 24;
-    };
-    const quint32 byteRate = le32(28);
-    if (byteRate == 0)
-        return 0;
-    return int(qint64(file.size() - 44) * 1000 / byteRate);
+    return int(format->promisedBytes() * 1000 / format->byteRate);
 }
 
 } // namespace

@@ -160,11 +160,7 @@ TFormMain::~TFormMain()
 template<typename Function>
 void TFormMain::guarded(Function &&function)
 {
-    try {
-        function();
-    } catch (...) {
-        AppException(std::current_exception());
-    }
+    reportingErrors(std::forward<Function>(function), [this](std::exception_ptr error) { AppException(error); });
 }
 
 void TFormMain::createControls()
@@ -250,8 +246,7 @@ void TFormMain::createFileList()
     connect(ListViewFiles, &QTreeView::clicked, this, [this] { ActionListUpdate(); });
     connect(ListViewFiles, &FileListView::rowDropped, this, [this](int row, int target, bool belowTheRows) {
         guarded([&] {
-            m_fileList->beginUpdate();
-            const auto endUpdate = qScopeGuard([this] { m_fileList->endUpdate(); });
+            const auto update = m_fileList->bulkUpdate();
             const int landed = m_fileList->dragRowTo(row, target, belowTheRows);
             // The row lands as a new one would: neither selected nor focused.
             if (landed >= 0) {
@@ -512,8 +507,7 @@ void TFormMain::ActionAddFilesExecute()
 void TFormMain::AddFiles(const QStringList &names)
 {
     {
-        m_fileList->beginUpdate();
-        const auto endUpdate = qScopeGuard([this] { m_fileList->endUpdate(); });
+        const auto update = m_fileList->bulkUpdate();
         FileIntake(*m_fileList).AddFiles(names);
     }
     SaveFileList();
@@ -526,8 +520,7 @@ void TFormMain::filesDropped(const QStringList &paths)
     try {
         FileIntake intake(*m_fileList);
         for (const QString &path : paths) {
-            m_fileList->beginUpdate();
-            const auto endUpdate = qScopeGuard([this] { m_fileList->endUpdate(); });
+            const auto update = m_fileList->bulkUpdate();
             intake.addDropped(path);
         }
     } catch (...) {
@@ -562,8 +555,7 @@ void TFormMain::ActionRemoveExecute()
     const QList<int> rows = selectedRows();
     if (rows.isEmpty())
         return;
-    m_fileList->beginUpdate();
-    const auto endUpdate = qScopeGuard([this] { m_fileList->endUpdate(); });
+    const auto update = m_fileList->bulkUpdate();
     const FileListModel::RemoveResult result = m_fileList->removeSelected(rows, m_batch->convertingPaths());
     if (!result.refusedName.isEmpty())
         ShowAppMessageBox(m_program.busyRemovingFirst.arg(result.refusedName), m_program.title, MessageBoxFlags::Ok);
@@ -576,8 +568,7 @@ void TFormMain::ActionRemoveExecute()
 
 void TFormMain::ActionClearListExecute()
 {
-    m_fileList->beginUpdate();
-    const auto endUpdate = qScopeGuard([this] { m_fileList->endUpdate(); });
+    const auto update = m_fileList->bulkUpdate();
     m_fileList->clear();
 }
 
@@ -849,8 +840,7 @@ void TFormMain::SaveFileList()
 
 void TFormMain::LoadFileList()
 {
-    m_fileList->beginUpdate();
-    const auto endUpdate = qScopeGuard([this] { m_fileList->endUpdate(); });
+    const auto update = m_fileList->bulkUpdate();
     const auto clipboard = [] {
         return QGuiApplication::clipboard()->text();
     };
@@ -913,10 +903,10 @@ bool TFormMain::eventFilter(QObject *watched, QEvent *event)
             Label1->setStyleSheet(QStringLiteral("color: black"));
         } else if (watched == ImgTray) {
             ImgTray->setPixmap(m_trayHighlighted);
-            m_trayTag = 0;
-        } else if (watched == Image4 && m_trayTag == 0) {
+            m_trayHighlightShown = true;
+        } else if (watched == Image4 && m_trayHighlightShown) {
             ImgTray->setPixmap(m_trayNormal);
-            m_trayTag = 1;
+            m_trayHighlightShown = false;
         }
     } else if (event->type() == QEvent::MouseButtonPress && watched == Label1) {
         PopupMenu2->popup(static_cast<QMouseEvent *>(event)->globalPosition().toPoint());

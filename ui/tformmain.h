@@ -218,6 +218,6 @@ private:
     PendingDisplay m_pendingDisplay;
     QTimer *m_displayTimer = nullptr;
     QElapsedTimer m_lastDisplay;
-    /** 0 after the pointer visited the tray button, 1 once its normal picture is back. */
-    int m_trayTag = 1;
+    /** The pointer visited the tray button, and its highlighted picture is still shown. */
+    bool m_trayHighlightShown = false;
 };

@@ -39,6 +39,8 @@ private slots:
     void capturedOutput_asItArrived_data();
     void capturedOutput_asItArrived();
     void encodingLine_namesTheFile();
+    void summaryLine_data();
+    void summaryLine();
     void percentColumn_fixedOnceAndRead_data();
     void percentColumn_fixedOnceAndRead();
     void lineSplitAcrossChunks_halvesAreNoProgress();
@@ -96,7 +98,8 @@ void TestEncoderOutputParser::capturedOutput_asItArrived()
     QVERIFY(!f.file.StatsMode);
     QCOMPARE(f.file.LastProgressLine, lastProgressLine);
     QCOMPARE(f.events.log, runLog);
-    QCOMPARE(EncoderCompletion::fileSummaryFromFields(f.file.LastProgressLine), summary);
+    const auto read = f.parser.fileSummary();
+    QCOMPARE(read ? ConversionCompletion::summaryLine(*read) : QString(), summary);
     QCOMPARE(f.file.FramesDone, frames);
     QCOMPARE(f.file.LastWords, lastWords);
     if (!table)
@@ -239,6 +242,54 @@ void TestEncoderOutputParser::blankAndEmptyChunks_changeNothing()
     f.feed(QByteArray("\0(50%)", 6)); // nothing after a zero byte counts
     QCOMPARE(f.file.LastProgressLine, QString());
     QCOMPARE(f.file.CurrentPercent, 0);
+}
+
+void TestEncoderOutputParser::summaryLine_data()
+{
+    QTest::addColumn<bool>("fields");
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<QString>("summary");
+    // Pieces by columns: frames 9-13, CPU time 21-28, real time 39-46, speed 57-66.
+    const auto columns = [](const QString &frames, const QString &cpu, const QString &real, const QString &speed) {
+        QString line(70, u' ');
+        line.replace(8, frames.size(), frames);
+        line.replace(20, cpu.size(), cpu);
+        line.replace(38, real.size(), real);
+        line.replace(56, speed.size(), speed);
+        return line;
+    };
+    QTest::newRow("all pieces") << false << columns(" 1550", "  0:04", "  0:03", "   25.30")
+                                << "Encoded 1550 samples in 0:03 (CPU: 0:04) (25.30 x)";
+    QTest::newRow("short line") << false << columns("  12", "0:01", "", "").left(24)
+                                << "Encoded 12 samples in  (CPU: 0:01) ( x)";
+    QTest::newRow("zero frames") << false << columns("    0", "0:01", "0:01", "1.0") << "";
+    QTest::newRow("LAME 3.100 ends with its gain") << false << "ReplayGain: -2.0dB"
+                                                   << "";
+    QTest::newRow("empty") << false << ""
+                           << "";
+    // LAME 3.100 moved the columns; its "|"-separated fields are read instead.
+    QTest::newRow("fields") << true << "  1550/1550  (100%)|    0:04/    0:04|    0:03/    0:03|   25.300x|    0:00 "
+                            << "Encoded 1550 samples in 0:03 (CPU: 0:04) (25.300 x)";
+    QTest::newRow("fields, first line") << true
+                                        << "     0/       ( 0%)|    0:00/     :  |    0:00/     :  |         x|     :  "
+                                        << "";
+    QTest::newRow("fields, no bracket at 100")
+        << true << "  1550/1550   100%)|    0:04/    0:04|    0:03/    0:03|   25.300x|"
+        << "Encoded 1550 samples in 0:03 (CPU: 0:04) (25.300 x)";
+    QTest::newRow("fields missing") << true << "  1550/1550  (100%)|    0:04/    0:04"
+                                    << "";
+    QTest::newRow("fields of no progress line") << true << "ReplayGain: -2.0dB"
+                                                << "";
+}
+
+void TestEncoderOutputParser::summaryLine()
+{
+    QFETCH(bool, fields);
+    QFETCH(QString, line);
+    QFETCH(QString, summary);
+    const auto read =
+        fields ? EncoderOutputParser::summaryFromFields(line) : EncoderOutputParser::summaryFromColumns(line);
+    QCOMPARE(read ? ConversionCompletion::summaryLine(*read) : QString(), summary);
 }
 
 QTEST_GUILESS_MAIN(TestEncoderOutputParser)

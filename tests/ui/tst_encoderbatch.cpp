@@ -255,10 +255,10 @@ void TestEncoderBatch::whenDoneThenCancel_goesOn()
     QVERIFY(window.fileList().AddFile(f.path("b.wav")));
     onceConverting(window, [&] {
         window.btnCancel->click();
-        QCOMPARE(window.globals().BatchState, 7);
+        QCOMPARE(window.globals().BatchState, int(BatchStates::StopWhenDone));
         QVERIFY(window.globals().StopWhenDone);
         window.btnCancel->click();
-        QCOMPARE(window.globals().BatchState, -1);
+        QCOMPARE(window.globals().BatchState, int(BatchStates::Running));
         QVERIFY(!window.globals().StopWhenDone);
     });
 
