@@ -298,9 +298,8 @@ void BatchController::startRow(int row)
     file.CurrentFileSize = item.Size;
     file.CurrentOutputPath =
         OutputPaths::plannedOutputPath(m_globals.OutDir, item.fullPath(), m_program.outputExtension);
-    file.PercentColumn = m_percentColumn;
     JobOwner &owner = *this;
-    m_jobs.push_back(std::make_unique<ConversionJob>(m_program, file, owner,
+    m_jobs.push_back(std::make_unique<ConversionJob>(m_program, file, m_tableLayout, owner,
                                                      [this](std::exception_ptr error) { m_host.reportError(error); }));
     ConversionJob &job = *m_jobs.back();
     try {
@@ -391,8 +390,6 @@ bool BatchController::batchComplete() const
 
 void BatchController::jobEnded(ConversionJob &job)
 {
-    if (job.file().PercentColumn != 0)
-        m_percentColumn = job.file().PercentColumn;
     const auto found = std::find_if(m_jobs.begin(), m_jobs.end(), [&](const auto &item) { return item.get() == &job; });
     if (found != m_jobs.end()) {
         m_endedJobs.push_back(std::move(*found));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "conversionjob.h"
+#include "encoderoutputparser.h"
 
 #include <QMetaObject>
 #include <QSet>
@@ -98,8 +99,8 @@ private:
     std::vector<std::unique_ptr<ConversionJob>> m_endedJobs;
     /** Sources started in this batch: a file that failed is not started again. */
     QSet<QString> m_started;
-    /** Found in the first progress table of the program's run and handed to every later file. */
-    qint32 m_percentColumn = 0;
+    /** Found in the first progress table of the program's run and read by every later file. */
+    ProgressTableLayout m_tableLayout;
     bool m_running = false;
     /** A start of the next files has been posted and has not run yet. */
     bool m_startPending = false;

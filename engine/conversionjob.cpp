@@ -27,15 +27,15 @@ std::optional<std::tuple<qint64, qint64, quint64>> stampOf(const QString &path)
 
 } // namespace
 
-ConversionJob::ConversionJob(const ProgramDescription &program, const TFileProgress &file, JobOwner &owner,
-                             TRedirector::ErrorHook onError)
+ConversionJob::ConversionJob(const ProgramDescription &program, const TFileProgress &file, ProgressTableLayout &layout,
+                             JobOwner &owner, TRedirector::ErrorHook onError)
     : m_program(program)
     , m_file(file)
     , m_owner(owner)
 {
     ParserEvents &events = *this;
     if (program.isEncoder())
-        m_parser = std::make_unique<EncoderOutputParser>(m_file, events);
+        m_parser = std::make_unique<EncoderOutputParser>(m_file, events, layout);
     else
         m_parser = std::make_unique<DecoderOutputParser>(m_file, events);
     m_runner.OnError = std::move(onError);

@@ -15,6 +15,7 @@
 class ConversionJob;
 class OutputParser;
 struct FileSummary;
+struct ProgressTableLayout;
 struct ProgramDescription;
 
 /** What a job reports to whoever runs it. Every report arrives on the thread that started the job. */
@@ -44,11 +45,11 @@ class ConversionJob final : private ParserEvents
 {
 public:
     /**
-     * file: a fresh progress with the row's paths and size, and the table column earlier files found; the
-     * converter's reports fill in the rest.
+     * file: a fresh progress with the row's paths and size; the converter's reports fill in the rest.
+     * layout: the progress table's columns, shared by every file of the program's run.
      */
-    ConversionJob(const ProgramDescription &program, const TFileProgress &file, JobOwner &owner,
-                  TRedirector::ErrorHook onError);
+    ConversionJob(const ProgramDescription &program, const TFileProgress &file, ProgressTableLayout &layout,
+                  JobOwner &owner, TRedirector::ErrorHook onError);
     ~ConversionJob() override;
     Q_DISABLE_COPY_MOVE(ConversionJob)
 

@@ -46,6 +46,11 @@ bool isClosingRule(const QString &plainLine)
 
 } // namespace
 
+EncoderOutputParser::EncoderOutputParser(TFileProgress &file, ParserEvents &events, ProgressTableLayout &layout)
+    : OutputParser(file, events)
+    , m_layout(layout)
+{}
+
 void EncoderOutputParser::chunkStarted()
 {
     m_statisticsNote.clear();
@@ -155,10 +160,10 @@ void EncoderOutputParser::tableLine(const QString &line, qsizetype lineCount)
 
 void EncoderOutputParser::progressStep(const QString &line, qsizetype lineCount)
 {
-    if (m_file.PercentColumn == 0)
-        m_file.PercentColumn = qint32(line.indexOf(u'%') + 1) - 3;
+    if (m_layout.PercentColumn == 0)
+        m_layout.PercentColumn = qint32(line.indexOf(u'%') + 1) - 3;
 
-    QString field = Text::trimmed(line.mid(std::max(m_file.PercentColumn, 1) - 1, 3));
+    QString field = Text::trimmed(line.mid(std::max(m_layout.PercentColumn, 1) - 1, 3));
     if (field.startsWith(u'('))
         field.remove(0, 1);
     const qint64 percent = BatchFigures::decimalOrZero(field);

@@ -3,6 +3,16 @@
 #include "outputparser.h"
 
 /**
+ * Where LAME's progress table keeps its figures. Found in the first table of the program's run and kept for
+ * every later file, which is read by the same columns; files that convert at once share it.
+ */
+struct ProgressTableLayout
+{
+    /** The 1-based column of the percentage; 0 until a table has shown it. */
+    qint32 PercentColumn = 0;
+};
+
+/**
  * The encoder's reading of LAME's output: the "Encoding " line names the file, the progress table reports
  * progress, and the statistics at the end are lines for the run log. Older LAME closes with a
  * "----- bitrate statistics -----" block; LAME 3.100 closes with the last of its histogram blocks instead.
@@ -10,7 +20,8 @@
 class EncoderOutputParser final : public OutputParser
 {
 public:
-    using OutputParser::OutputParser;
+    /** layout: the table's columns as earlier files found them; the parser fills in what it finds first. */
+    EncoderOutputParser(TFileProgress &file, ParserEvents &events, ProgressTableLayout &layout);
 
     /**
      * Whether the line has the progress table's shape: "frames/total", "(nn%)" and the "|" fields. LAME also
@@ -44,6 +55,7 @@ private:
     /** Where the current file's output stands in LAME 3.100's closing histogram block. */
     enum class FinalBlock { NotYet, Copying, Over };
     FinalBlock m_finalBlock = FinalBlock::NotYet;
+    ProgressTableLayout &m_layout;
     /** The last progress line before the statistics block, for the file's summary line; one chunk long. */
     QString m_statisticsNote;
 };

@@ -2,6 +2,7 @@
 
 // What the fuzz targets share: the input cut into chunks, and a scratch file for the readers that read files.
 
+#include "encoderoutputparser.h"
 #include "parserevents.h"
 #include "tglobalvars.h"
 
@@ -14,6 +15,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <type_traits>
 
 namespace FuzzSupport {
 
@@ -58,7 +60,13 @@ TFileProgress parsedChunks(const uint8_t *data, size_t size)
 {
     TFileProgress file;
     IgnoredEvents events;
-    Parser parser(file, events);
+    ProgressTableLayout layout;
+    Parser parser = [&] {
+        if constexpr (std::is_constructible_v<Parser, TFileProgress &, ParserEvents &, ProgressTableLayout &>)
+            return Parser(file, events, layout);
+        else
+            return Parser(file, events);
+    }();
     for (const QByteArray &chunk : chunks(data, size))
         parser.ConverterOutput(chunk.constData(), quint32(chunk.size()));
     return file;

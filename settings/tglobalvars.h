@@ -75,8 +75,6 @@ struct TFileProgress
     qint32 SamplesPerFrame = 0;
     /** The converter's last line that was neither progress nor statistics: what it said before it gave up. */
     QString LastWords;
-    /** Column of the percentage in the progress lines, found once per program run and handed to each file. */
-    qint32 PercentColumn = 0;
 };
 
 /**

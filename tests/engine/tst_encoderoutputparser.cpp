@@ -21,7 +21,8 @@ struct Fixture
 {
     TFileProgress file;
     RecordingParserEvents events;
-    EncoderOutputParser parser{file, events};
+    ProgressTableLayout layout;
+    EncoderOutputParser parser{file, events, layout};
 
     void feed(const QByteArray &chunk) { parser.ConverterOutput(chunk.constData(), quint32(chunk.size())); }
     void feed(const QString &text) { feed(text.toLocal8Bit()); }
@@ -108,7 +109,7 @@ void TestEncoderOutputParser::capturedOutput_asItArrived()
     QCOMPARE(f.file.OutputRate, 44100);
     QCOMPARE(f.file.SamplesPerFrame, 1152);
     QCOMPARE(f.events.named, 1);
-    QCOMPARE(f.file.PercentColumn, 15);
+    QCOMPARE(f.layout.PercentColumn, 15);
     QCOMPARE(f.file.CurrentPercent, 100);
     QVERIFY(f.events.progressSteps > 0);
     QVERIFY(!f.events.stop);
@@ -145,10 +146,10 @@ void TestEncoderOutputParser::percentColumn_fixedOnceAndRead()
     Fixture f;
     f.enterTable();
     f.feed(progressLine("   100/767    (13%)") + "\r");
-    QCOMPARE(f.file.PercentColumn, 15);
+    QCOMPARE(f.layout.PercentColumn, 15);
     QCOMPARE(f.file.CurrentPercent, 13);
     f.feed(progressLine(field) + "\r");
-    QCOMPARE(f.file.PercentColumn, 15);
+    QCOMPARE(f.layout.PercentColumn, 15);
     QCOMPARE(f.file.CurrentPercent, percent);
     QCOMPARE(f.file.LastProgressLine, progressLine(field));
 }
