@@ -40,8 +40,6 @@ struct ProgramDescription
     QString decodeCaption;
     QString decodeHint;
     QString closeAppCaption;
-    int closeAppWidth;
-    int remainingLabelLeft;
     QString idleNoFiles;
     QString idleOneFile;
     /** "%1" takes the number of rows. */

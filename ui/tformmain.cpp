@@ -3,7 +3,7 @@
 #include "apperror.h"
 #include "artwork.h"
 #include "batchcontroller.h"
-#include "batchtexts.h"
+#include "dialogtexts.h"
 #include "filefacts.h"
 #include "fileintake.h"
 #include "filelistmodel.h"
@@ -47,6 +47,18 @@
 #include <QUrl>
 
 namespace {
+
+/** Where the two programs' windows differ: their texts have different lengths. */
+struct ProgramGeometry
+{
+    int closeAppWidth;
+    int remainingLabelLeft;
+};
+
+ProgramGeometry programGeometry(const ProgramDescription &program)
+{
+    return program.isEncoder() ? ProgramGeometry{159, 104} : ProgramGeometry{151, 112};
+}
 
 const QSize DesignClientSize(452, 261);
 const QPoint DesignPosition(194, 107);
@@ -272,7 +284,7 @@ void TFormMain::createStatusArea()
     LabelRemainingLabel = makeLabel(this, tr("Remaining time:"));
     m_layout.place(LabelRemainingLabel, {10, 198, 0, 0}, AnchoredLayout::Left | AnchoredLayout::Bottom);
     LabelBatchRemaining = makeLabel(this);
-    m_layout.place(LabelBatchRemaining, {m_program.remainingLabelLeft, 198, 137, 16},
+    m_layout.place(LabelBatchRemaining, {programGeometry(m_program).remainingLabelLeft, 198, 137, 16},
                    AnchoredLayout::Left | AnchoredLayout::Bottom);
     LabelBatch = makeLabel(this);
     LabelBatch->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -301,7 +313,7 @@ void TFormMain::createBottomControls()
 
     CheckBoxCloseApp = new QCheckBox(m_program.closeAppCaption, this);
     // The caption is never cut where the desktop's font is wider than the one the window was drawn for.
-    const int closeAppWidth = std::max(m_program.closeAppWidth, CheckBoxCloseApp->sizeHint().width());
+    const int closeAppWidth = std::max(programGeometry(m_program).closeAppWidth, CheckBoxCloseApp->sizeHint().width());
     m_layout.place(CheckBoxCloseApp, {10, 238, closeAppWidth, 17}, AnchoredLayout::Left | AnchoredLayout::Bottom);
     // Mouse and keyboard both toggle the box; either way the setting follows it.
     connect(CheckBoxCloseApp, &QCheckBox::toggled, this, [this](bool checked) { m_globals.ExitWhenDone = checked; });
@@ -656,13 +668,13 @@ void TFormMain::tellStartRefused(StartRefusal refusal, const QString &detail)
     const int hint = MessageBoxFlags::IconExclamation | MessageBoxFlags::Ok;
     switch (refusal) {
     case StartRefusal::ConverterMissing:
-        ShowAppMessageBox(BatchTexts::ConverterMissing.arg(detail), BatchTexts::HintCaption, hint);
+        ShowAppMessageBox(DialogTexts::ConverterMissing.arg(detail), DialogTexts::HintCaption, hint);
         break;
     case StartRefusal::NoFiles:
-        ShowAppMessageBox(m_program.noFilesToConvert, BatchTexts::HintCaption, hint);
+        ShowAppMessageBox(m_program.noFilesToConvert, DialogTexts::HintCaption, hint);
         break;
     case StartRefusal::SameInputAndOutput:
-        ShowCustomMessageDlg(BatchTexts::SameInputOutput, BatchTexts::InformationCaption, DialogKind::Information, {},
+        ShowCustomMessageDlg(DialogTexts::SameInputOutput, DialogTexts::InformationCaption, DialogKind::Information, {},
                              DialogButton::Ok);
         break;
     }
@@ -671,7 +683,7 @@ void TFormMain::tellStartRefused(StartRefusal refusal, const QString &detail)
 OverwriteAnswer TFormMain::askOverwrite(const QString &outputPath)
 {
     switch (ShowCustomMessageDlg(
-        BatchTexts::OverwriteQuestion.arg(outputPath), BatchTexts::OverwriteCaption, DialogKind::Confirmation, {},
+        DialogTexts::OverwriteQuestion.arg(outputPath), DialogTexts::OverwriteCaption, DialogKind::Confirmation, {},
         DialogButton::Yes | DialogButton::No | DialogButton::Cancel | DialogButton::YesToAll)) {
     case DialogResult::Yes:
         return OverwriteAnswer::Yes;
@@ -685,8 +697,8 @@ OverwriteAnswer TFormMain::askOverwrite(const QString &outputPath)
 StopAnswer TFormMain::askStop()
 {
     // "Stop now" and "When done" stand on the Yes and No buttons; Cancel keeps its own caption.
-    switch (ShowCustomMessageDlg(m_program.cancelQuestion, BatchTexts::QuestionCaption, DialogKind::Confirmation,
-                                 {BatchTexts::StopNow, BatchTexts::WhenDone},
+    switch (ShowCustomMessageDlg(m_program.cancelQuestion, DialogTexts::QuestionCaption, DialogKind::Confirmation,
+                                 {DialogTexts::StopNow, DialogTexts::WhenDone},
                                  DialogButton::Yes | DialogButton::No | DialogButton::Cancel)) {
     case DialogResult::Yes:
         return StopAnswer::StopNow;
@@ -699,13 +711,13 @@ StopAnswer TFormMain::askStop()
 
 bool TFormMain::askAbortAndExit()
 {
-    return ShowCustomMessageDlg(BatchTexts::AbortQuestion, BatchTexts::WarningCaption, DialogKind::Warning, {},
+    return ShowCustomMessageDlg(DialogTexts::AbortQuestion, DialogTexts::WarningCaption, DialogKind::Warning, {},
                                 DialogButton::Ok | DialogButton::Cancel) == DialogResult::Ok;
 }
 
 bool TFormMain::askViewLog()
 {
-    return ShowAppMessageBox(BatchTexts::ViewLogQuestion, BatchTexts::ViewLogCaption,
+    return ShowAppMessageBox(DialogTexts::ViewLogQuestion, DialogTexts::ViewLogCaption,
                              MessageBoxFlags::IconExclamation | MessageBoxFlags::YesNoCancel) == DialogResult::Yes;
 }
 
