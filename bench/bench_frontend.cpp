@@ -6,6 +6,7 @@
 // --seconds S makes the files S seconds long instead of 10.
 //   bench_frontend [--jobs N] [--seconds S] [--latency] [--hidden] [--no-list] [--paints]
 //   (runs on the platform Qt picks: offscreen, or a display under xvfb-run)
+#include "batchcontroller.h"
 #include "filelistmodel.h"
 #include "filelistview.h"
 #include "programdescription.h"
@@ -115,8 +116,8 @@ int main(int argc, char *argv[])
     const double children = cpu(RUSAGE_CHILDREN) - childrenBefore;
     std::printf("%s, Jobs=%d: %d files done in %.2f s; front end CPU %.3f s (%.3f s in the kernel) = %.2f %% of the "
                 "converter's %.2f s\n",
-                qPrintable(QGuiApplication::platformName()), window.globals().Jobs, window.globals().DoneCount, wall,
-                self, systemCpu() - systemBefore, 100.0 * self / children, children);
+                qPrintable(QGuiApplication::platformName()), window.globals().Jobs, window.batch().run().DoneCount(),
+                wall, self, systemCpu() - systemBefore, 100.0 * self / children, children);
     sampler.stop();
     if (!delays.empty()) {
         std::sort(delays.begin(), delays.end());

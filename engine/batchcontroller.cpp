@@ -56,7 +56,7 @@ QEvent::Type startNextEvent(const ProgramDescription &program)
 
 } // namespace
 
-BatchController::BatchController(const ProgramDescription &program, TGlobalVars &globals, const TMP3Settings &mp3,
+BatchController::BatchController(const ProgramDescription &program, const TGlobalVars &globals, const TMP3Settings &mp3,
                                  FileListModel &fileList, BatchHost &host, const QString &programFolder)
     : m_program(program)
     , m_globals(globals)
@@ -65,15 +65,10 @@ BatchController::BatchController(const ProgramDescription &program, TGlobalVars 
     , m_host(host)
     , m_programFolder(programFolder)
 {
-    m_added = QObject::connect(&fileList, &FileListModel::fileAdded, [this](qint64 size) {
-        m_globals.TotalFiles += 1;
-        m_globals.TotalBytes += size;
-    });
-    m_withdrawn = QObject::connect(&fileList, &FileListModel::fileWithdrawn, [this](qint64 size) {
-        m_globals.TotalFiles -= 1;
-        m_globals.TotalBytes -= size;
-    });
-    m_completion = std::make_unique<ConversionCompletion>(program, globals, globals, fileList, host, programFolder);
+    m_added = QObject::connect(&fileList, &FileListModel::fileAdded, [this](qint64 size) { m_run.fileJoined(size); });
+    m_withdrawn =
+        QObject::connect(&fileList, &FileListModel::fileWithdrawn, [this](qint64 size) { m_run.fileWithdrawn(size); });
+    m_completion = std::make_unique<ConversionCompletion>(program, globals, m_run, fileList, host, programFolder);
     m_receiver = std::make_unique<StartNextReceiver>(startNextEvent(program), [this] {
         reportingErrors([this] { startNextRequested(); },
                         [this](std::exception_ptr error) { m_host.reportError(error); });
@@ -173,19 +168,10 @@ bool BatchController::startChecksPass()
 void BatchController::RunBatch()
 {
     m_host.setTrayTip(BatchTexts::Starting);
-    m_globals.AnyError = false;
-    m_globals.StopWhenDone = false;
-    m_globals.RunLog.clear();
-    m_globals.TotalFiles = m_fileList.rowCount();
-    m_globals.DoneCount = 0;
-    m_globals.FailCount = 0;
-    m_globals.TotalBytes = 0;
+    qint64 totalBytes = 0;
     for (int row = 0; row < m_fileList.rowCount(); ++row)
-        m_globals.TotalBytes += m_fileList.item(row).Size;
-    m_globals.DoneBytes = 0;
-    m_globals.ProgressBytes = 0;
-    m_globals.BatchStart = QDateTime::currentDateTime();
-    m_globals.BatchState = BatchStates::Running;
+        totalBytes += m_fileList.item(row).Size;
+    m_run.begin(m_fileList.rowCount(), totalBytes, QDateTime::currentDateTime());
     m_completion->batchStarted();
     m_started.clear();
     m_running = true;
@@ -201,10 +187,7 @@ void BatchController::RunBatch()
 
     // Every runner callback, start message and user command of the batch is handled in here. The pump also
     // ends when nothing is left that could move the batch on, so no fault can leave it waiting for ever.
-    const auto stoppedOrFinished = [this] {
-        return m_globals.BatchState == BatchStates::StoppedNow || m_globals.BatchState == BatchStates::Finished;
-    };
-    while (!stoppedOrFinished() && (anyConverterActive() || m_startPending))
+    while (!m_run.isStoppedOrFinished() && (anyConverterActive() || m_startPending))
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
 
     // Files cut short by a stop keep the lines they wrote in the log, as every other file does.
@@ -213,7 +196,7 @@ void BatchController::RunBatch()
         m_completion->fileEnded(*job);
     }
     m_jobs.clear();
-    if (!stoppedOrFinished())
+    if (!m_run.isStoppedOrFinished())
         m_completion->finishBatch();
     m_running = false;
     endOfBatch();
@@ -222,18 +205,17 @@ void BatchController::RunBatch()
 void BatchController::endOfBatch()
 {
     // When the window is closing there is nobody left to ask; the log is kept all the same.
-    if (m_globals.AnyError && !m_closing && m_host.askViewLog())
-        m_host.showLog(m_globals.RunLog);
+    if (m_run.AnyError() && !m_closing && m_host.askViewLog())
+        m_host.showLog(m_run.RunLog());
     // The log of a batch with errors matters most: it is written whether or not the user looked at it.
     reportingErrors([this] { writeLogFile(); }, [this](std::exception_ptr error) { m_host.reportError(error); });
-    if (!m_globals.AnyError && !m_closing && m_host.exitWhenDoneTicked() &&
-        m_globals.BatchState == BatchStates::Finished)
+    if (!m_run.AnyError() && !m_closing && m_host.exitWhenDoneTicked() && m_run.BatchState() == BatchStates::Finished)
         m_host.closeWindow();
 }
 
 void BatchController::writeLogFile()
 {
-    FileWriter::replaceContentOrRaise(m_programFolder + m_program.logFileName, Text::joinCrLf(m_globals.RunLog));
+    FileWriter::replaceContentOrRaise(m_programFolder + m_program.logFileName, Text::joinCrLf(m_run.RunLog()));
 }
 
 QString BatchController::commandLine(const TFileItem &item, const QString &outputPath) const
@@ -262,7 +244,7 @@ void BatchController::startNextRequested()
 void BatchController::startJobs()
 {
     // A message still queued when the batch was stopped, is stopping or has ended starts nothing.
-    while (m_globals.BatchState == BatchStates::Running && activeJobCount() < jobLimit()) {
+    while (m_run.BatchState() == BatchStates::Running && activeJobCount() < jobLimit()) {
         const int row = nextRow();
         if (row < 0)
             return;
@@ -324,8 +306,8 @@ void BatchController::startRow(int row)
 void BatchController::showWorkingOn()
 {
     const QStringList names = convertingNames();
-    const qint32 first = m_globals.DoneCount + m_globals.FailCount + 1;
-    const QString total = QString::number(m_globals.TotalFiles);
+    const qint32 first = m_run.DoneCount() + m_run.FailCount() + 1;
+    const QString total = QString::number(m_run.TotalFiles());
     // One arg() call each: a file name holding "%1" must stay as it is.
     if (names.size() <= 1) {
         m_host.setWorkingText(BatchTexts::WorkingOn.arg(QString::number(first), total, names.value(0)));
@@ -340,17 +322,17 @@ void BatchController::showWorkingOn()
 
 void BatchController::updateBatchFigures()
 {
-    qint64 progress = m_globals.DoneBytes;
+    qint64 progress = m_run.DoneBytes();
     for (const TFileProgress *file : convertingFiles())
         progress += file->CurrentFileSize * file->CurrentPercent / 100;
-    m_globals.ProgressBytes = progress;
-    BatchFigures::showBatchPercent(m_globals, m_host);
+    m_run.setProgress(progress);
+    BatchFigures::showBatchPercent(m_run.BatchPercent(), m_host);
 }
 
 void BatchController::showRemainingTime()
 {
-    m_host.setRemainingText(BatchFigures::remainingText(m_globals.TotalBytes, m_globals.ProgressBytes,
-                                                        BatchFigures::elapsedDays(m_globals.BatchStart)));
+    m_host.setRemainingText(BatchFigures::remainingText(m_run.TotalBytes(), m_run.ProgressBytes(),
+                                                        BatchFigures::elapsedDays(m_run.BatchStart())));
 }
 
 void BatchController::jobNamedFile(ConversionJob &)
@@ -364,9 +346,9 @@ bool BatchController::jobProgressed(ConversionJob &job)
     const TFileProgress &file = job.file();
     if (const QStringList names = convertingNames(); names.size() > 1) {
         m_host.setTrayTip(BatchTexts::TrayProgressSeveral.arg(names.join(QStringLiteral(", ")),
-                                                              QString::number(m_globals.BatchPercent)));
+                                                              QString::number(m_run.BatchPercent())));
     } else {
-        const qint32 percent = m_program.trayShowsBatchPercent ? m_globals.BatchPercent : file.CurrentPercent;
+        const qint32 percent = m_program.trayShowsBatchPercent ? m_run.BatchPercent() : file.CurrentPercent;
         m_host.setTrayTip(BatchTexts::TrayProgress.arg(file.CurrentFileName, QString::number(percent)));
     }
     // Files added or removed during the run change the count the status line shows.
@@ -374,7 +356,7 @@ bool BatchController::jobProgressed(ConversionJob &job)
         showWorkingOn();
         m_fileList.FListChanged = false;
     }
-    return m_globals.ProgressBytes > 0;
+    return m_run.ProgressBytes() > 0;
 }
 
 void BatchController::jobRemainingDue(ConversionJob &)
@@ -384,7 +366,7 @@ void BatchController::jobRemainingDue(ConversionJob &)
 
 bool BatchController::batchComplete() const
 {
-    return m_globals.StopWhenDone || m_globals.DoneCount + m_globals.FailCount == m_globals.TotalFiles ||
+    return m_run.StopWhenDone() || m_run.DoneCount() + m_run.FailCount() == m_run.TotalFiles() ||
            m_fileList.rowCount() == 0 || (activeJobCount() == 0 && nextRow() < 0);
 }
 
@@ -396,9 +378,9 @@ void BatchController::jobEnded(ConversionJob &job)
         m_jobs.erase(found);
     }
     m_completion->fileEnded(job);
-    if (m_globals.BatchState == BatchStates::StoppedNow)
+    if (m_run.BatchState() == BatchStates::StoppedNow)
         return;
-    m_globals.DoneBytes += job.file().CurrentFileSize;
+    m_run.fileEnded(job.file().CurrentFileSize);
     if (batchComplete()) {
         // Files still converting end the batch when the last of them is over.
         if (activeJobCount() == 0)
@@ -406,7 +388,7 @@ void BatchController::jobEnded(ConversionJob &job)
         return;
     }
     updateBatchFigures();
-    if (m_globals.ProgressBytes > 0)
+    if (m_run.ProgressBytes() > 0)
         showRemainingTime();
     if (activeJobCount() > 0)
         showWorkingOn();
@@ -415,26 +397,15 @@ void BatchController::jobEnded(ConversionJob &job)
 
 void BatchController::ActionCancelExecute()
 {
-    if (m_globals.BatchState != BatchStates::Running && m_globals.BatchState != BatchStates::StopWhenDone)
+    if (m_run.BatchState() != BatchStates::Running && m_run.BatchState() != BatchStates::StopWhenDone)
         return;
     const StopAnswer answer = m_host.askStop();
-    // The batch may have finished while the question was open.
-    if (m_globals.BatchState != BatchStates::Finished) {
-        switch (answer) {
-        case StopAnswer::StopNow:
-            m_globals.BatchState = BatchStates::StoppedNow;
-            for (const auto &job : m_jobs)
-                job->stop();
-            break;
-        case StopAnswer::WhenDone:
-            m_globals.BatchState = BatchStates::StopWhenDone;
-            break;
-        case StopAnswer::GoOn:
-            m_globals.BatchState = BatchStates::Running;
-            break;
-        }
+    // The batch may have finished while the question was open: the record keeps it finished.
+    m_run.stopAnswered(answer);
+    if (m_run.BatchState() == BatchStates::StoppedNow) {
+        for (const auto &job : m_jobs)
+            job->stop();
     }
-    m_globals.StopWhenDone = answer == StopAnswer::WhenDone;
 }
 
 bool BatchController::FormCloseQuery()
@@ -445,7 +416,7 @@ bool BatchController::FormCloseQuery()
     if (!m_host.askAbortAndExit())
         return false;
     // The batch's pump ends on this state, so the program ends with its window.
-    m_globals.BatchState = BatchStates::StoppedNow;
+    m_run.stopNow();
     m_closing = m_running;
     for (const auto &job : m_jobs)
         job->stop();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "batchrun.h"
 #include "conversionjob.h"
 #include "encoderoutputparser.h"
 
@@ -28,7 +29,7 @@ struct TMP3Settings;
 class BatchController final : private JobOwner
 {
 public:
-    BatchController(const ProgramDescription &program, TGlobalVars &globals, const TMP3Settings &mp3,
+    BatchController(const ProgramDescription &program, const TGlobalVars &globals, const TMP3Settings &mp3,
                     FileListModel &fileList, BatchHost &host, const QString &programFolder);
     ~BatchController() override;
     Q_DISABLE_COPY_MOVE(BatchController)
@@ -46,6 +47,8 @@ public:
      * converter runs outside a batch: its jobs end with it.
      */
     bool isRunning() const { return m_running; }
+    /** The record of the running or the last batch. */
+    const BatchRun &run() const { return m_run; }
     /** Whether any converter runs right now. */
     bool anyConverterActive() const;
     /** The sources whose converters run right now. */
@@ -86,7 +89,9 @@ private:
     void jobEnded(ConversionJob &job) override;
 
     const ProgramDescription &m_program;
-    TGlobalVars &m_globals;
+    const TGlobalVars &m_globals;
+    /** The batch's record: only this controller and the completion it owns change it. */
+    BatchRun m_run;
     const TMP3Settings &m_mp3;
     FileListModel &m_fileList;
     BatchHost &m_host;

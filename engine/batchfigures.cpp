@@ -52,11 +52,10 @@ QString remainingText(qint64 totalBytes, qint64 progressBytes, double elapsed)
     return formatDuration(estimatedTotal - elapsed);
 }
 
-void showBatchPercent(TBatchRun &run, BatchDisplay &display)
+void showBatchPercent(qint32 batchPercent, BatchDisplay &display)
 {
-    run.BatchPercent = batchPercent(run.ProgressBytes, run.TotalBytes);
-    display.setBatchText(QString::number(run.BatchPercent) + u'%');
-    display.setGauge(gaugeValue(run.BatchPercent));
+    display.setBatchText(QString::number(batchPercent) + u'%');
+    display.setGauge(gaugeValue(batchPercent));
 }
 
 qint64 decimalOrZero(const QString &text)

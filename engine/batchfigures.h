@@ -3,7 +3,6 @@
 #include <QDateTime>
 #include <QString>
 
-struct TBatchRun;
 class BatchDisplay;
 
 /** The arithmetic of the batch's progress display. */
@@ -24,8 +23,8 @@ int gaugeValue(qint32 batchPercent);
 /** The remaining time: the estimated total (from the share done so far) minus what has elapsed. */
 QString remainingText(qint64 totalBytes, qint64 progressBytes, double elapsed);
 
-/** Recomputes BatchPercent from ProgressBytes and shows it in the batch label and the gauge. */
-void showBatchPercent(TBatchRun &run, BatchDisplay &display);
+/** Shows the batch's percentage in the batch label and the gauge. */
+void showBatchPercent(qint32 batchPercent, BatchDisplay &display);
 
 /** Decimal text, blanks before the digits allowed; anything else gives 0. */
 qint64 decimalOrZero(const QString &text);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "batchdisplay.h"
+#include "batchrun.h"
 
 #include <QStringList>
 
@@ -9,7 +10,6 @@
 /** The answers to "overwrite the existing output?". */
 enum class OverwriteAnswer { Yes, YesToAll, No };
 /** The answers to the Cancel command's question. */
-enum class StopAnswer { StopNow, WhenDone, GoOn };
 /** Why a batch could not start; the user is told in the program's words. */
 enum class StartRefusal { ConverterMissing, NoFiles, SameInputAndOutput };
 

@@ -3,6 +3,7 @@
 #include "apperror.h"
 #include "batchfigures.h"
 #include "batchhost.h"
+#include "batchrun.h"
 #include "batchtexts.h"
 #include "conversionjob.h"
 #include "filelistmodel.h"
@@ -14,7 +15,7 @@
 #include <QFile>
 #include <QFileInfo>
 
-ConversionCompletion::ConversionCompletion(const ProgramDescription &program, const TSettings &settings, TBatchRun &run,
+ConversionCompletion::ConversionCompletion(const ProgramDescription &program, const TSettings &settings, BatchRun &run,
                                            FileListModel &fileList, BatchHost &host, const QString &programFolder)
     : m_program(program)
     , m_settings(settings)
@@ -35,7 +36,7 @@ void ConversionCompletion::fileEnded(const ConversionJob &job)
     if (m_program.refreshesActionsWhenFileEnds)
         attempt([this] { m_host.refreshActions(); });
     logLines(job);
-    if (m_run.BatchState == BatchStates::StoppedNow) {
+    if (m_run.BatchState() == BatchStates::StoppedNow) {
         // A stopped run is cut short: nothing it wrote may look like a finished file. The row stays.
         removeOutputOf(job);
         return;
@@ -57,8 +58,8 @@ void ConversionCompletion::logLines(const ConversionJob &job)
 {
     // An empty line keeps each file's lines apart from the file before.
     if (m_filesLogged > 0)
-        m_run.RunLog.append(QString());
-    m_run.RunLog.append(job.logLines());
+        m_run.appendLog(QString());
+    m_run.appendLog(job.logLines());
     ++m_filesLogged;
 }
 
@@ -72,8 +73,8 @@ void ConversionCompletion::judgeDone(const ConversionJob &job)
             m_host.saveFileList();
     });
     attempt([&] { fileDone(job); });
-    m_run.DoneCount += 1;
-    if (m_run.DoneCount == m_run.TotalFiles) {
+    m_run.fileDone();
+    if (m_run.DoneCount() == m_run.TotalFiles()) {
         m_host.setBatchText(QStringLiteral("100%"));
         m_host.setGauge(0);
         m_host.setRemainingText(m_program.finishedLabel);
@@ -83,8 +84,7 @@ void ConversionCompletion::judgeDone(const ConversionJob &job)
 void ConversionCompletion::judgeFailed(const ConversionJob &job, const QString &failure)
 {
     const TFileProgress &file = job.file();
-    m_run.AnyError = true;
-    m_run.FailCount += 1;
+    m_run.fileFailed();
     attempt([&] {
         if (m_fileList.MoveFileRowToEnd(file.CurrentSourcePath))
             m_host.saveFileList();
@@ -97,8 +97,8 @@ void ConversionCompletion::judgeFailed(const ConversionJob &job, const QString &
     else
         removeOutputOf(job);
     // The reason first, in plain words, then the line that names the file.
-    m_run.RunLog.append(failure);
-    m_run.RunLog.append(m_program.errorLine.arg(file.CurrentSourcePath));
+    m_run.appendLog(failure);
+    m_run.appendLog(m_program.errorLine.arg(file.CurrentSourcePath));
 }
 
 void ConversionCompletion::finishBatch()
@@ -107,17 +107,17 @@ void ConversionCompletion::finishBatch()
         attempt([this] { m_host.playSound(m_programFolder + BatchTexts::CompletionSound); });
     if (m_settings.AutoOpen)
         attempt([this] { m_host.openFolder(m_settings.OutDir); });
-    m_run.BatchState = BatchStates::Finished;
-    m_run.RunLog.append(QString());
-    const QString elapsed = BatchFigures::formatDuration(BatchFigures::elapsedDays(m_run.BatchStart));
-    if (m_run.DoneCount == 1)
-        m_run.RunLog.append(m_program.doneOneFile.arg(elapsed));
+    m_run.finish();
+    m_run.appendLog(QString());
+    const QString elapsed = BatchFigures::formatDuration(BatchFigures::elapsedDays(m_run.BatchStart()));
+    if (m_run.DoneCount() == 1)
+        m_run.appendLog(m_program.doneOneFile.arg(elapsed));
     else
-        m_run.RunLog.append(m_program.doneFiles.arg(QString::number(m_run.DoneCount), elapsed));
-    if (m_run.FailCount == 1)
-        m_run.RunLog.append(m_program.failedOneFile);
-    else if (m_run.FailCount > 1)
-        m_run.RunLog.append(m_program.failedFiles.arg(m_run.FailCount));
+        m_run.appendLog(m_program.doneFiles.arg(QString::number(m_run.DoneCount()), elapsed));
+    if (m_run.FailCount() == 1)
+        m_run.appendLog(m_program.failedOneFile);
+    else if (m_run.FailCount() > 1)
+        m_run.appendLog(m_program.failedFiles.arg(m_run.FailCount()));
     m_host.setTrayTip(m_program.finishedTip);
 }
 
@@ -130,5 +130,5 @@ QString ConversionCompletion::summaryLine(const FileSummary &summary)
 void ConversionCompletion::fileDone(const ConversionJob &job)
 {
     if (const auto summary = job.fileSummary())
-        m_run.RunLog.append(summaryLine(*summary));
+        m_run.appendLog(summaryLine(*summary));
 }

@@ -9,7 +9,7 @@ class ConversionJob;
 struct FileSummary;
 class FileListModel;
 struct ProgramDescription;
-struct TBatchRun;
+class BatchRun;
 struct TSettings;
 
 /**
@@ -24,7 +24,7 @@ struct TSettings;
 class ConversionCompletion final
 {
 public:
-    ConversionCompletion(const ProgramDescription &program, const TSettings &settings, TBatchRun &run,
+    ConversionCompletion(const ProgramDescription &program, const TSettings &settings, BatchRun &run,
                          FileListModel &fileList, BatchHost &host, const QString &programFolder);
     ~ConversionCompletion() = default;
     Q_DISABLE_COPY_MOVE(ConversionCompletion)
@@ -56,7 +56,7 @@ private:
 
     const ProgramDescription &m_program;
     const TSettings &m_settings;
-    TBatchRun &m_run;
+    BatchRun &m_run;
     FileListModel &m_fileList;
     BatchHost &m_host;
     QString m_programFolder;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "fileprogress.h"
 #include "mpegaudio.h"
 #include "parserevents.h"
 #include "redirector.h"

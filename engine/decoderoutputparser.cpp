@@ -1,9 +1,9 @@
 #include "decoderoutputparser.h"
 
 #include "batchfigures.h"
+#include "fileprogress.h"
 #include "parserevents.h"
 #include "text.h"
-#include "tglobalvars.h"
 
 #include <cmath>
 #include <tuple>

@@ -1,9 +1,9 @@
 #include "encoderoutputparser.h"
 
 #include "batchfigures.h"
+#include "fileprogress.h"
 #include "parserevents.h"
 #include "text.h"
-#include "tglobalvars.h"
 
 #include <QRegularExpression>
 

@@ -1,8 +1,8 @@
 #include "outputparser.h"
 
+#include "fileprogress.h"
 #include "parserevents.h"
 #include "text.h"
-#include "tglobalvars.h"
 
 #include <cstring>
 

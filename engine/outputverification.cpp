@@ -1,7 +1,7 @@
 #include "outputverification.h"
 
 #include "failurereasons.h"
-#include "tglobalvars.h"
+#include "fileprogress.h"
 
 namespace OutputVerification {
 

@@ -3,8 +3,8 @@
 // What the fuzz targets share: the input cut into chunks, and a scratch file for the readers that read files.
 
 #include "encoderoutputparser.h"
+#include "fileprogress.h"
 #include "parserevents.h"
-#include "tglobalvars.h"
 
 #include <QByteArray>
 #include <QFile>

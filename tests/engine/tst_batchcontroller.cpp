@@ -65,7 +65,7 @@ void TestBatchController::startChecks_refuseInOrder()
     f.controller.ActionDecodeExecute();
     QCOMPARE(f.host.questions, (QStringList{"refused 0 " + f.dir.filePath("no converter"), "refused 1 ",
                                             "overwrite " + f.dir.filePath("a.mp3")}));
-    QCOMPARE(f.globals.BatchState, int(BatchStates::NotStarted));
+    QCOMPARE(f.run().BatchState(), int(BatchStates::NotStarted));
 }
 
 void TestBatchController::twoFiles_convertWithTheirLogLines()
@@ -74,10 +74,10 @@ void TestBatchController::twoFiles_convertWithTheirLogLines()
     f.add("a.wav");
     f.add("b.wav");
     f.controller.ActionDecodeExecute();
-    QCOMPARE(f.globals.BatchState, int(BatchStates::Finished));
+    QCOMPARE(f.run().BatchState(), int(BatchStates::Finished));
     QCOMPARE(f.fileList.rowCount(), 0);
-    QCOMPARE(f.globals.DoneCount, 2);
-    const QStringList &log = f.globals.RunLog;
+    QCOMPARE(f.run().DoneCount(), 2);
+    const QStringList &log = f.run().RunLog();
     QCOMPARE(log.size(), 2 * 5 + 1);
     QCOMPARE(log.at(3), QString("Encoded 78 samples in 0:00 (CPU: 0:00) (29.103 x)"));
     QCOMPARE(log.at(4), QString());
@@ -103,13 +103,13 @@ void TestBatchController::failingConverter_failsEveryFile()
     const QString b = f.add("b.wav");
     f.host.viewLog = true;
     f.controller.ActionDecodeExecute();
-    QCOMPARE(f.globals.FailCount, 2);
+    QCOMPARE(f.run().FailCount(), 2);
     QCOMPARE(f.fileList.fullPaths(), (QStringList{a, b}));
-    QVERIFY(f.globals.RunLog.contains("An error occurred while trying to encode \"" + a + "\"!"));
-    QCOMPARE(f.globals.RunLog.last(),
+    QVERIFY(f.run().RunLog().contains("An error occurred while trying to encode \"" + a + "\"!"));
+    QCOMPARE(f.run().RunLog().last(),
              QString("2 files couldn't be encoded, probably wrong format or using with other application."));
     QCOMPARE(f.host.questions, QStringList{"view log"});
-    QCOMPARE(f.host.shownLog, f.globals.RunLog);
+    QCOMPARE(f.host.shownLog, f.run().RunLog());
 }
 
 void TestBatchController::stopNow_leavesTheRow()
@@ -120,11 +120,11 @@ void TestBatchController::stopNow_leavesTheRow()
     f.host.stop = StopAnswer::StopNow;
     f.whileConverting([&] { f.controller.ActionCancelExecute(); });
     f.controller.ActionDecodeExecute();
-    QCOMPARE(f.globals.BatchState, int(BatchStates::StoppedNow));
+    QCOMPARE(f.run().BatchState(), int(BatchStates::StoppedNow));
     QCOMPARE(f.fileList.rowCount(), 2);
     QCOMPARE(f.fileList.fullPaths().first(), a);
     QVERIFY(!f.controller.anyConverterActive());
-    QCOMPARE(f.globals.DoneCount + f.globals.FailCount, 0);
+    QCOMPARE(f.run().DoneCount() + f.run().FailCount(), 0);
 }
 
 void TestBatchController::whenDone_stopsAfterTheFile()
@@ -135,9 +135,9 @@ void TestBatchController::whenDone_stopsAfterTheFile()
     f.host.stop = StopAnswer::WhenDone;
     f.whileConverting([&] { f.controller.ActionCancelExecute(); });
     f.controller.ActionDecodeExecute();
-    QCOMPARE(f.globals.BatchState, int(BatchStates::Finished));
+    QCOMPARE(f.run().BatchState(), int(BatchStates::Finished));
     QCOMPARE(f.fileList.fullPaths(), QStringList{b});
-    QVERIFY(f.globals.RunLog.last().startsWith("Encoded one file in "));
+    QVERIFY(f.run().RunLog().last().startsWith("Encoded one file in "));
 }
 
 void TestBatchController::decoder_rowAddedMidFile_recountsAtTheNextStep()
@@ -156,7 +156,7 @@ void TestBatchController::decoder_rowAddedMidFile_recountsAtTheNextStep()
     QCOMPARE(f.host.workingTexts.first(), QString("Working on file 1 of 2: \"a.mp3\""));
     QVERIFY2(f.host.workingTexts.contains("Working on file 1 of 3: \"a.mp3\""),
              qPrintable(f.host.workingTexts.join('|')));
-    QCOMPARE(f.globals.DoneCount, 3);
+    QCOMPARE(f.run().DoneCount(), 3);
     // The decoder's tooltip shows the batch's percentage: the first of three files of one size at its end.
     QVERIFY(f.host.trayTips.contains("Current file:a.mp3, Percent: 33%"));
     QCOMPARE(f.host.trayTips.last(), QString("Finished decode"));

@@ -1,6 +1,6 @@
 #include "decoderoutputparser.h"
+#include "fileprogress.h"
 #include "testsupport.h"
-#include "tglobalvars.h"
 
 #include <QTest>
 

@@ -1,7 +1,7 @@
 #include "conversioncompletion.h"
 #include "encoderoutputparser.h"
+#include "fileprogress.h"
 #include "testsupport.h"
-#include "tglobalvars.h"
 
 #include <QTest>
 

@@ -120,10 +120,10 @@ void TestParallelJobs::everyFileConverts_linesKeptPerFile()
         f.add(QStringLiteral("f%1.wav").arg(i), seconds.at(i));
     f.controller.ActionDecodeExecute();
 
-    QCOMPARE(f.globals.BatchState, int(BatchStates::Finished));
-    QCOMPARE(f.globals.DoneCount, int(seconds.size()));
+    QCOMPARE(f.run().BatchState(), int(BatchStates::Finished));
+    QCOMPARE(f.run().DoneCount(), int(seconds.size()));
     QCOMPARE(f.fileList.rowCount(), 0);
-    QList<QStringList> groups = logGroups(f.globals.RunLog);
+    QList<QStringList> groups = logGroups(f.run().RunLog());
     QCOMPARE(groups.size(), seconds.size() + 1);
     QVERIFY(groups.takeLast().first().startsWith("Encoded 5 files in "));
     QList<int> frames;
@@ -164,12 +164,12 @@ void TestParallelJobs::stopNow_killsEveryRunningConverter()
         2);
     f.controller.ActionDecodeExecute();
 
-    QCOMPARE(f.globals.BatchState, int(BatchStates::StoppedNow));
+    QCOMPARE(f.run().BatchState(), int(BatchStates::StoppedNow));
     QCOMPARE(killed.size(), 2);
     for (pid_t pid : killed)
         QVERIFY(processGone(pid));
     QCOMPARE(f.fileList.rowCount(), 3);
-    QCOMPARE(f.globals.DoneCount + f.globals.FailCount, 0);
+    QCOMPARE(f.run().DoneCount() + f.run().FailCount(), 0);
     QVERIFY(!QFileInfo::exists(f.dir.filePath("next.mp3")));
     QTest::qWait(200);
     QVERIFY(!f.controller.anyConverterActive());
@@ -185,11 +185,11 @@ void TestParallelJobs::whenDone_finishesTheRunningFilesOnly()
     f.whileConverting([&] { f.controller.ActionCancelExecute(); }, 2);
     f.controller.ActionDecodeExecute();
 
-    QCOMPARE(f.globals.BatchState, int(BatchStates::Finished));
-    QCOMPARE(f.globals.DoneCount, 2);
+    QCOMPARE(f.run().BatchState(), int(BatchStates::Finished));
+    QCOMPARE(f.run().DoneCount(), 2);
     QCOMPARE(f.fileList.fullPaths(), QStringList{next});
     QVERIFY(!QFileInfo::exists(f.dir.filePath("next.mp3")));
-    QVERIFY(f.globals.RunLog.last().startsWith("Encoded 2 files in "));
+    QVERIFY(f.run().RunLog().last().startsWith("Encoded 2 files in "));
 }
 
 void TestParallelJobs::closing_asksOnceAndStopsEveryConverter()
@@ -231,12 +231,12 @@ void TestParallelJobs::oneJobKilled_theOthersGoOn()
         2);
     f.controller.ActionDecodeExecute();
 
-    QCOMPARE(f.globals.BatchState, int(BatchStates::Finished));
-    QCOMPARE(f.globals.DoneCount, 2);
-    QCOMPARE(f.globals.FailCount, 1);
+    QCOMPARE(f.run().BatchState(), int(BatchStates::Finished));
+    QCOMPARE(f.run().DoneCount(), 2);
+    QCOMPARE(f.run().FailCount(), 1);
     QCOMPARE(f.fileList.fullPaths(), QStringList{doomed});
     QVERIFY(QFileInfo::exists(doomed));
-    QVERIFY(f.globals.RunLog.contains("An error occurred while trying to encode \"" + doomed + "\"!"));
+    QVERIFY(f.run().RunLog().contains("An error occurred while trying to encode \"" + doomed + "\"!"));
     QVERIFY(QFileInfo(f.dir.filePath("b.mp3")).size() > 0);
     QVERIFY(QFileInfo(f.dir.filePath("c.mp3")).size() > 0);
 }
@@ -259,7 +259,7 @@ void TestParallelJobs::oneOutputName_waitsForTheOther()
     };
     f.controller.ActionDecodeExecute();
 
-    QCOMPARE(f.globals.DoneCount, 3);
+    QCOMPARE(f.run().DoneCount(), 3);
     QVERIFY(!sideBySide);
     QCOMPARE(mostAtOnce, 2); // b.wav ran beside one of them
     QVERIFY(QFileInfo(f.dir.filePath("out/a.mp3")).size() > 0);

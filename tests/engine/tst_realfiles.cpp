@@ -68,9 +68,9 @@ struct Fixture : SessionFixture
     QString path(const QString &name) const { return dir.filePath(name); }
     QString errorLine(const QString &name) const
     {
-        return globals.RunLog.isEmpty() ? QString() : session.program().errorLine.arg(path(name));
+        return run().RunLog().isEmpty() ? QString() : session.program().errorLine.arg(path(name));
     }
-    QString reason(const QString &name) const { return reasonFor(globals.RunLog, errorLine(name)); }
+    QString reason(const QString &name) const { return reasonFor(run().RunLog(), errorLine(name)); }
 };
 
 } // namespace
@@ -127,8 +127,8 @@ void TestRealFiles::decoder_onlyMpegAudioConverts()
     const QByteArray cut = readAll(f.path("cut.mp3"));
 
     f.controller.ActionDecodeExecute();
-    QCOMPARE(f.globals.DoneCount, 1);
-    QCOMPARE(f.globals.FailCount, int(failing.size()) + 1);
+    QCOMPARE(f.run().DoneCount(), 1);
+    QCOMPARE(f.run().FailCount(), int(failing.size()) + 1);
     QVERIFY(!QFileInfo::exists(f.path("real.mp3")));
     QVERIFY(qAbs(TestSupport::wavFrames(f.path("real.wav")) - 3 * 44100) < 1152);
     for (const auto &[name, reason] : failing) {
@@ -173,8 +173,8 @@ void TestRealFiles::encoder_formatsLameReads_convertWhole()
     QVERIFY(f.fileList.AddFile(f.path("streamed.wav")));
 
     f.controller.ActionDecodeExecute();
-    QCOMPARE(f.globals.FailCount, 0);
-    QCOMPARE(f.globals.DoneCount, int(formats.size()) + 1);
+    QCOMPARE(f.run().FailCount(), 0);
+    QCOMPARE(f.run().DoneCount(), int(formats.size()) + 1);
     for (const QStringList &format : formats + QList<QStringList>{{"streamed.wav"}}) {
         QVERIFY2(!QFileInfo::exists(f.path(format.first())), qPrintable(format.first()));
         const double seconds = mp3Seconds(f.path(format.first()).replace(".wav", ".mp3"));
@@ -217,8 +217,8 @@ void TestRealFiles::encoder_formatsLameMisreads_failAndStay()
         QVERIFY2(!QFileInfo::exists(f.path(name).replace(".wav", ".mp3")), qPrintable(name));
         QCOMPARE(f.reason(name), reason);
     }
-    QCOMPARE(f.globals.FailCount, int(failing.size()));
-    QCOMPARE(f.globals.DoneCount, 2);
+    QCOMPARE(f.run().FailCount(), int(failing.size()));
+    QCOMPARE(f.run().DoneCount(), 2);
     QVERIFY(!QFileInfo::exists(f.path("whole.wav")));
     QVERIFY(QFileInfo(f.path("silence.mp3")).size() > 0);
     QCOMPARE(f.fileList.rowCount(), failing.size());
@@ -233,7 +233,7 @@ void TestRealFiles::folderAtTheOutput_isNoFileToOverwrite()
 
     f.controller.ActionDecodeExecute();
     QCOMPARE(f.host.questions, QStringList{"view log"}); // no "Overwrite file?" for a folder
-    QCOMPARE(f.globals.FailCount, 1);
+    QCOMPARE(f.run().FailCount(), 1);
     QVERIFY(QFileInfo::exists(f.path("song.wav")));
     QCOMPARE(readAll(f.path("song.mp3/inside.txt")), QByteArray("keep me"));
     QVERIFY2(f.reason("song.wav").startsWith("LAME ended with status "), qPrintable(f.reason("song.wav")));

@@ -2,10 +2,10 @@
 // small made-up files, each showing one way a file can be other than its name says.
 
 #include "filekind.h"
+#include "fileprogress.h"
 #include "files.h"
 #include "mpegaudio.h"
 #include "outputverification.h"
-#include "tglobalvars.h"
 #include "waveheader.h"
 #include "wavfile.h"
 

@@ -19,6 +19,7 @@ struct Fixture
 {
     QTemporaryDir dir;
     TGlobalVars globals;
+    BatchRun batchRun;
     std::unique_ptr<FileListModel> model;
 
     explicit Fixture(const ProgramDescription &program = ProgramDescription::tolvane())
@@ -26,8 +27,10 @@ struct Fixture
         globals.FileTypes = program.fileTypes;
         model = std::make_unique<FileListModel>(program, globals.FileTypes);
         model->setLocale(QLocale(QLocale::English, QLocale::UnitedStates));
-        TestSupport::keepListFigures(*model, globals);
+        TestSupport::keepListFigures(*model, batchRun);
     }
+
+    const BatchRun &run() const { return batchRun; }
 
     QString make(const QString &relative, qint64 size = 10, qint64 mtime = 1700000000)
     {
@@ -123,8 +126,8 @@ void TestFileListModel::addFile_keepsBatchFigures()
     Fixture f;
     f.model->AddFile(f.make("a.wav", 100));
     f.model->AddFile(f.make("b.wav", 3500000000));
-    QCOMPARE(f.globals.TotalFiles, 2);
-    QCOMPARE(f.globals.TotalBytes, qint64(3500000100));
+    QCOMPARE(f.run().TotalFiles(), 2);
+    QCOMPARE(f.run().TotalBytes(), qint64(3500000100));
     QVERIFY(f.model->FListChanged);
     QCOMPARE(f.model->data(f.model->index(1, FileListModel::SizeColumn), Qt::DisplayRole).toString(), QString("3.50G"));
 }
@@ -140,8 +143,8 @@ void TestFileListModel::remove_firstRowWhileConverting_staysAndIsSelected()
     QCOMPARE(result.selectRow, 0);
     QCOMPARE(f.names(), (QStringList{"a.wav", "c.wav"}));
     QCOMPARE(deleted.count(), 2);
-    QCOMPARE(f.globals.TotalFiles, 2);
-    QCOMPARE(f.globals.TotalBytes, qint64(20));
+    QCOMPARE(f.run().TotalFiles(), 2);
+    QCOMPARE(f.run().TotalBytes(), qint64(20));
     QVERIFY(f.model->FListChanged);
 }
 
@@ -184,8 +187,8 @@ void TestFileListModel::remove_firstRowWhenIdle_keepsFigures()
     const auto result = f.model->removeSelected({0}, {});
     QVERIFY(result.refusedName.isEmpty());
     QCOMPARE(f.names(), QStringList{"b.wav"});
-    QCOMPARE(f.globals.TotalFiles, 2); // the first row is the batch's current file: its figures stay
-    QCOMPARE(f.globals.TotalBytes, qint64(20));
+    QCOMPARE(f.run().TotalFiles(), 2); // the first row is the batch's current file: its figures stay
+    QCOMPARE(f.run().TotalBytes(), qint64(20));
 }
 
 void TestFileListModel::clear_noticesEveryRowAndKeepsFigures()
@@ -196,7 +199,7 @@ void TestFileListModel::clear_noticesEveryRowAndKeepsFigures()
     f.model->clear();
     QCOMPARE(f.model->rowCount(), 0);
     QCOMPARE(deleted.count(), 3);
-    QCOMPARE(f.globals.TotalFiles, 3);
+    QCOMPARE(f.run().TotalFiles(), 3);
     QVERIFY(f.model->AddFile(f.dir.filePath("a.wav"))); // the duplicate index forgot the rows
 }
 
@@ -293,7 +296,7 @@ void TestFileListModel::dragRow_landsBeforeTheTarget()
     Fixture f;
     f.fill(4);
     f.model->sortByColumnClick(FileListModel::NameColumn);
-    const qint64 bytes = f.globals.TotalBytes;
+    const qint64 bytes = f.run().TotalBytes();
     QSignalSpy saves(f.model.get(), &FileListModel::rowDeleted);
     const int landed = f.model->dragRowTo(row, target, below);
     QString names;
@@ -302,7 +305,7 @@ void TestFileListModel::dragRow_landsBeforeTheTarget()
     QCOMPARE(names, order);
     QVERIFY(!f.model->sortArrowVisible()); // also when the order stayed
     QCOMPARE(saves.size(), 1);
-    QCOMPARE(f.globals.TotalBytes, bytes);
+    QCOMPARE(f.run().TotalBytes(), bytes);
     QCOMPARE(f.names().at(landed), QString(QChar(u'a' + row)) + ".wav");
 }
 

@@ -103,6 +103,8 @@ struct SessionFixture
     FileListModel &fileList = session.fileList();
     BatchController &controller = session.attachHost(host);
 
+    const BatchRun &run() const { return controller.run(); }
+
     /** The real LAME converts until useStandIn says otherwise. */
     explicit SessionFixture(const ProgramDescription &program)
         : session(program, dir.filePath(program.isEncoder() ? "Tolvane" : "Mirrosk"))

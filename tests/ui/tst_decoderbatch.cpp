@@ -54,11 +54,11 @@ void TestDecoderBatch::twoFiles_decodeToTheRightLength()
     QVERIFY(window.fileList().AddFile(f.path("two words.mp3")));
 
     f.runBatch();
-    QCOMPARE(window.globals().BatchState, int(BatchStates::Finished));
+    QCOMPARE(window.batch().run().BatchState(), int(BatchStates::Finished));
     QCOMPARE(window.fileList().rowCount(), 0);
     QVERIFY(qAbs(TestSupport::wavFrames(f.path("one.wav")) - first) <= 1152);
     QVERIFY(qAbs(TestSupport::wavFrames(f.path("two words.wav")) - second) <= 1152);
-    const QStringList &log = window.globals().RunLog;
+    const QStringList &log = window.batch().run().RunLog();
     QCOMPARE(log.size(), 3);
     QCOMPARE(log.at(0), QString());
     QCOMPARE(log.at(1), QString());
@@ -85,11 +85,11 @@ void TestDecoderBatch::unreadableFile_fails()
     QVERIFY(window.fileList().AddFile(f.path("good.mp3")));
 
     f.runBatch();
-    QCOMPARE(window.globals().FailCount, 1);
-    QCOMPARE(window.globals().DoneCount, 1);
+    QCOMPARE(window.batch().run().FailCount(), 1);
+    QCOMPARE(window.batch().run().DoneCount(), 1);
     QCOMPARE(window.fileList().fullPaths(), QStringList{f.path("noise.mp3")});
     QVERIFY(!QFileInfo::exists(f.path("noise.wav")));
-    const QStringList &log = window.globals().RunLog;
+    const QStringList &log = window.batch().run().RunLog();
     QCOMPARE(log.at(0), QString("not MPEG audio (a text file)"));
     QCOMPARE(log.at(1), "An error occurred while trying to decode \"" + f.path("noise.mp3") + "\"!");
     QCOMPARE(log.last(),
@@ -127,12 +127,12 @@ void TestDecoderBatch::bitstreamProblem_verdicts()
     timer.start();
     f.runBatch();
     QVERIFY(timer.elapsed() < 10000); // stopped at once, not after the stand-in's wait
-    QCOMPARE(window.globals().BatchState, int(BatchStates::Finished));
-    QCOMPARE(window.globals().DoneCount, decoded ? 1 : 0);
-    QCOMPARE(window.globals().FailCount, decoded ? 0 : 1);
+    QCOMPARE(window.batch().run().BatchState(), int(BatchStates::Finished));
+    QCOMPARE(window.batch().run().DoneCount(), decoded ? 1 : 0);
+    QCOMPARE(window.batch().run().FailCount(), decoded ? 0 : 1);
     QCOMPARE(window.fileList().rowCount(), decoded ? 0 : 1);
     QCOMPARE(window.LabelWorking->text().isEmpty(), false);
-    QVERIFY(window.globals().RunLog.contains("LAME found the MP3 stream damaged (bitstream problem)"));
+    QVERIFY(window.batch().run().RunLog().contains("LAME found the MP3 stream damaged (bitstream problem)"));
 }
 
 QTEST_MAIN(TestDecoderBatch)

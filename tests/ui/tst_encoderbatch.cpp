@@ -78,7 +78,7 @@ void TestEncoderBatch::threeFiles_withHostileNames_convertAndDecodeBack()
     window.SaveFileList();
 
     f.runBatch();
-    QCOMPARE(window.globals().BatchState, int(BatchStates::Finished));
+    QCOMPARE(window.batch().run().BatchState(), int(BatchStates::Finished));
     QCOMPARE(window.fileList().rowCount(), 0);
     for (int i = 0; i < names.size(); ++i) {
         const QString mp3 = f.path(QString(names[i]).replace(".wav", ".mp3"));
@@ -86,7 +86,7 @@ void TestEncoderBatch::threeFiles_withHostileNames_convertAndDecodeBack()
         const qint64 back = decodedFrames(mp3, f.path(QString("back%1.wav").arg(i)));
         QVERIFY2(qAbs(back - frames[i]) <= 1152, qPrintable(QString("%1 against %2").arg(back).arg(frames[i])));
     }
-    const QStringList &log = window.globals().RunLog;
+    const QStringList &log = window.batch().run().RunLog();
     QVERIFY(log.size() >= 2);
     QCOMPARE(log.at(log.size() - 2), QString());
     QVERIFY2(CountLine.match(log.last()).hasMatch(), qPrintable(log.last()));
@@ -109,7 +109,7 @@ void TestEncoderBatch::runLog_recordsEveryFile()
     }
 
     f.runBatch();
-    const QStringList &log = window.globals().RunLog;
+    const QStringList &log = window.batch().run().RunLog();
     // Per file: the closing histogram's rule, header and values, the summary line and an empty line; then
     // the count line.
     QCOMPARE(log.size(), seconds.size() * 5 + 1);
@@ -158,12 +158,12 @@ void TestEncoderBatch::missingSource_failsAndLogIsWritten()
     QVERIFY(QFile::remove(f.path("gone.wav")));
 
     f.runBatch();
-    QCOMPARE(window.globals().BatchState, int(BatchStates::Finished));
-    QVERIFY(window.globals().AnyError);
+    QCOMPARE(window.batch().run().BatchState(), int(BatchStates::Finished));
+    QVERIFY(window.batch().run().AnyError());
     QCOMPARE(window.fileList().fullPaths(), QStringList{f.path("gone.wav")});
     QVERIFY(!QFileInfo::exists(f.path("gone.mp3")));
     QVERIFY(QFileInfo(f.path("kept.mp3")).size() > 0);
-    const QStringList &log = window.globals().RunLog;
+    const QStringList &log = window.batch().run().RunLog();
     QCOMPARE(log.mid(0, 2), (QStringList{"the file is no longer there",
                                          "An error occurred while trying to encode \"" + f.path("gone.wav") + "\"!"}));
     QCOMPARE(log.last(),
@@ -197,8 +197,8 @@ void TestEncoderBatch::deleteSources_onlyOfConvertedFiles()
     QVERIFY(!QFileInfo::exists(f.path("good.wav")));
     QVERIFY(QFileInfo(f.path("good.mp3")).size() > 0);
     QVERIFY(QFileInfo::exists(f.path("bad.wav")));
-    QCOMPARE(window.globals().FailCount, 1);
-    QCOMPARE(window.globals().DoneCount, 1);
+    QCOMPARE(window.batch().run().FailCount(), 1);
+    QCOMPARE(window.batch().run().DoneCount(), 1);
 }
 
 void TestEncoderBatch::stopNow_killsAndKeepsTheRow()
@@ -220,7 +220,7 @@ void TestEncoderBatch::stopNow_killsAndKeepsTheRow()
     });
 
     f.runBatch();
-    QCOMPARE(window.globals().BatchState, int(BatchStates::StoppedNow));
+    QCOMPARE(window.batch().run().BatchState(), int(BatchStates::StoppedNow));
     QCOMPARE(f.requests.size(), 1);
     QCOMPARE(f.requests.first().text,
              QString("Do you want to stop encoding now or stop encoding when the currently processed file is done?"));
@@ -233,7 +233,7 @@ void TestEncoderBatch::stopNow_killsAndKeepsTheRow()
     // What the stopped run wrote is cut short and goes; the source stays, and the log says nothing of it.
     QVERIFY(QFileInfo::exists(f.path("long.wav")));
     QVERIFY(!QFileInfo::exists(f.path("long.mp3")));
-    QVERIFY(!window.globals().RunLog.join('\n').contains("long.wav"));
+    QVERIFY(!window.batch().run().RunLog().join('\n').contains("long.wav"));
     QVERIFY(QFileInfo::exists(f.path("Tolvane.log")));
     QVERIFY(window.isVisible()); // stopped, not finished: the box does not close the program
     QTest::qWait(300);
@@ -255,16 +255,16 @@ void TestEncoderBatch::whenDoneThenCancel_goesOn()
     QVERIFY(window.fileList().AddFile(f.path("b.wav")));
     onceConverting(window, [&] {
         window.btnCancel->click();
-        QCOMPARE(window.globals().BatchState, int(BatchStates::StopWhenDone));
-        QVERIFY(window.globals().StopWhenDone);
+        QCOMPARE(window.batch().run().BatchState(), int(BatchStates::StopWhenDone));
+        QVERIFY(window.batch().run().StopWhenDone());
         window.btnCancel->click();
-        QCOMPARE(window.globals().BatchState, int(BatchStates::Running));
-        QVERIFY(!window.globals().StopWhenDone);
+        QCOMPARE(window.batch().run().BatchState(), int(BatchStates::Running));
+        QVERIFY(!window.batch().run().StopWhenDone());
     });
 
     f.runBatch();
     QCOMPARE(f.requests.size(), 2);
-    QCOMPARE(window.globals().DoneCount, 2);
+    QCOMPARE(window.batch().run().DoneCount(), 2);
     QCOMPARE(window.fileList().rowCount(), 0);
 }
 
@@ -278,14 +278,14 @@ void TestEncoderBatch::dropDuringBatch_joinsIt()
     int totalAfterDrop = 0;
     onceConverting(window, [&] {
         TestSupport::dropFiles(&window, {f.path("dropped.wav")});
-        totalAfterDrop = window.globals().TotalFiles;
+        totalAfterDrop = window.batch().run().TotalFiles();
     });
 
     f.runBatch();
     QCOMPARE(totalAfterDrop, 2);
-    QCOMPARE(window.globals().DoneCount, 2);
+    QCOMPARE(window.batch().run().DoneCount(), 2);
     QVERIFY(QFileInfo(f.path("dropped.mp3")).size() > 0);
-    QVERIFY(window.globals().RunLog.last().startsWith("Encoded 2 files in "));
+    QVERIFY(window.batch().run().RunLog().last().startsWith("Encoded 2 files in "));
 }
 
 void TestEncoderBatch::whenDone_stopsAfterTheFile()
@@ -303,9 +303,9 @@ void TestEncoderBatch::whenDone_stopsAfterTheFile()
     onceConverting(window, [&] { window.btnCancel->click(); });
 
     f.runBatch();
-    QCOMPARE(window.globals().BatchState, int(BatchStates::Finished));
+    QCOMPARE(window.batch().run().BatchState(), int(BatchStates::Finished));
     QCOMPARE(window.fileList().rowCount(), 2);
-    QVERIFY(window.globals().RunLog.last().startsWith("Encoded one file in "));
+    QVERIFY(window.batch().run().RunLog().last().startsWith("Encoded one file in "));
     QVERIFY(!QFileInfo::exists(f.path("b.mp3")));
 }
 
@@ -345,7 +345,7 @@ void TestEncoderBatch::overwriteQuestions()
              "File \"" + f.path("a.mp3") + "\" already exists.\r\n\r\nAre you sure overwrite it?");
     QCOMPARE(f.requests.first().buttons,
              DialogButton::Yes | DialogButton::No | DialogButton::Cancel | DialogButton::YesToAll);
-    QCOMPARE(window.globals().BatchState, started ? int(BatchStates::Finished) : 0);
+    QCOMPARE(window.batch().run().BatchState(), started ? int(BatchStates::Finished) : 0);
     QCOMPARE(QFileInfo(f.path("a.mp3")).size() > 3, started);
 }
 
@@ -364,14 +364,29 @@ void TestEncoderBatch::missingOutDir_isCreated()
 void TestEncoderBatch::startNext_ignoredWhenNotRunning()
 {
     WindowFixture f(ProgramDescription::tolvane());
+    f.answer = [](const MessageRequest &request) {
+        return request.caption == "Question" ? int(DialogResult::Yes) : int(DialogResult::No); // "Stop now"
+    };
     TFormMain &window = f.open();
     TestSupport::writeWav(f.path("a.wav"), 0.3);
+    TestSupport::writeWav(f.path("long.wav"), 60);
     QVERIFY(window.fileList().AddFile(f.path("a.wav")));
-    for (int state : {int(BatchStates::NotStarted), int(BatchStates::StoppedNow), int(BatchStates::Finished)}) {
-        window.globals().BatchState = state;
+    const auto startsNothing = [&window] {
         window.batch().startNextRequested();
-        QVERIFY(!window.batch().anyConverterActive());
-    }
+        return !window.batch().anyConverterActive();
+    };
+    QCOMPARE(window.batch().run().BatchState(), int(BatchStates::NotStarted));
+    QVERIFY(startsNothing());
+
+    f.runBatch();
+    QCOMPARE(window.batch().run().BatchState(), int(BatchStates::Finished));
+    QVERIFY(window.fileList().AddFile(f.path("long.wav")));
+    QVERIFY(startsNothing());
+
+    onceConverting(window, [&] { window.btnCancel->click(); });
+    f.runBatch();
+    QCOMPARE(window.batch().run().BatchState(), int(BatchStates::StoppedNow));
+    QVERIFY(startsNothing());
 }
 
 void TestEncoderBatch::startFailureAfterTheFirst_failsThatFile()
@@ -390,12 +405,13 @@ void TestEncoderBatch::startFailureAfterTheFirst_failsThatFile()
     onceConverting(window, [&] { QVERIFY(QFile::remove(window.globals().ConverterPath)); });
 
     f.runBatch();
-    QCOMPARE(window.globals().BatchState, int(BatchStates::Finished));
-    QCOMPARE(window.globals().DoneCount, 1);
-    QCOMPARE(window.globals().FailCount, 1);
+    QCOMPARE(window.batch().run().BatchState(), int(BatchStates::Finished));
+    QCOMPARE(window.batch().run().DoneCount(), 1);
+    QCOMPARE(window.batch().run().FailCount(), 1);
     QCOMPARE(f.captions(), (QStringList{"Error Report", "warning"}));
     QVERIFY(f.requests.first().text.contains("Error creating process : 2"));
-    QVERIFY(window.globals().RunLog.contains("An error occurred while trying to encode \"" + f.path("b.wav") + "\"!"));
+    QVERIFY(window.batch().run().RunLog().contains("An error occurred while trying to encode \"" + f.path("b.wav") +
+                                                   "\"!"));
     QCOMPARE(window.fileList().fullPaths(), QStringList{f.path("b.wav")});
 }
 
@@ -416,7 +432,7 @@ void TestEncoderBatch::clipboardStart_convertsAndCloses()
     f.window = std::make_unique<TFormMain>(
         std::make_unique<ConverterSession>(ProgramDescription::tolvane(), f.executable()), QStringList{"-C"});
     QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(f.path("z.mp3")) && !f.window->isVisible(), 30000);
-    QCOMPARE(f.window->globals().DoneCount, 3);
+    QCOMPARE(f.window->batch().run().DoneCount(), 3);
     QVERIFY(QFileInfo(f.path("x.mp3")).size() > 0);
     QCOMPARE(readAll(f.path("Tolvane.lst")), QByteArray());
     QVERIFY(readAll(f.path("tolvane.ini")).contains("ExitWhenDone=1"));
@@ -453,14 +469,14 @@ void TestEncoderBatch::closeDuringRun_asksThenKillsAndCloses()
     QCOMPARE(closed, answer == DialogResult::Ok);
     QCOMPARE(window.isVisible(), answer != DialogResult::Ok);
     if (answer == DialogResult::Ok) {
-        QCOMPARE(window.globals().BatchState, int(BatchStates::StoppedNow));
+        QCOMPARE(window.batch().run().BatchState(), int(BatchStates::StoppedNow));
         QTRY_VERIFY_WITH_TIMEOUT(!window.batch().anyConverterActive(), 5000);
         QCOMPARE(window.fileList().rowCount(), 1);
         QVERIFY(QFileInfo::exists(f.path("long.wav")));
         QVERIFY(!QFileInfo::exists(f.path("long.mp3"))); // cut short: it would pass for a finished file
     } else {
-        QCOMPARE(window.globals().BatchState, int(BatchStates::Finished));
-        QCOMPARE(window.globals().DoneCount, 1);
+        QCOMPARE(window.batch().run().BatchState(), int(BatchStates::Finished));
+        QCOMPARE(window.batch().run().DoneCount(), 1);
     }
 }
 

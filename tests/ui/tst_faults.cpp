@@ -84,14 +84,14 @@ void TestFaults::converterRemovedMidBatch_restFailAndStay()
     TestSupport::onceConverting(window, [&] { QVERIFY(QFile::remove(f.path("Lame"))); });
 
     f.runBatch();
-    QCOMPARE(window.globals().BatchState, int(BatchStates::Finished));
-    QCOMPARE(window.globals().DoneCount, 1);
-    QCOMPARE(window.globals().FailCount, 2);
+    QCOMPARE(window.batch().run().BatchState(), int(BatchStates::Finished));
+    QCOMPARE(window.batch().run().DoneCount(), 1);
+    QCOMPARE(window.batch().run().FailCount(), 2);
     QCOMPARE(window.fileList().fullPaths(), (QStringList{paths.at(1), paths.at(2)}));
     QVERIFY(!QFileInfo::exists(paths.at(0)));
     QVERIFY(QFileInfo::exists(paths.at(1)) && QFileInfo::exists(paths.at(2)));
     QVERIFY(!QFileInfo::exists(f.path("b.mp3")) && !QFileInfo::exists(f.path("c.mp3")));
-    QVERIFY(window.globals().RunLog.contains(errorLine(paths.at(2))));
+    QVERIFY(window.batch().run().RunLog().contains(errorLine(paths.at(2))));
     // Each start that could not find the converter was reported; then the question about the log.
     QCOMPARE(errorReports(f).size(), 2);
     QVERIFY2(errorReports(f).first().contains("Error creating process : "), qPrintable(errorReports(f).first()));
@@ -107,10 +107,10 @@ void TestFaults::sourceGoneBeforeItsTurn_failsWithoutTheConverter()
     TestSupport::onceConverting(window, [&] { QVERIFY(QFile::remove(paths.at(1))); });
 
     f.runBatch();
-    QCOMPARE(window.globals().DoneCount, 2);
-    QCOMPARE(window.globals().FailCount, 1);
+    QCOMPARE(window.batch().run().DoneCount(), 2);
+    QCOMPARE(window.batch().run().FailCount(), 1);
     QCOMPARE(window.fileList().fullPaths(), QStringList{paths.at(1)});
-    QVERIFY(window.globals().RunLog.contains(errorLine(paths.at(1))));
+    QVERIFY(window.batch().run().RunLog().contains(errorLine(paths.at(1))));
     QVERIFY(!QFileInfo::exists(f.path("gone.mp3")));
     QVERIFY(QFileInfo(f.path("c.mp3")).size() > 0);
 }
@@ -127,7 +127,7 @@ void TestFaults::outputFolderRemovedMidBatch_isMadeAgain()
     f.runBatch();
     // The first file's output went with the folder: it failed and keeps its source; the next file made the
     // folder again.
-    QCOMPARE(window.globals().DoneCount, 1);
+    QCOMPARE(window.batch().run().DoneCount(), 1);
     QCOMPARE(window.fileList().fullPaths(), QStringList{paths.at(0)});
     QVERIFY(QFileInfo::exists(paths.at(0)));
     QVERIFY(!QFileInfo::exists(paths.at(1)));
@@ -148,8 +148,8 @@ void TestFaults::outputFolderBecomesAFile_restFailAndStay()
     });
 
     f.runBatch();
-    QCOMPARE(window.globals().DoneCount, 0);
-    QCOMPARE(window.globals().FailCount, 3);
+    QCOMPARE(window.batch().run().DoneCount(), 0);
+    QCOMPARE(window.batch().run().FailCount(), 3);
     QCOMPARE(window.fileList().rowCount(), 3);
     for (const QString &path : paths)
         QVERIFY(QFileInfo::exists(path));
@@ -170,10 +170,10 @@ void TestFaults::fullDisk_cutOutputGoesSourceStays()
     const QStringList paths = addWaves(f, {"a.wav"}, 1);
 
     f.runBatch();
-    QCOMPARE(window.globals().FailCount, 1);
+    QCOMPARE(window.batch().run().FailCount(), 1);
     QVERIFY(QFileInfo::exists(paths.at(0)));
     QVERIFY(!QFileInfo::exists(f.path("a.mp3")));
-    QVERIFY(window.globals().RunLog.contains(errorLine(paths.at(0))));
+    QVERIFY(window.batch().run().RunLog().contains(errorLine(paths.at(0))));
     QCOMPARE(f.captions(), QStringList{"warning"});
 }
 
@@ -186,7 +186,7 @@ void TestFaults::blockedSettingsFile_startsAndTellsOnClose()
     QCOMPARE(window.globals().Jobs, 1);
     const QStringList paths = addWaves(f, {"a.wav"}, 1);
     f.runBatch();
-    QCOMPARE(window.globals().DoneCount, 1);
+    QCOMPARE(window.batch().run().DoneCount(), 1);
 
     window.close();
     QVERIFY(!window.isVisible());
@@ -202,14 +202,14 @@ void TestFaults::blockedLogFile_batchEndsAndTells()
     TFormMain &window = f.open();
     addWaves(f, {"a.wav", "b.wav"}, 1);
     f.runBatch();
-    QCOMPARE(window.globals().DoneCount, 2);
+    QCOMPARE(window.batch().run().DoneCount(), 2);
     QCOMPARE(window.fileList().rowCount(), 0);
     QCOMPARE(errorReports(f).size(), 1);
     QVERIFY2(errorReports(f).first().contains(f.path("Tolvane.log")), qPrintable(errorReports(f).first()));
     // The next batch still runs.
     addWaves(f, {"c.wav"}, 1);
     f.runBatch();
-    QCOMPARE(window.globals().DoneCount, 1);
+    QCOMPARE(window.batch().run().DoneCount(), 1);
 }
 
 void TestFaults::hostileClipboard_data()
@@ -238,8 +238,8 @@ void TestFaults::hostileClipboard()
     TFormMain &window = f.open({"-C"});
     // "-C" starts the batch at once; the junk never reached the list.
     QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(f.path("y.mp3")) && !window.batch().isRunning(), 30000);
-    QCOMPARE(window.globals().DoneCount, 2);
-    QCOMPARE(window.globals().FailCount, 0);
+    QCOMPARE(window.batch().run().DoneCount(), 2);
+    QCOMPARE(window.batch().run().FailCount(), 0);
     QCOMPARE(window.fileList().rowCount(), 0);
     QVERIFY(QFileInfo(f.path("x.mp3")).size() > 0);
 }

@@ -110,7 +110,7 @@ void TestIntake::drops_onWindowAndList_scanFoldersAndSave()
     TestSupport::dropFiles(&window, {folder, f.path("single.wav")});
     QCOMPARE(window.fileList().fullPaths(), (QStringList{folder + "/sub/deep.wav", f.path("single.wav")}));
     QCOMPARE(listFile(f), window.fileList().fullPaths().join("\r\n") + "\r\n");
-    QCOMPARE(window.globals().TotalFiles, 2);
+    QCOMPARE(window.batch().run().TotalFiles(), 2);
 
     TestSupport::dropFiles(window.ListViewFiles->viewport(), {f.path("playlist.pls")});
     QCOMPARE(window.fileList().fullPaths().last(), f.path("listed.wav"));
@@ -148,7 +148,7 @@ void TestIntake::fileArguments_addedAfterTheSavedList()
     const QStringList expected{f.path("saved.wav"), f.path("named.wav"), f.path("in list.wav")};
     QCOMPARE(f.window->fileList().fullPaths(), expected);
     QCOMPARE(listFile(f), expected.join("\r\n") + "\r\n");
-    QCOMPARE(f.window->globals().BatchState, 0); // listed, not started
+    QCOMPARE(f.window->batch().run().BatchState(), 0); // listed, not started
 }
 
 QTEST_MAIN(TestIntake)

@@ -124,7 +124,7 @@ void TestTray::exitFromTheTray_asksDuringABatch()
         QTest::mouseClick(window.ImgTray, Qt::LeftButton);
         window.mnuExit->trigger();
         stillInTray = !window.isVisible() && window.TrayIcon->Active();
-        window.globals().StopWhenDone = true; // let the batch end by itself
+        window.batch().ActionCancelExecute(); // "When done": the batch ends by itself
     });
 
     f.runBatch();
@@ -223,7 +223,7 @@ void TestTray::exitWhenDoneInTheTray_endsTheProgram()
     QTimer::singleShot(50, window.btnDecode, &QPushButton::click);
 
     QCOMPARE(runUntilTheWindowCloses(window, 30000), 0);
-    QCOMPARE(window.globals().BatchState, int(BatchStates::Finished));
+    QCOMPARE(window.batch().run().BatchState(), int(BatchStates::Finished));
     QVERIFY(QFileInfo(f.path("a.mp3")).size() > 0);
     QVERIFY(!window.TrayIcon->Active());
     QVERIFY(readAll(f.path("tolvane.ini")).contains("[Form]"));

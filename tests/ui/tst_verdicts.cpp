@@ -67,9 +67,9 @@ void TestVerdicts::converterKilledMidFile_keepsTheSource()
     QVERIFY(QFileInfo::exists(f.path("long.wav")));
     QVERIFY(!QFileInfo::exists(f.path("short.wav")));
     QCOMPARE(window.fileList().fullPaths(), QStringList{f.path("long.wav")});
-    QCOMPARE(window.globals().DoneCount, 1);
-    QCOMPARE(window.globals().FailCount, 1);
-    QCOMPARE(window.globals().RunLog.mid(0, 2),
+    QCOMPARE(window.batch().run().DoneCount(), 1);
+    QCOMPARE(window.batch().run().FailCount(), 1);
+    QCOMPARE(window.batch().run().RunLog().mid(0, 2),
              (QStringList{"LAME was ended by signal 9", errorLine(f.path("long.wav"))}));
     // What LAME wrote before it died is cut short: nothing beside the source may look converted.
     QVERIFY(!QFileInfo::exists(f.path("long.mp3")));
@@ -99,12 +99,12 @@ void TestVerdicts::standInEndings()
 
     f.runBatch();
     // The closing histogram is read only once the progress table has begun.
-    QVERIFY(window.globals().RunLog.contains("   kbps        LR    MS  %     long switch short %"));
-    QCOMPARE(window.globals().DoneCount, done ? 1 : 0);
+    QVERIFY(window.batch().run().RunLog().contains("   kbps        LR    MS  %     long switch short %"));
+    QCOMPARE(window.batch().run().DoneCount(), done ? 1 : 0);
     QCOMPARE(QFileInfo::exists(f.path("a.wav")), !done);
     QCOMPARE(QFileInfo::exists(f.path("a.mp3")), done); // the stand-in wrote it in every case
     QCOMPARE(window.fileList().rowCount(), done ? 0 : 1);
-    QCOMPARE(window.globals().RunLog.contains(errorLine(f.path("a.wav"))), !done);
+    QCOMPARE(window.batch().run().RunLog().contains(errorLine(f.path("a.wav"))), !done);
     QCOMPARE(f.captions(), done ? QStringList() : QStringList{"warning"});
 }
 
@@ -128,12 +128,12 @@ void TestVerdicts::notAWave_failsWithoutTheConverter()
     QCOMPARE(window.fileList().fullPaths(), bad);
     for (const QString &path : bad) {
         QVERIFY2(QFileInfo::exists(path), qPrintable(path));
-        QVERIFY(window.globals().RunLog.contains(errorLine(path)));
+        QVERIFY(window.batch().run().RunLog().contains(errorLine(path)));
         QVERIFY(!QFileInfo::exists(QString(path).replace(".wav", ".mp3"))); // the converter never ran on it
     }
     QVERIFY(QFileInfo(f.path("whole.mp3")).size() > 0);
     QVERIFY(!QFileInfo::exists(f.path("whole.wav")));
-    QCOMPARE(window.globals().FailCount, 3);
+    QCOMPARE(window.batch().run().FailCount(), 3);
 }
 
 void TestVerdicts::unwritableListFile_batchStillEnds()
@@ -148,8 +148,8 @@ void TestVerdicts::unwritableListFile_batchStillEnds()
     QVERIFY(QDir().mkpath(window.listFileName()));
 
     f.runBatch();
-    QCOMPARE(window.globals().BatchState, int(BatchStates::Finished));
-    QCOMPARE(window.globals().DoneCount, 2);
+    QCOMPARE(window.batch().run().BatchState(), int(BatchStates::Finished));
+    QCOMPARE(window.batch().run().DoneCount(), 2);
     QVERIFY(QFileInfo(f.path("b.mp3")).size() > 0);
     QVERIFY(readAll(f.path("Tolvane.log")).contains("Encoded 2 files in "));
     QVERIFY(f.captions().contains("Error Report"));
