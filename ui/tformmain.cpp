@@ -3,6 +3,7 @@
 #include "apperror.h"
 #include "artwork.h"
 #include "batchcontroller.h"
+#include "batchview.h"
 #include "dialogtexts.h"
 #include "filefacts.h"
 #include "fileintake.h"
@@ -18,7 +19,7 @@
 #include "tformoptions.h"
 #include "tfrmabout.h"
 #include "thelpviewer.h"
-#include "ttrayicon.h"
+#include "trayintegration.h"
 #include "utilfuncs.h"
 #include "windowplacement.h"
 
@@ -68,7 +69,6 @@ constexpr int FadeInMs = 400;
 const QString HelpFileExtension = QStringLiteral(".qch");
 // The batch's labels and gauge change at most this often: a fast converter reports many times a second,
 // and every change costs a paint.
-constexpr int DisplayIntervalMs = 200;
 const QString PlacementSection = QStringLiteral("Form");
 const QString SkinFileName = QStringLiteral("skin");
 
@@ -128,8 +128,9 @@ TFormMain::TFormMain(std::unique_ptr<ConverterSession> session, const QStringLis
     // No application display name: the toolkit would append it to every dialog's caption.
     QGuiApplication::setWindowIcon(Artwork::applicationIcon());
 
-    TrayIcon = new TTrayIcon(this);
-    m_batch = &m_session->attachHost(*this);
+    m_tray = new TrayIntegration(*this, m_program.title, HintPauseMs);
+    m_batchView = new BatchView(*this, *m_tray->icon());
+    m_batch = &m_session->attachHost(*m_batchView);
     createControls();
     createActions();
     createMenus();
@@ -199,10 +200,11 @@ void TFormMain::createBands()
     m_layout.place(Image3, {443, 33, 9, 141}, AnchoredLayout::Right | AnchoredLayout::Top | AnchoredLayout::Bottom);
     Image4 = makeLabel(this);
     m_layout.place(Image4, {0, 174, 452, 87}, AnchoredLayout::Left | AnchoredLayout::Right | AnchoredLayout::Bottom);
-    for (QLabel *band : {Image1, Image2, Image3, Image4}) {
+    for (QLabel *band : {Image1, Image2, Image3}) {
         band->setMouseTracking(true);
         band->installEventFilter(this);
     }
+    m_tray->resetHighlightOver(Image4);
     Image1->setObjectName(QStringLiteral("TopBand"));
     Image4->setObjectName(QStringLiteral("BottomBand"));
 }
@@ -318,29 +320,16 @@ void TFormMain::createBottomControls()
     // Mouse and keyboard both toggle the box; either way the setting follows it.
     connect(CheckBoxCloseApp, &QCheckBox::toggled, this, [this](bool checked) { m_globals.ExitWhenDone = checked; });
 
-    m_trayNormal = Artwork::trayButton(false);
-    m_trayHighlighted = Artwork::trayButton(true);
-    ImgTray = makeLabel(this);
-    ImgTray->setPixmap(m_trayNormal);
-    ImgTray->setCursor(Qt::PointingHandCursor);
-    updateTrayButtonHint();
-    ImgTray->setToolTipDuration(HintPauseMs);
-    ImgTray->setMouseTracking(true);
-    ImgTray->installEventFilter(this);
-    m_layout.place(ImgTray, {428, 239, 15, 14}, AnchoredLayout::Right | AnchoredLayout::Bottom);
+    m_layout.place(m_tray->button(), {428, 239, 15, 14}, AnchoredLayout::Right | AnchoredLayout::Bottom);
 }
 
 void TFormMain::createTimers()
 {
-    m_displayTimer = new QTimer(this);
-    m_displayTimer->setSingleShot(true);
-    connect(m_displayTimer, &QTimer::timeout, this, [this] { flushDisplay(); });
-
     Timer1 = new QTimer(this);
     Timer1->setInterval(TimerIntervalMs);
     connect(Timer1, &QTimer::timeout, this, [this] {
         ActionListUpdate();
-        watchTray();
+        m_tray->watch();
     });
     Timer1->start();
 }
@@ -415,14 +404,6 @@ void TFormMain::createMenus()
             [this] { QDesktopServices::openUrl(QUrl(m_program.supportPage)); });
     connect(mnuWebSite, &QAction::triggered, this, [this] { QDesktopServices::openUrl(QUrl(m_program.homePage)); });
     connect(mnuAbout, &QAction::triggered, this, [this] { guarded([this] { showAbout(); }); });
-
-    PopupMenu3 = new QMenu(this);
-    mnuShow = PopupMenu3->addAction(tr("&ShowWindow"));
-    mnuExit = PopupMenu3->addAction(tr("&Exit"));
-    connect(mnuShow, &QAction::triggered, this, [this] { TrayIconDblClick(); });
-    connect(mnuExit, &QAction::triggered, this, [this] { close(); });
-    TrayIcon->setMenu(PopupMenu3);
-    connect(TrayIcon, &TTrayIcon::doubleClicked, this, [this] { TrayIconDblClick(); });
 }
 
 void TFormMain::runAction(QAction *action, void (TFormMain::*handler)())
@@ -455,7 +436,7 @@ void TFormMain::ActionListUpdate()
     if (running)
         return;
     // What the batch last reported goes first, so that the idle texts below replace it, never the reverse.
-    flushDisplay();
+    m_batchView->flush();
     if (rows == 0)
         LabelWorking->setText(m_program.idleNoFiles);
     else if (rows == 1)
@@ -607,165 +588,6 @@ void TFormMain::ActionCancelExecute()
     m_batch->ActionCancelExecute();
 }
 
-void TFormMain::setWorkingText(const QString &text)
-{
-    m_pendingDisplay.working = text;
-    scheduleDisplay();
-}
-
-void TFormMain::setBatchText(const QString &text)
-{
-    m_pendingDisplay.batch = text;
-    scheduleDisplay();
-}
-
-void TFormMain::setRemainingText(const QString &text)
-{
-    m_pendingDisplay.remaining = text;
-    scheduleDisplay();
-}
-
-void TFormMain::setGauge(int value)
-{
-    m_pendingDisplay.gauge = value;
-    scheduleDisplay();
-}
-
-void TFormMain::scheduleDisplay()
-{
-    if (m_displayTimer->isActive())
-        return;
-    const qint64 since = m_lastDisplay.isValid() ? m_lastDisplay.elapsed() : DisplayIntervalMs;
-    if (since >= DisplayIntervalMs)
-        flushDisplay();
-    else
-        m_displayTimer->start(int(DisplayIntervalMs - since));
-}
-
-void TFormMain::flushDisplay()
-{
-    m_displayTimer->stop();
-    m_lastDisplay.start();
-    PendingDisplay pending;
-    std::swap(pending, m_pendingDisplay);
-    if (pending.working)
-        LabelWorking->setText(*pending.working);
-    if (pending.batch)
-        LabelBatch->setText(*pending.batch);
-    if (pending.remaining)
-        LabelBatchRemaining->setText(*pending.remaining);
-    if (pending.gauge)
-        ProgressBarBatch->setValue(*pending.gauge);
-}
-
-void TFormMain::setTrayTip(const QString &text)
-{
-    TrayIcon->setHint(text);
-}
-
-void TFormMain::tellStartRefused(StartRefusal refusal, const QString &detail)
-{
-    const int hint = MessageBoxFlags::IconExclamation | MessageBoxFlags::Ok;
-    switch (refusal) {
-    case StartRefusal::ConverterMissing:
-        ShowAppMessageBox(DialogTexts::ConverterMissing.arg(detail), DialogTexts::HintCaption, hint);
-        break;
-    case StartRefusal::NoFiles:
-        ShowAppMessageBox(m_program.noFilesToConvert, DialogTexts::HintCaption, hint);
-        break;
-    case StartRefusal::SameInputAndOutput:
-        ShowCustomMessageDlg(DialogTexts::SameInputOutput, DialogTexts::InformationCaption, DialogKind::Information, {},
-                             DialogButton::Ok);
-        break;
-    }
-}
-
-OverwriteAnswer TFormMain::askOverwrite(const QString &outputPath)
-{
-    switch (ShowCustomMessageDlg(
-        DialogTexts::OverwriteQuestion.arg(outputPath), DialogTexts::OverwriteCaption, DialogKind::Confirmation, {},
-        DialogButton::Yes | DialogButton::No | DialogButton::Cancel | DialogButton::YesToAll)) {
-    case DialogResult::Yes:
-        return OverwriteAnswer::Yes;
-    case DialogResult::YesToAll:
-        return OverwriteAnswer::YesToAll;
-    default:
-        return OverwriteAnswer::No; // No, Cancel, or the box closed
-    }
-}
-
-StopAnswer TFormMain::askStop()
-{
-    // "Stop now" and "When done" stand on the Yes and No buttons; Cancel keeps its own caption.
-    switch (ShowCustomMessageDlg(m_program.cancelQuestion, DialogTexts::QuestionCaption, DialogKind::Confirmation,
-                                 {DialogTexts::StopNow, DialogTexts::WhenDone},
-                                 DialogButton::Yes | DialogButton::No | DialogButton::Cancel)) {
-    case DialogResult::Yes:
-        return StopAnswer::StopNow;
-    case DialogResult::No:
-        return StopAnswer::WhenDone;
-    default:
-        return StopAnswer::GoOn;
-    }
-}
-
-bool TFormMain::askAbortAndExit()
-{
-    return ShowCustomMessageDlg(DialogTexts::AbortQuestion, DialogTexts::WarningCaption, DialogKind::Warning, {},
-                                DialogButton::Ok | DialogButton::Cancel) == DialogResult::Ok;
-}
-
-bool TFormMain::askViewLog()
-{
-    return ShowAppMessageBox(DialogTexts::ViewLogQuestion, DialogTexts::ViewLogCaption,
-                             MessageBoxFlags::IconExclamation | MessageBoxFlags::YesNoCancel) == DialogResult::Yes;
-}
-
-void TFormMain::showLog(const QStringList &lines)
-{
-    const MessageRequest request{
-        MessageRequest::Type::LogViewer, lines.join(u'\n'), m_program.logCaption, 0, DialogKind::Custom, {}, 0};
-    showModal(request, [&] {
-        TFormLog viewer(m_program.logCaption, lines, this);
-        return viewer.exec();
-    });
-}
-
-void TFormMain::refreshActions()
-{
-    ActionListUpdate();
-}
-
-void TFormMain::saveFileList()
-{
-    SaveFileList();
-}
-
-void TFormMain::playSound(const QString &path)
-{
-    playSoundSynchronously(path);
-}
-
-void TFormMain::openFolder(const QString &folder)
-{
-    QDesktopServices::openUrl(QUrl::fromLocalFile(folder));
-}
-
-bool TFormMain::exitWhenDoneTicked() const
-{
-    return CheckBoxCloseApp->isChecked();
-}
-
-void TFormMain::closeWindow()
-{
-    close();
-}
-
-void TFormMain::reportError(std::exception_ptr error)
-{
-    AppException(error);
-}
-
 void TFormMain::mnuStayontopClick()
 {
     m_globals.Stayontop = mnuStayontop->isChecked();
@@ -787,44 +609,6 @@ void TFormMain::showHelpTopic(const QString &topic)
         m_helpViewer = std::make_unique<THelpViewer>(
             Paths::besideExecutable(m_session->executablePath(), HelpFileExtension, false));
     m_helpViewer->ShowHtmlHelp(topic);
-}
-
-void TFormMain::ImgTrayClick()
-{
-    // Without a notification area a hidden window could not be reached again.
-    if (!TTrayIcon::hostAvailable()) {
-        showMinimized();
-        return;
-    }
-    hide();
-    TrayIcon->setHint(m_program.title);
-    TrayIcon->setActive(true);
-}
-
-void TFormMain::updateTrayButtonHint()
-{
-    ImgTray->setToolTip(TTrayIcon::hostAvailable() ? tr("Send to tray") : tr("Minimize (this desktop has no tray)"));
-}
-
-void TFormMain::watchTray()
-{
-    updateTrayButtonHint();
-    // A notification area that went away took the only way back to a hidden window with it.
-    if (TrayIcon->Active() && !isVisible() && !TTrayIcon::hostAvailable()) {
-        TrayIcon->setActive(false);
-        showMinimized();
-    }
-}
-
-void TFormMain::TrayIconDblClick()
-{
-    if (isMinimized())
-        showNormal();
-    else
-        show();
-    raise();
-    activateWindow();
-    TrayIcon->setActive(false);
 }
 
 void TFormMain::showAbout()
@@ -913,19 +697,9 @@ bool TFormMain::eventFilter(QObject *watched, QEvent *event)
             Label1->setStyleSheet(QStringLiteral("color: blue"));
         } else if (watched == Image1) {
             Label1->setStyleSheet(QStringLiteral("color: black"));
-        } else if (watched == ImgTray) {
-            ImgTray->setPixmap(m_trayHighlighted);
-            m_trayHighlightShown = true;
-        } else if (watched == Image4 && m_trayHighlightShown) {
-            ImgTray->setPixmap(m_trayNormal);
-            m_trayHighlightShown = false;
         }
     } else if (event->type() == QEvent::MouseButtonPress && watched == Label1) {
         PopupMenu2->popup(static_cast<QMouseEvent *>(event)->globalPosition().toPoint());
-        return true;
-    } else if (event->type() == QEvent::MouseButtonRelease && watched == ImgTray &&
-               static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton) {
-        ImgTrayClick();
         return true;
     }
     return QWidget::eventFilter(watched, event);
@@ -952,7 +726,7 @@ void TFormMain::closeEvent(QCloseEvent *event)
         m_session->saveSettings();
     });
     // Nothing of the program may stay on screen, or keep it running, once its window has gone.
-    TrayIcon->setActive(false);
+    m_tray->windowClosing();
     if (m_helpViewer)
         m_helpViewer->close();
     event->accept();

@@ -1,16 +1,13 @@
 #pragma once
 
 #include "anchoredlayout.h"
-#include "batchhost.h"
 #include "convertersession.h"
 
-#include <QElapsedTimer>
 #include <QStringList>
 #include <QWidget>
 
 #include <exception>
 #include <memory>
-#include <optional>
 
 class BatchController;
 class FileListModel;
@@ -24,14 +21,15 @@ class QTimer;
 class THelpViewer;
 class FileListView;
 class QFileDialog;
-class TTrayIcon;
+class BatchView;
+class TrayIntegration;
 struct ProgramDescription;
 
 /**
  * The main window of both programs. It binds a program's session (settings, file list, batch) to its controls
  * and runs the commands; the rules themselves live in the session's classes.
  */
-class TFormMain final : public QWidget, public BatchHost
+class TFormMain final : public QWidget
 {
     Q_OBJECT
 
@@ -78,7 +76,6 @@ public:
     QPushButton *btnDecode = nullptr;
     QPushButton *btnCancel = nullptr;
     QCheckBox *CheckBoxCloseApp = nullptr;
-    QLabel *ImgTray = nullptr;
 
     QAction *ActionAddFiles = nullptr;
     QAction *ActionRemove = nullptr;
@@ -92,13 +89,9 @@ public:
     QAction *Tr1 = nullptr;
     QAction *TechnicalSupport1 = nullptr;
     QAction *mnuWebSite = nullptr;
-    QAction *mnuShow = nullptr;
-    QAction *mnuExit = nullptr;
 
-    TTrayIcon *TrayIcon = nullptr;
     QMenu *PopupMenu1 = nullptr;
     QMenu *PopupMenu2 = nullptr;
-    QMenu *PopupMenu3 = nullptr;
     QTimer *Timer1 = nullptr;
     /** Kept for the program's run, so it opens where it was left and keeps a single chosen name. */
     QFileDialog *OpenDialog = nullptr;
@@ -111,35 +104,15 @@ public:
     /** The help viewer, once a help request has made it. */
     THelpViewer *helpViewer() const { return m_helpViewer.get(); }
 
-    /** The tray button: to the tray, or minimised where the desktop has no tray. */
-    void ImgTrayClick();
-    /** Back from the tray. */
-    void TrayIconDblClick();
+    /** The tray button, the tray icon and its menu. */
+    TrayIntegration &tray() { return *m_tray; }
+    /** What the batch shows and asks through the window. */
+    BatchView &batchView() { return *m_batchView; }
 
     /** Lists the names, reading playlists for their entries, and saves the list once at the end. */
     void AddFiles(const QStringList &names);
     /** Files and folders dropped on the window: folders are scanned, and the list is saved once. */
     void filesDropped(const QStringList &paths);
-
-    // What the batch shows and asks through the window.
-    void setWorkingText(const QString &text) override;
-    void setBatchText(const QString &text) override;
-    void setRemainingText(const QString &text) override;
-    void setGauge(int value) override;
-    void setTrayTip(const QString &text) override;
-    void tellStartRefused(StartRefusal refusal, const QString &detail) override;
-    OverwriteAnswer askOverwrite(const QString &outputPath) override;
-    StopAnswer askStop() override;
-    bool askAbortAndExit() override;
-    bool askViewLog() override;
-    void showLog(const QStringList &lines) override;
-    void refreshActions() override;
-    void saveFileList() override;
-    void playSound(const QString &path) override;
-    void openFolder(const QString &folder) override;
-    bool exitWhenDoneTicked() const override;
-    void closeWindow() override;
-    void reportError(std::exception_ptr error) override;
 
 signals:
     /** The window has closed for good, by whatever path: its placement and settings are saved. */
@@ -184,12 +157,6 @@ private:
     /** Shows the window, fading it in. */
     void fadeIn();
     void applyStayOnTop();
-    void updateTrayButtonHint();
-    /** Runs every timer tick: the tray button's hint, and the way back when the notification area is gone. */
-    void watchTray();
-    /** Shows pending batch texts now; the batch's display is paced so a fast converter does not cost paints. */
-    void flushDisplay();
-    void scheduleDisplay();
     void loadSkin();
     QList<int> selectedRows() const;
 
@@ -206,18 +173,7 @@ private:
     QString m_openFilter;
     /** A window of its own, not the main window's child: a dialog modal to the main window leaves it usable. */
     std::unique_ptr<THelpViewer> m_helpViewer;
-    QPixmap m_trayNormal;
-    QPixmap m_trayHighlighted;
-    struct PendingDisplay
-    {
-        std::optional<QString> working;
-        std::optional<QString> batch;
-        std::optional<QString> remaining;
-        std::optional<int> gauge;
-    };
-    PendingDisplay m_pendingDisplay;
-    QTimer *m_displayTimer = nullptr;
-    QElapsedTimer m_lastDisplay;
-    /** The pointer visited the tray button, and its highlighted picture is still shown. */
-    bool m_trayHighlightShown = false;
+    /** Children of the window. */
+    TrayIntegration *m_tray = nullptr;
+    BatchView *m_batchView = nullptr;
 };

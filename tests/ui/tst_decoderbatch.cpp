@@ -4,6 +4,7 @@
 #include "redirector.h"
 #include "testsupport.h"
 #include "tglobalvars.h"
+#include "trayintegration.h"
 #include "ttrayicon.h"
 #include "windowfixture.h"
 
@@ -65,7 +66,7 @@ void TestDecoderBatch::twoFiles_decodeToTheRightLength()
     QVERIFY2(QRegularExpression("^Decoded 2 files in \\d+:\\d\\d:\\d\\d$").match(log.at(2)).hasMatch(),
              qPrintable(log.at(2)));
     QCOMPARE(readAll(f.path("Mirrosk.log")), log.join("\r\n").toUtf8() + "\r\n");
-    QCOMPARE(window.TrayIcon->hint(), QString("Finished decode"));
+    QCOMPARE(window.tray().icon()->hint(), QString("Finished decode"));
 }
 
 void TestDecoderBatch::unreadableFile_fails()

@@ -3,6 +3,7 @@
 #include "redirector.h"
 #include "testsupport.h"
 #include "tglobalvars.h"
+#include "trayintegration.h"
 #include "ttrayicon.h"
 #include "windowfixture.h"
 
@@ -93,7 +94,7 @@ void TestEncoderBatch::threeFiles_withHostileNames_convertAndDecodeBack()
     QVERIFY(log.last().startsWith("Encoded 3 files in "));
     QCOMPARE(readAll(f.path("Tolvane.log")), log.join("\r\n").toUtf8() + "\r\n");
     QCOMPARE(readAll(f.path("Tolvane.lst")), QByteArray());
-    QCOMPARE(window.TrayIcon->hint(), QString("Finished encoding"));
+    QCOMPARE(window.tray().icon()->hint(), QString("Finished encoding"));
     QVERIFY(f.requests.isEmpty());
 }
 

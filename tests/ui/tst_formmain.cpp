@@ -1,4 +1,5 @@
 #include "apperror.h"
+#include "batchview.h"
 #include "batchprobe.h"
 #include "filelistmodel.h"
 #include "filelistview.h"
@@ -183,9 +184,9 @@ void TestFormMain::pacedBatchDisplay_neverOverwritesIdleTexts()
 {
     auto window = open(ProgramDescription::tolvane());
     // Two updates in a row: the second at least is held back by the pacing.
-    window->setRemainingText("0:01:00");
-    window->setRemainingText("0:00:59");
-    window->setGauge(500);
+    window->batchView().setRemainingText("0:01:00");
+    window->batchView().setRemainingText("0:00:59");
+    window->batchView().setGauge(500);
     window->ActionListUpdate();
     QCOMPARE(window->LabelBatchRemaining->text(), QString());
     QCOMPARE(window->ProgressBarBatch->value(), 0);
@@ -193,7 +194,7 @@ void TestFormMain::pacedBatchDisplay_neverOverwritesIdleTexts()
     QCOMPARE(window->LabelBatchRemaining->text(), QString());
     QCOMPARE(window->ProgressBarBatch->value(), 0);
 
-    window->setWorkingText("Working on file 1 of 1: \"a.wav\"");
+    window->batchView().setWorkingText("Working on file 1 of 1: \"a.wav\"");
     QTRY_COMPARE(window->LabelWorking->text(), QString("Working on file 1 of 1: \"a.wav\""));
 }
 

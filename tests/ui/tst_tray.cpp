@@ -4,6 +4,7 @@
 #include "program.h"
 #include "testsupport.h"
 #include "thelpviewer.h"
+#include "trayintegration.h"
 #include "ttrayicon.h"
 #include "windowfixture.h"
 
@@ -68,23 +69,23 @@ void TestTray::hideAndRestore_withTheTrayMenu()
 {
     WindowFixture f(ProgramDescription::tolvane());
     TFormMain &window = f.open();
-    QCOMPARE(window.ImgTray->toolTip(), QString("Send to tray"));
-    QTest::mouseClick(window.ImgTray, Qt::LeftButton);
+    QCOMPARE(window.tray().button()->toolTip(), QString("Send to tray"));
+    QTest::mouseClick(window.tray().button(), Qt::LeftButton);
     QVERIFY(!window.isVisible());
-    QVERIFY(window.TrayIcon->Active());
-    QCOMPARE(window.TrayIcon->hint(), QString("Tolvane 2.0"));
-    QCOMPARE(window.PopupMenu3->actions().first()->text(), QString("&ShowWindow"));
-    QCOMPARE(window.PopupMenu3->actions().last()->text(), QString("&Exit"));
+    QVERIFY(window.tray().icon()->Active());
+    QCOMPARE(window.tray().icon()->hint(), QString("Tolvane 2.0"));
+    QCOMPARE(window.tray().menu()->actions().first()->text(), QString("&ShowWindow"));
+    QCOMPARE(window.tray().menu()->actions().last()->text(), QString("&Exit"));
 
-    window.mnuShow->trigger();
+    window.tray().showAction()->trigger();
     QVERIFY(window.isVisible());
-    QVERIFY(!window.TrayIcon->Active());
-    QCOMPARE(window.TrayIcon->hint(), QString("Tolvane 2.0")); // restoring leaves the tooltip alone
+    QVERIFY(!window.tray().icon()->Active());
+    QCOMPARE(window.tray().icon()->hint(), QString("Tolvane 2.0")); // restoring leaves the tooltip alone
 
     // Minimising and restoring is no way into the tray.
     window.showMinimized();
     window.showNormal();
-    QVERIFY(!window.TrayIcon->Active());
+    QVERIFY(!window.tray().icon()->Active());
 }
 
 void TestTray::tooltip_followsTheBatchWhileHidden()
@@ -95,19 +96,19 @@ void TestTray::tooltip_followsTheBatchWhileHidden()
     QVERIFY(window.fileList().AddFile(f.path("a long recording of the evening concert in the old town hall.wav")));
     QStringList tips;
     onceConverting(window, [&] {
-        QTest::mouseClick(window.ImgTray, Qt::LeftButton);
-        tips.append(window.TrayIcon->hint());
-        QTRY_VERIFY(window.TrayIcon->hint() != "Tolvane 2.0");
-        tips.append(window.TrayIcon->hint());
+        QTest::mouseClick(window.tray().button(), Qt::LeftButton);
+        tips.append(window.tray().icon()->hint());
+        QTRY_VERIFY(window.tray().icon()->hint() != "Tolvane 2.0");
+        tips.append(window.tray().icon()->hint());
     });
 
     f.runBatch();
     QCOMPARE(tips.value(0), QString("Tolvane 2.0"));
     QVERIFY2(tips.value(1).startsWith("Current file:a long recording"), qPrintable(tips.value(1)));
     QCOMPARE(tips.value(1).size(), 62);
-    QCOMPARE(window.TrayIcon->hint(), QString("Finished encoding"));
+    QCOMPARE(window.tray().icon()->hint(), QString("Finished encoding"));
     QVERIFY(!window.isVisible());
-    QVERIFY(window.TrayIcon->Active());
+    QVERIFY(window.tray().icon()->Active());
 }
 
 void TestTray::exitFromTheTray_asksDuringABatch()
@@ -121,17 +122,17 @@ void TestTray::exitFromTheTray_asksDuringABatch()
     QVERIFY(window.fileList().AddFile(f.path("long.wav")));
     bool stillInTray = false;
     onceConverting(window, [&] {
-        QTest::mouseClick(window.ImgTray, Qt::LeftButton);
-        window.mnuExit->trigger();
-        stillInTray = !window.isVisible() && window.TrayIcon->Active();
+        QTest::mouseClick(window.tray().button(), Qt::LeftButton);
+        window.tray().exitAction()->trigger();
+        stillInTray = !window.isVisible() && window.tray().icon()->Active();
         window.batch().ActionCancelExecute(); // "When done": the batch ends by itself
     });
 
     f.runBatch();
     QCOMPARE(f.captions().first(), QString("Warning"));
     QVERIFY(stillInTray);
-    window.mnuExit->trigger(); // no batch now: it closes without a question
-    QVERIFY(!window.TrayIcon->Active());
+    window.tray().exitAction()->trigger(); // no batch now: it closes without a question
+    QVERIFY(!window.tray().icon()->Active());
     QCOMPARE(f.captions().count("Warning"), 1);
 }
 
@@ -139,12 +140,12 @@ void TestTray::trayGone_bringsTheWindowBack()
 {
     WindowFixture f(ProgramDescription::mirrosk());
     TFormMain &window = f.open();
-    QTest::mouseClick(window.ImgTray, Qt::LeftButton);
+    QTest::mouseClick(window.tray().button(), Qt::LeftButton);
     QVERIFY(!window.isVisible());
     m_trayer.kill();
     m_trayer.waitForFinished();
     QTRY_VERIFY_WITH_TIMEOUT(window.isVisible(), 10000);
-    QVERIFY(!window.TrayIcon->Active());
+    QVERIFY(!window.tray().icon()->Active());
     startTray();
 }
 
@@ -155,9 +156,9 @@ void TestTray::noTray_trayButtonMinimizes()
     QTRY_VERIFY_WITH_TIMEOUT(!TTrayIcon::hostAvailable(), 10000);
     WindowFixture f(ProgramDescription::tolvane());
     TFormMain &window = f.open();
-    QTRY_COMPARE_WITH_TIMEOUT(window.ImgTray->toolTip(), QString("Minimize (this desktop has no tray)"), 3000);
-    QTest::mouseClick(window.ImgTray, Qt::LeftButton);
-    QVERIFY(!window.TrayIcon->Active());
+    QTRY_COMPARE_WITH_TIMEOUT(window.tray().button()->toolTip(), QString("Minimize (this desktop has no tray)"), 3000);
+    QTest::mouseClick(window.tray().button(), Qt::LeftButton);
+    QVERIFY(!window.tray().icon()->Active());
     QTRY_VERIFY(window.isMinimized());
 }
 
@@ -177,12 +178,12 @@ void TestTray::exitFromTheTray_endsTheProgram()
     WindowFixture f(ProgramDescription::tolvane());
     TFormMain &window = f.open();
     window.move(123, 77);
-    QTest::mouseClick(window.ImgTray, Qt::LeftButton);
+    QTest::mouseClick(window.tray().button(), Qt::LeftButton);
     QVERIFY(!window.isVisible());
-    QTimer::singleShot(100, window.mnuExit, &QAction::trigger);
+    QTimer::singleShot(100, window.tray().exitAction(), &QAction::trigger);
 
     QCOMPARE(runUntilTheWindowCloses(window, 10000), 0);
-    QVERIFY(!window.TrayIcon->Active());
+    QVERIFY(!window.tray().icon()->Active());
     const QByteArray ini = readAll(f.path("tolvane.ini"));
     QVERIFY2(ini.contains("[Form]") && ini.contains("x=123"), ini.constData());
 }
@@ -192,7 +193,7 @@ void TestTray::dialogsClosedWhileInTheTray_doNotEndIt()
     startTray();
     WindowFixture f(ProgramDescription::mirrosk());
     TFormMain &window = f.open();
-    QTest::mouseClick(window.ImgTray, Qt::LeftButton);
+    QTest::mouseClick(window.tray().button(), Qt::LeftButton);
     // A box without a visible parent and the help viewer, each shown and closed while the window is hidden.
     QMessageBox box(QMessageBox::Information, "Mirrosk 2.0", "Something to read");
     QTimer::singleShot(50, &box, &QMessageBox::show);
@@ -206,8 +207,8 @@ void TestTray::dialogsClosedWhileInTheTray_doNotEndIt()
     QCOMPARE(runUntilTheWindowCloses(window, 1500), WatchdogCode);
     QVERIFY(window.helpViewer());
     QVERIFY(!window.helpViewer()->isVisible());
-    QVERIFY(window.TrayIcon->Active());
-    window.mnuShow->trigger();
+    QVERIFY(window.tray().icon()->Active());
+    window.tray().showAction()->trigger();
     QVERIFY(window.isVisible());
 }
 
@@ -219,13 +220,13 @@ void TestTray::exitWhenDoneInTheTray_endsTheProgram()
     window.CheckBoxCloseApp->setChecked(true);
     TestSupport::writeWav(f.path("a.wav"), 0.5);
     QVERIFY(window.fileList().AddFile(f.path("a.wav")));
-    QTest::mouseClick(window.ImgTray, Qt::LeftButton);
+    QTest::mouseClick(window.tray().button(), Qt::LeftButton);
     QTimer::singleShot(50, window.btnDecode, &QPushButton::click);
 
     QCOMPARE(runUntilTheWindowCloses(window, 30000), 0);
     QCOMPARE(window.batch().run().BatchState(), int(BatchStates::Finished));
     QVERIFY(QFileInfo(f.path("a.mp3")).size() > 0);
-    QVERIFY(!window.TrayIcon->Active());
+    QVERIFY(!window.tray().icon()->Active());
     QVERIFY(readAll(f.path("tolvane.ini")).contains("[Form]"));
 }
 
@@ -234,11 +235,11 @@ void TestTray::onlyALeftClickSendsToTheTray()
     startTray();
     WindowFixture f(ProgramDescription::tolvane());
     TFormMain &window = f.open();
-    QTest::mouseClick(window.ImgTray, Qt::RightButton);
-    QTest::mouseClick(window.ImgTray, Qt::MiddleButton);
+    QTest::mouseClick(window.tray().button(), Qt::RightButton);
+    QTest::mouseClick(window.tray().button(), Qt::MiddleButton);
     QVERIFY(window.isVisible());
-    QVERIFY(!window.TrayIcon->Active());
-    QTest::mouseClick(window.ImgTray, Qt::LeftButton);
+    QVERIFY(!window.tray().icon()->Active());
+    QTest::mouseClick(window.tray().button(), Qt::LeftButton);
     QVERIFY(!window.isVisible());
 }
 

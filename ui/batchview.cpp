@@ -1,0 +1,193 @@
+#include "batchview.h"
+
+#include "dialogtexts.h"
+#include "programdescription.h"
+#include "soundplayer.h"
+#include "tformlog.h"
+#include "tformmain.h"
+#include "ttrayicon.h"
+#include "utilfuncs.h"
+
+#include <QCheckBox>
+#include <QDesktopServices>
+#include <QLabel>
+#include <QProgressBar>
+#include <QTimer>
+#include <QUrl>
+
+namespace {
+
+/** The status texts change at most this often while a batch runs. */
+constexpr int DisplayIntervalMs = 200;
+
+} // namespace
+
+BatchView::BatchView(TFormMain &window, TTrayIcon &trayIcon)
+    : QObject(&window)
+    , m_window(window)
+    , m_program(window.program())
+    , m_trayIcon(trayIcon)
+{
+    m_timer = new QTimer(this);
+    m_timer->setSingleShot(true);
+    connect(m_timer, &QTimer::timeout, this, [this] { flush(); });
+}
+
+void BatchView::setWorkingText(const QString &text)
+{
+    m_pending.working = text;
+    schedule();
+}
+
+void BatchView::setBatchText(const QString &text)
+{
+    m_pending.batch = text;
+    schedule();
+}
+
+void BatchView::setRemainingText(const QString &text)
+{
+    m_pending.remaining = text;
+    schedule();
+}
+
+void BatchView::setGauge(int value)
+{
+    m_pending.gauge = value;
+    schedule();
+}
+
+void BatchView::schedule()
+{
+    if (m_timer->isActive())
+        return;
+    const qint64 since = m_lastShown.isValid() ? m_lastShown.elapsed() : DisplayIntervalMs;
+    if (since >= DisplayIntervalMs)
+        flush();
+    else
+        m_timer->start(int(DisplayIntervalMs - since));
+}
+
+void BatchView::flush()
+{
+    m_timer->stop();
+    m_lastShown.start();
+    Pending pending;
+    std::swap(pending, m_pending);
+    if (pending.working)
+        m_window.LabelWorking->setText(*pending.working);
+    if (pending.batch)
+        m_window.LabelBatch->setText(*pending.batch);
+    if (pending.remaining)
+        m_window.LabelBatchRemaining->setText(*pending.remaining);
+    if (pending.gauge)
+        m_window.ProgressBarBatch->setValue(*pending.gauge);
+}
+
+void BatchView::setTrayTip(const QString &text)
+{
+    m_trayIcon.setHint(text);
+}
+
+void BatchView::tellStartRefused(StartRefusal refusal, const QString &detail)
+{
+    const int hint = MessageBoxFlags::IconExclamation | MessageBoxFlags::Ok;
+    switch (refusal) {
+    case StartRefusal::ConverterMissing:
+        ShowAppMessageBox(DialogTexts::ConverterMissing.arg(detail), DialogTexts::HintCaption, hint);
+        break;
+    case StartRefusal::NoFiles:
+        ShowAppMessageBox(m_program.noFilesToConvert, DialogTexts::HintCaption, hint);
+        break;
+    case StartRefusal::SameInputAndOutput:
+        ShowCustomMessageDlg(DialogTexts::SameInputOutput, DialogTexts::InformationCaption, DialogKind::Information, {},
+                             DialogButton::Ok);
+        break;
+    }
+}
+
+OverwriteAnswer BatchView::askOverwrite(const QString &outputPath)
+{
+    switch (ShowCustomMessageDlg(
+        DialogTexts::OverwriteQuestion.arg(outputPath), DialogTexts::OverwriteCaption, DialogKind::Confirmation, {},
+        DialogButton::Yes | DialogButton::No | DialogButton::Cancel | DialogButton::YesToAll)) {
+    case DialogResult::Yes:
+        return OverwriteAnswer::Yes;
+    case DialogResult::YesToAll:
+        return OverwriteAnswer::YesToAll;
+    default:
+        return OverwriteAnswer::No; // No, Cancel, or the box closed
+    }
+}
+
+StopAnswer BatchView::askStop()
+{
+    // "Stop now" and "When done" stand on the Yes and No buttons; Cancel keeps its own caption.
+    switch (ShowCustomMessageDlg(m_program.cancelQuestion, DialogTexts::QuestionCaption, DialogKind::Confirmation,
+                                 {DialogTexts::StopNow, DialogTexts::WhenDone},
+                                 DialogButton::Yes | DialogButton::No | DialogButton::Cancel)) {
+    case DialogResult::Yes:
+        return StopAnswer::StopNow;
+    case DialogResult::No:
+        return StopAnswer::WhenDone;
+    default:
+        return StopAnswer::GoOn;
+    }
+}
+
+bool BatchView::askAbortAndExit()
+{
+    return ShowCustomMessageDlg(DialogTexts::AbortQuestion, DialogTexts::WarningCaption, DialogKind::Warning, {},
+                                DialogButton::Ok | DialogButton::Cancel) == DialogResult::Ok;
+}
+
+bool BatchView::askViewLog()
+{
+    return ShowAppMessageBox(DialogTexts::ViewLogQuestion, DialogTexts::ViewLogCaption,
+                             MessageBoxFlags::IconExclamation | MessageBoxFlags::YesNoCancel) == DialogResult::Yes;
+}
+
+void BatchView::showLog(const QStringList &lines)
+{
+    const MessageRequest request{
+        MessageRequest::Type::LogViewer, lines.join(u'\n'), m_program.logCaption, 0, DialogKind::Custom, {}, 0};
+    showModal(request, [&] {
+        TFormLog viewer(m_program.logCaption, lines, &m_window);
+        return viewer.exec();
+    });
+}
+
+void BatchView::refreshActions()
+{
+    m_window.ActionListUpdate();
+}
+
+void BatchView::saveFileList()
+{
+    m_window.SaveFileList();
+}
+
+void BatchView::playSound(const QString &path)
+{
+    playSoundSynchronously(path);
+}
+
+void BatchView::openFolder(const QString &folder)
+{
+    QDesktopServices::openUrl(QUrl::fromLocalFile(folder));
+}
+
+bool BatchView::exitWhenDoneTicked() const
+{
+    return m_window.CheckBoxCloseApp->isChecked();
+}
+
+void BatchView::closeWindow()
+{
+    m_window.close();
+}
+
+void BatchView::reportError(std::exception_ptr error)
+{
+    m_window.AppException(error);
+}

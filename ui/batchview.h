@@ -1,0 +1,65 @@
+#pragma once
+
+#include "batchhost.h"
+
+#include <QElapsedTimer>
+#include <QObject>
+
+#include <optional>
+
+class QTimer;
+class TFormMain;
+class TTrayIcon;
+struct ProgramDescription;
+
+/**
+ * The batch's side of the main window: it shows what the batch reports in the status controls and the tray
+ * tooltip, asks the batch's questions over the window, and passes the batch's requests on to it. The status
+ * texts are paced, so a fast converter does not cost a paint per line.
+ */
+class BatchView final : public QObject, public BatchHost
+{
+    Q_OBJECT
+
+public:
+    BatchView(TFormMain &window, TTrayIcon &trayIcon);
+
+    /** Shows pending texts now: what the batch last reported goes before any idle text replaces it. */
+    void flush();
+
+    void setWorkingText(const QString &text) override;
+    void setBatchText(const QString &text) override;
+    void setRemainingText(const QString &text) override;
+    void setGauge(int value) override;
+    void setTrayTip(const QString &text) override;
+    void tellStartRefused(StartRefusal refusal, const QString &detail) override;
+    OverwriteAnswer askOverwrite(const QString &outputPath) override;
+    StopAnswer askStop() override;
+    bool askAbortAndExit() override;
+    bool askViewLog() override;
+    void showLog(const QStringList &lines) override;
+    void refreshActions() override;
+    void saveFileList() override;
+    void playSound(const QString &path) override;
+    void openFolder(const QString &folder) override;
+    bool exitWhenDoneTicked() const override;
+    void closeWindow() override;
+    void reportError(std::exception_ptr error) override;
+
+private:
+    void schedule();
+
+    TFormMain &m_window;
+    const ProgramDescription &m_program;
+    TTrayIcon &m_trayIcon;
+    struct Pending
+    {
+        std::optional<QString> working;
+        std::optional<QString> batch;
+        std::optional<QString> remaining;
+        std::optional<int> gauge;
+    };
+    Pending m_pending;
+    QTimer *m_timer = nullptr;
+    QElapsedTimer m_lastShown;
+};
