@@ -1,6 +1,6 @@
 #include "apperror.h"
-#include "batchview.h"
 #include "batchprobe.h"
+#include "batchview.h"
 #include "filelistmodel.h"
 #include "filelistview.h"
 #include "files.h"
