@@ -57,7 +57,8 @@ QEvent::Type startNextEvent(const ProgramDescription &program)
 } // namespace
 
 BatchController::BatchController(const ProgramDescription &program, const TGlobalVars &globals, const TMP3Settings &mp3,
-                                 FileListModel &fileList, BatchHost &host, const QString &programFolder)
+                                 FileListModel &fileList, std::function<void()> saveList, BatchHost &host,
+                                 const QString &programFolder)
     : m_program(program)
     , m_globals(globals)
     , m_mp3(mp3)
@@ -68,7 +69,8 @@ BatchController::BatchController(const ProgramDescription &program, const TGloba
     m_added = QObject::connect(&fileList, &FileListModel::fileAdded, [this](qint64 size) { m_run.fileJoined(size); });
     m_withdrawn =
         QObject::connect(&fileList, &FileListModel::fileWithdrawn, [this](qint64 size) { m_run.fileWithdrawn(size); });
-    m_completion = std::make_unique<ConversionCompletion>(program, globals, m_run, fileList, host, programFolder);
+    m_completion = std::make_unique<ConversionCompletion>(program, globals, m_run, fileList, std::move(saveList), host,
+                                                          programFolder);
     m_receiver = std::make_unique<StartNextReceiver>(startNextEvent(program), [this] {
         reportingErrors([this] { startNextRequested(); },
                         [this](std::exception_ptr error) { m_host.reportError(error); });

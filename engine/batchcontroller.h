@@ -8,6 +8,7 @@
 #include <QSet>
 #include <QString>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -29,8 +30,10 @@ struct TMP3Settings;
 class BatchController final : private JobOwner
 {
 public:
+    /** saveList: saves the file list, as each file that ends changes it. */
     BatchController(const ProgramDescription &program, const TGlobalVars &globals, const TMP3Settings &mp3,
-                    FileListModel &fileList, BatchHost &host, const QString &programFolder);
+                    FileListModel &fileList, std::function<void()> saveList, BatchHost &host,
+                    const QString &programFolder);
     ~BatchController() override;
     Q_DISABLE_COPY_MOVE(BatchController)
 

@@ -32,7 +32,6 @@ public:
     virtual void showLog(const QStringList &lines) = 0;
     /** The enabling rules of the window's actions. */
     virtual void refreshActions() = 0;
-    virtual void saveFileList() = 0;
     /** Plays a sound file to its end. */
     virtual void playSound(const QString &path) = 0;
     virtual void openFolder(const QString &folder) = 0;

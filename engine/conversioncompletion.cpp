@@ -16,11 +16,13 @@
 #include <QFileInfo>
 
 ConversionCompletion::ConversionCompletion(const ProgramDescription &program, const TSettings &settings, BatchRun &run,
-                                           FileListModel &fileList, BatchHost &host, const QString &programFolder)
+                                           FileListModel &fileList, std::function<void()> saveList, BatchHost &host,
+                                           const QString &programFolder)
     : m_program(program)
     , m_settings(settings)
     , m_run(run)
     , m_fileList(fileList)
+    , m_saveList(std::move(saveList))
     , m_host(host)
     , m_programFolder(programFolder)
 {}
@@ -70,7 +72,7 @@ void ConversionCompletion::judgeDone(const ConversionJob &job)
         QFile::remove(file.CurrentSourcePath);
     attempt([&] {
         if (m_fileList.RemoveFileRow(file.CurrentSourcePath))
-            m_host.saveFileList();
+            m_saveList();
     });
     attempt([&] { fileDone(job); });
     m_run.fileDone();
@@ -87,7 +89,7 @@ void ConversionCompletion::judgeFailed(const ConversionJob &job, const QString &
     m_run.fileFailed();
     attempt([&] {
         if (m_fileList.MoveFileRowToEnd(file.CurrentSourcePath))
-            m_host.saveFileList();
+            m_saveList();
     });
     // An empty output is no use to anyone. What a failed run wrote is cut short (a full disk, a crash, a damaged
     // source): it goes too, so that nothing beside the source looks converted. Anything else stays.

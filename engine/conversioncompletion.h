@@ -24,8 +24,10 @@ struct TSettings;
 class ConversionCompletion final
 {
 public:
+    /** saveList: saves the file list after a row went or moved. */
     ConversionCompletion(const ProgramDescription &program, const TSettings &settings, BatchRun &run,
-                         FileListModel &fileList, BatchHost &host, const QString &programFolder);
+                         FileListModel &fileList, std::function<void()> saveList, BatchHost &host,
+                         const QString &programFolder);
     ~ConversionCompletion() = default;
     Q_DISABLE_COPY_MOVE(ConversionCompletion)
 
@@ -58,6 +60,7 @@ private:
     const TSettings &m_settings;
     BatchRun &m_run;
     FileListModel &m_fileList;
+    std::function<void()> m_saveList;
     BatchHost &m_host;
     QString m_programFolder;
     /** Files whose lines are in the run log of this batch. */

@@ -38,8 +38,8 @@ ConverterSession::~ConverterSession()
 BatchController &ConverterSession::attachHost(BatchHost &host)
 {
     Q_ASSERT(!m_batch);
-    m_batch =
-        std::make_unique<BatchController>(m_program, m_globals, m_mp3, *m_fileList, host, m_settings.programFolder());
+    m_batch = std::make_unique<BatchController>(
+        m_program, m_globals, m_mp3, *m_fileList, [this] { saveFileList(); }, host, m_settings.programFolder());
     return *m_batch;
 }
 

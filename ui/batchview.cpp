@@ -162,11 +162,6 @@ void BatchView::refreshActions()
     m_window.ActionListUpdate();
 }
 
-void BatchView::saveFileList()
-{
-    m_window.SaveFileList();
-}
-
 void BatchView::playSound(const QString &path)
 {
     playSoundSynchronously(path);

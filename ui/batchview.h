@@ -39,7 +39,6 @@ public:
     bool askViewLog() override;
     void showLog(const QStringList &lines) override;
     void refreshActions() override;
-    void saveFileList() override;
     void playSound(const QString &path) override;
     void openFolder(const QString &folder) override;
     bool exitWhenDoneTicked() const override;

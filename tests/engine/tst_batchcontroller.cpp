@@ -91,7 +91,7 @@ void TestBatchController::twoFiles_convertWithTheirLogLines()
     QCOMPARE(f.host.workingTexts.first(), QString("Working on file 1 of 2: \"a.wav\""));
     QCOMPARE(f.host.workingTexts.last(), QString("Working on file 2 of 2: \"b.wav\""));
     QCOMPARE(f.host.trayTip, QString("Finished encoding"));
-    QVERIFY(f.host.listSaves >= 2);
+    QCOMPARE(TestSupport::readAll(f.session.listFile().fileName()), QByteArray()); // saved as each file went
     QCOMPARE(TestSupport::readAll(f.dir.filePath("Tolvane.log")), log.join("\r\n").toUtf8() + "\r\n");
     QVERIFY(!f.controller.isRunning());
 }

@@ -32,7 +32,6 @@ public:
     StopAnswer stop = StopAnswer::GoOn;
     bool viewLog = false;
     QStringList shownLog;
-    int listSaves = 0;
     QStringList batchTexts;
     QStringList workingTexts;
     QStringList trayTips;
@@ -85,7 +84,6 @@ public:
     }
     void showLog(const QStringList &lines) override { shownLog = lines; }
     void refreshActions() override {}
-    void saveFileList() override { ++listSaves; }
     void playSound(const QString &) override {}
     void openFolder(const QString &) override {}
     bool exitWhenDoneTicked() const override { return false; }
