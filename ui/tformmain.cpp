@@ -4,7 +4,6 @@
 #include "artwork.h"
 #include "batchcontroller.h"
 #include "batchview.h"
-#include "dialogtexts.h"
 #include "filefacts.h"
 #include "fileintake.h"
 #include "filelistmodel.h"
@@ -12,10 +11,7 @@
 #include "paths.h"
 #include "programdescription.h"
 #include "programmessages.h"
-#include "soundplayer.h"
 #include "tapplication.h"
-#include "text.h"
-#include "tformlog.h"
 #include "tformoptions.h"
 #include "tfrmabout.h"
 #include "thelpviewer.h"
@@ -33,7 +29,6 @@
 #include <QDragEnterEvent>
 #include <QFile>
 #include <QFileDialog>
-#include <QFileInfo>
 #include <QHeaderView>
 #include <QLabel>
 #include <QMenu>
@@ -49,26 +44,10 @@
 
 namespace {
 
-/** Where the two programs' windows differ: their texts have different lengths. */
-struct ProgramGeometry
-{
-    int closeAppWidth;
-    int remainingLabelLeft;
-};
-
-ProgramGeometry programGeometry(const ProgramDescription &program)
-{
-    return program.isEncoder() ? ProgramGeometry{159, 104} : ProgramGeometry{151, 112};
-}
-
 const QSize DesignClientSize(452, 261);
 const QPoint DesignPosition(194, 107);
-constexpr int HintPauseMs = 10000;
-constexpr int TimerIntervalMs = 1000;
 constexpr int FadeInMs = 400;
 const QString HelpFileExtension = QStringLiteral(".qch");
-// The batch's labels and gauge change at most this often: a fast converter reports many times a second,
-// and every change costs a paint.
 const QString PlacementSection = QStringLiteral("Form");
 const QString SkinFileName = QStringLiteral("skin");
 
@@ -83,28 +62,6 @@ QStringList localFiles(const QDropEvent *event)
             paths.append(url.toLocalFile());
     }
     return paths;
-}
-
-/** "Arial" where the desktop has it, any sans-serif else, 12 pixels high. */
-QFont helpLabelFont()
-{
-    QFont font(QStringLiteral("Arial"));
-    font.setStyleHint(QFont::SansSerif);
-    font.setPixelSize(12);
-    return font;
-}
-
-QLabel *makeLabel(QWidget *parent, const QString &text = {})
-{
-    return new QLabel(text, parent);
-}
-
-QPushButton *makeButton(QWidget *parent, const QString &text, const QString &hint)
-{
-    auto *button = new QPushButton(text, parent);
-    button->setToolTip(hint);
-    button->setToolTipDuration(HintPauseMs);
-    return button;
 }
 
 } // namespace
@@ -131,9 +88,9 @@ TFormMain::TFormMain(std::unique_ptr<ConverterSession> session, const QStringLis
     m_tray = new TrayIntegration(*this, m_program.title, HintPauseMs);
     m_batchView = new BatchView(*this, *m_tray->icon());
     m_batch = &m_session->attachHost(*m_batchView);
-    createControls();
-    createActions();
-    createMenus();
+    setupUi(*this, m_layout, m_program, *m_fileList);
+    bindControls();
+    bindCommands();
     loadSkin();
 
     guarded([this] { m_session->loadSettings(); });
@@ -148,7 +105,6 @@ TFormMain::TFormMain(std::unique_ptr<ConverterSession> session, const QStringLis
     createOpenDialog();
     setAcceptDrops(true);
 
-    ListViewFiles->setSelectionBehavior(QAbstractItemView::SelectRows);
     setWindowTitle(m_program.title);
     move(DesignPosition);
     resize(DesignClientSize);
@@ -176,78 +132,20 @@ void TFormMain::guarded(Function &&function)
     reportingErrors(std::forward<Function>(function), [this](std::exception_ptr error) { AppException(error); });
 }
 
-void TFormMain::createControls()
+void TFormMain::bindControls()
 {
-    createBands();
-    createCommandButtons();
-    createFileList();
-    createStatusArea();
-    createBottomControls();
-    createTimers();
-    QFont font = this->font();
-    font.setPointSize(8);
-    setFont(font);
-    Label1->setFont(helpLabelFont()); // the window's font must not replace the label's own
-}
-
-void TFormMain::createBands()
-{
-    Image1 = makeLabel(this);
-    m_layout.place(Image1, {0, 0, 452, 33}, AnchoredLayout::Left | AnchoredLayout::Top | AnchoredLayout::Right);
-    Image2 = makeLabel(this);
-    m_layout.place(Image2, {0, 33, 9, 141}, AnchoredLayout::Left | AnchoredLayout::Top | AnchoredLayout::Bottom);
-    Image3 = makeLabel(this);
-    m_layout.place(Image3, {443, 33, 9, 141}, AnchoredLayout::Right | AnchoredLayout::Top | AnchoredLayout::Bottom);
-    Image4 = makeLabel(this);
-    m_layout.place(Image4, {0, 174, 452, 87}, AnchoredLayout::Left | AnchoredLayout::Right | AnchoredLayout::Bottom);
     for (QLabel *band : {Image1, Image2, Image3}) {
         band->setMouseTracking(true);
         band->installEventFilter(this);
     }
     m_tray->resetHighlightOver(Image4);
-    Image1->setObjectName(QStringLiteral("TopBand"));
-    Image4->setObjectName(QStringLiteral("BottomBand"));
-}
-
-void TFormMain::createCommandButtons()
-{
-    btnAdd = makeButton(this, tr("&Add"), tr("Add files to the list"));
-    m_layout.place(btnAdd, {10, 6, 57, 21});
-    btnRemove = makeButton(this, tr("&Remove"), tr("Remove selected files from list"));
-    m_layout.place(btnRemove, {76, 6, 57, 21});
-    btnClear = makeButton(this, tr("&Clear"), tr("Remove all entries from the list"));
-    m_layout.place(btnClear, {142, 6, 57, 21});
-    btnOptions = makeButton(this, tr("&Options"), tr("Shows options dialog"));
-    m_layout.place(btnOptions, {208, 6, 57, 21});
-
-    Label1 = makeLabel(this, tr("Help"));
-    Label1->setObjectName(QStringLiteral("HelpLabel"));
-    Label1->setFont(helpLabelFont());
-    Label1->setCursor(Qt::PointingHandCursor);
     Label1->setMouseTracking(true);
     Label1->installEventFilter(this);
-    m_layout.place(Label1, {417, 10, 26, 15}, AnchoredLayout::Top | AnchoredLayout::Right);
-}
+    m_layout.place(m_tray->button(), {428, 239, 15, 14}, AnchoredLayout::Right | AnchoredLayout::Bottom);
+    // Made before the bands, the tray button would lie under the bottom one.
+    m_tray->button()->raise();
 
-void TFormMain::createFileList()
-{
-    ListViewFiles = new FileListView(this);
-    ListViewFiles->setObjectName(QStringLiteral("ListViewFiles"));
-    ListViewFiles->setModel(m_fileList);
-    ListViewFiles->setRootIsDecorated(false);
-    ListViewFiles->setUniformRowHeights(true);
-    ListViewFiles->setAllColumnsShowFocus(true);
-    ListViewFiles->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    ListViewFiles->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    ListViewFiles->setContextMenuPolicy(Qt::CustomContextMenu);
     QHeaderView *header = ListViewFiles->header();
-    header->setSectionsClickable(true);
-    header->setSortIndicatorShown(false);
-    header->setStretchLastSection(false);
-    const int widths[] = {150, 150, 75, 100};
-    for (int column = 0; column < FileListModel::ColumnCount; ++column)
-        header->resizeSection(column, widths[column]);
-    m_layout.place(ListViewFiles, {9, 33, 434, 141}, AnchoredLayout::All);
     connect(header, &QHeaderView::sectionClicked, this,
             [this](int column) { guarded([&] { m_fileList->sortByColumnClick(column); }); });
     connect(m_fileList, &FileListModel::sortArrowChanged, this, [this](bool visible) {
@@ -276,57 +174,9 @@ void TFormMain::createFileList()
     connect(m_fileList, &QAbstractItemModel::rowsRemoved, this, [this] { ActionListUpdate(); });
     connect(ListViewFiles->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             [this] { ActionListUpdate(); });
-}
 
-void TFormMain::createStatusArea()
-{
-    LabelWorking = makeLabel(this, tr("Waiting for begin:"));
-    m_layout.place(LabelWorking, {10, 180, 367, 17},
-                   AnchoredLayout::Left | AnchoredLayout::Right | AnchoredLayout::Bottom);
-    LabelRemainingLabel = makeLabel(this, tr("Remaining time:"));
-    m_layout.place(LabelRemainingLabel, {10, 198, 0, 0}, AnchoredLayout::Left | AnchoredLayout::Bottom);
-    LabelBatchRemaining = makeLabel(this);
-    m_layout.place(LabelBatchRemaining, {programGeometry(m_program).remainingLabelLeft, 198, 137, 16},
-                   AnchoredLayout::Left | AnchoredLayout::Bottom);
-    LabelBatch = makeLabel(this);
-    LabelBatch->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    m_layout.place(LabelBatch, {316, 201, 0, 0});
-    LabelBatch->hide();
-
-    ProgressBarBatch = new QProgressBar(this);
-    ProgressBarBatch->setObjectName(QStringLiteral("ProgressBarBatch"));
-    ProgressBarBatch->setRange(0, 1000);
-    ProgressBarBatch->setValue(0);
-    ProgressBarBatch->setTextVisible(true);
-    ProgressBarBatch->setFormat(QStringLiteral("%p%"));
-    ProgressBarBatch->setAlignment(Qt::AlignCenter);
-    m_layout.place(ProgressBarBatch, {10, 217, 362, 14},
-                   AnchoredLayout::Left | AnchoredLayout::Right | AnchoredLayout::Bottom);
-}
-
-void TFormMain::createBottomControls()
-{
-    btnDecode = makeButton(this, m_program.decodeCaption, m_program.decodeHint);
-    btnDecode->setObjectName(QStringLiteral("btnDecode"));
-    m_layout.place(btnDecode, {382, 182, 61, 21}, AnchoredLayout::Right | AnchoredLayout::Bottom);
-    btnCancel = new QPushButton(tr("&Cancel"), this);
-    btnCancel->setEnabled(false);
-    m_layout.place(btnCancel, {382, 210, 61, 21}, AnchoredLayout::Right | AnchoredLayout::Bottom);
-
-    CheckBoxCloseApp = new QCheckBox(m_program.closeAppCaption, this);
-    // The caption is never cut where the desktop's font is wider than the one the window was drawn for.
-    const int closeAppWidth = std::max(programGeometry(m_program).closeAppWidth, CheckBoxCloseApp->sizeHint().width());
-    m_layout.place(CheckBoxCloseApp, {10, 238, closeAppWidth, 17}, AnchoredLayout::Left | AnchoredLayout::Bottom);
     // Mouse and keyboard both toggle the box; either way the setting follows it.
     connect(CheckBoxCloseApp, &QCheckBox::toggled, this, [this](bool checked) { m_globals.ExitWhenDone = checked; });
-
-    m_layout.place(m_tray->button(), {428, 239, 15, 14}, AnchoredLayout::Right | AnchoredLayout::Bottom);
-}
-
-void TFormMain::createTimers()
-{
-    Timer1 = new QTimer(this);
-    Timer1->setInterval(TimerIntervalMs);
     connect(Timer1, &QTimer::timeout, this, [this] {
         ActionListUpdate();
         m_tray->watch();
@@ -334,61 +184,24 @@ void TFormMain::createTimers()
     Timer1->start();
 }
 
-void TFormMain::createActions()
+void TFormMain::bindCommands()
 {
-    const auto action = [this](const QString &text, const QKeySequence &shortcut, void (TFormMain::*handler)()) {
-        auto *created = new QAction(text, this);
-        created->setShortcut(shortcut);
-        addAction(created);
-        connect(created, &QAction::triggered, this, [this, created, handler] { runAction(created, handler); });
-        return created;
+    const auto bind = [this](QAction *action, QPushButton *button, void (TFormMain::*handler)()) {
+        connect(action, &QAction::triggered, this, [this, action, handler] { runAction(action, handler); });
+        if (button)
+            connect(button, &QPushButton::clicked, this, [this, action, handler] { runAction(action, handler); });
     };
-    ActionAddFiles = action(tr("&Add"), QKeySequence(Qt::CTRL | Qt::Key_O), &TFormMain::ActionAddFilesExecute);
-    ActionRemove = action(tr("&Remove"), QKeySequence(Qt::Key_Delete), &TFormMain::ActionRemoveExecute);
-    ActionClearList = action(tr("&Clear"), QKeySequence(Qt::CTRL | Qt::Key_Delete), &TFormMain::ActionClearListExecute);
-    ActionOptions = action(tr("&Options"), {}, &TFormMain::ActionOptionsExecute);
-    ActionDecode = action(m_program.decodeCaption, QKeySequence(Qt::CTRL | Qt::Key_D), &TFormMain::ActionDecodeExecute);
-    ActionCancel = action(tr("&Cancel"), {}, &TFormMain::ActionCancelExecute);
-    ActionCancel->setEnabled(false);
-
-    const auto bind = [this](QPushButton *button, QAction *target, void (TFormMain::*handler)()) {
-        connect(button, &QPushButton::clicked, this, [this, target, handler] { runAction(target, handler); });
-    };
-    bind(btnAdd, ActionAddFiles, &TFormMain::ActionAddFilesExecute);
-    bind(btnRemove, ActionRemove, &TFormMain::ActionRemoveExecute);
-    bind(btnClear, ActionClearList, &TFormMain::ActionClearListExecute);
-    bind(btnOptions, ActionOptions, &TFormMain::ActionOptionsExecute);
-    bind(btnDecode, ActionDecode, &TFormMain::ActionDecodeExecute);
-    bind(btnCancel, ActionCancel, &TFormMain::ActionCancelExecute);
-}
-
-void TFormMain::createMenus()
-{
-    mnuStayontop = new QAction(tr("Stay on &top"), this);
-    mnuStayontop->setCheckable(true);
+    bind(ActionAddFiles, btnAdd, &TFormMain::ActionAddFilesExecute);
+    bind(ActionRemove, btnRemove, &TFormMain::ActionRemoveExecute);
+    bind(ActionClearList, btnClear, &TFormMain::ActionClearListExecute);
+    bind(ActionOptions, btnOptions, &TFormMain::ActionOptionsExecute);
+    bind(ActionDecode, btnDecode, &TFormMain::ActionDecodeExecute);
+    bind(ActionCancel, btnCancel, &TFormMain::ActionCancelExecute);
     connect(mnuStayontop, &QAction::triggered, this, [this] { guarded([this] { mnuStayontopClick(); }); });
-
-    PopupMenu1 = new QMenu(this);
-    PopupMenu1->addAction(ActionRemove);
-    PopupMenu1->addSeparator();
-    PopupMenu1->addAction(ActionAddFiles);
-    PopupMenu1->addAction(ActionClearList);
-    PopupMenu1->addSeparator();
-    PopupMenu1->addAction(ActionOptions);
-    PopupMenu1->addSeparator();
-    PopupMenu1->addAction(mnuStayontop);
     connect(PopupMenu1, &QMenu::aboutToShow, this, [this] { ActionListUpdate(); });
     connect(ListViewFiles, &QWidget::customContextMenuRequested, this,
             [this](const QPoint &at) { PopupMenu1->popup(ListViewFiles->viewport()->mapToGlobal(at)); });
 
-    PopupMenu2 = new QMenu(this);
-    Contents1 = PopupMenu2->addAction(tr("Contents..."));
-    PopupMenu2->addSeparator();
-    Tr1 = PopupMenu2->addAction(tr("Frequently Asked Questions (FAQ)"));
-    PopupMenu2->addSeparator();
-    TechnicalSupport1 = PopupMenu2->addAction(tr("Technical Support"));
-    mnuWebSite = PopupMenu2->addAction(m_program.makerName + tr(" on the web"));
-    mnuAbout = PopupMenu2->addAction(tr("About..."));
     // The help menu's items show nothing when they fail; only the options dialog reports a help failure.
     const auto quietly = [this](const std::function<void()> &step) {
         try {

@@ -2,6 +2,7 @@
 
 #include "anchoredlayout.h"
 #include "convertersession.h"
+#include "tformmainui.h"
 
 #include <QStringList>
 #include <QWidget>
@@ -10,26 +11,16 @@
 #include <memory>
 
 class BatchController;
-class FileListModel;
-class QAction;
-class QCheckBox;
-class QLabel;
-class QMenu;
-class QProgressBar;
-class QPushButton;
-class QTimer;
-class THelpViewer;
-class FileListView;
-class QFileDialog;
 class BatchView;
+class QFileDialog;
+class THelpViewer;
 class TrayIntegration;
-struct ProgramDescription;
 
 /**
  * The main window of both programs. It binds a program's session (settings, file list, batch) to its controls
  * and runs the commands; the rules themselves live in the session's classes.
  */
-class TFormMain final : public QWidget
+class TFormMain final : public QWidget, public TFormMainUi
 {
     Q_OBJECT
 
@@ -57,42 +48,6 @@ public:
     void SaveFileList();
     void LoadFileList();
 
-    // Controls, named as the window has always named them.
-    QLabel *Image1 = nullptr;
-    QPushButton *btnAdd = nullptr;
-    QPushButton *btnRemove = nullptr;
-    QPushButton *btnClear = nullptr;
-    QPushButton *btnOptions = nullptr;
-    QLabel *Label1 = nullptr;
-    QLabel *Image2 = nullptr;
-    QLabel *Image3 = nullptr;
-    FileListView *ListViewFiles = nullptr;
-    QLabel *Image4 = nullptr;
-    QLabel *LabelWorking = nullptr;
-    QLabel *LabelRemainingLabel = nullptr;
-    QLabel *LabelBatchRemaining = nullptr;
-    QLabel *LabelBatch = nullptr;
-    QProgressBar *ProgressBarBatch = nullptr;
-    QPushButton *btnDecode = nullptr;
-    QPushButton *btnCancel = nullptr;
-    QCheckBox *CheckBoxCloseApp = nullptr;
-
-    QAction *ActionAddFiles = nullptr;
-    QAction *ActionRemove = nullptr;
-    QAction *ActionClearList = nullptr;
-    QAction *ActionOptions = nullptr;
-    QAction *ActionDecode = nullptr;
-    QAction *ActionCancel = nullptr;
-    QAction *mnuStayontop = nullptr;
-    QAction *mnuAbout = nullptr;
-    QAction *Contents1 = nullptr;
-    QAction *Tr1 = nullptr;
-    QAction *TechnicalSupport1 = nullptr;
-    QAction *mnuWebSite = nullptr;
-
-    QMenu *PopupMenu1 = nullptr;
-    QMenu *PopupMenu2 = nullptr;
-    QTimer *Timer1 = nullptr;
     /** Kept for the program's run, so it opens where it was left and keeps a single chosen name. */
     QFileDialog *OpenDialog = nullptr;
 
@@ -127,17 +82,10 @@ protected:
     void dropEvent(QDropEvent *event) override;
 
 private:
-    void createControls();
-    /** The picture bands around the list: they reset the hover effects. */
-    void createBands();
-    void createCommandButtons();
-    void createFileList();
-    void createStatusArea();
-    /** Encode, Cancel, the exit-when-done box and the tray button. */
-    void createBottomControls();
-    void createTimers();
-    void createActions();
-    void createMenus();
+    /** The controls' own signals, the list's and the timer's. */
+    void bindControls();
+    /** The actions, their buttons and the menus' items. */
+    void bindCommands();
     void createOpenDialog();
     /** A command: the rules first, nothing when the action is disabled, the rules again afterwards. */
     void runAction(QAction *action, void (TFormMain::*handler)());

@@ -235,6 +235,8 @@ void TestTray::onlyALeftClickSendsToTheTray()
     startTray();
     WindowFixture f(ProgramDescription::tolvane());
     TFormMain &window = f.open();
+    // The button is what the pointer meets there, not a band drawn over it.
+    QCOMPARE(window.childAt(window.tray().button()->geometry().center()), window.tray().button());
     QTest::mouseClick(window.tray().button(), Qt::RightButton);
     QTest::mouseClick(window.tray().button(), Qt::MiddleButton);
     QVERIFY(window.isVisible());
