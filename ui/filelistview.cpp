@@ -16,6 +16,14 @@ bool FileListView::ownRows(const QDropEvent *event) const
     return event->source() == this;
 }
 
+void FileListView::showLanded(int row)
+{
+    if (row < 0)
+        return;
+    selectionModel()->select(model()->index(row, 0), QItemSelectionModel::Deselect | QItemSelectionModel::Rows);
+    selectionModel()->clearCurrentIndex();
+}
+
 void FileListView::setDropTarget(int row)
 {
     if (row == m_dropTarget)

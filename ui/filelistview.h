@@ -16,6 +16,8 @@ public:
 
     /** The row marked as the drop target of a drag of the list's own rows, or -1. */
     int dropTarget() const { return m_dropTarget; }
+    /** A row moved by a drag lands as a new one would: neither selected nor focused. -1 changes nothing. */
+    void showLanded(int row);
 
 signals:
     /** The focused row was dropped on the target row, or below the rows after passing it. */

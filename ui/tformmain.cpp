@@ -17,7 +17,7 @@
 #include "thelpviewer.h"
 #include "trayintegration.h"
 #include "utilfuncs.h"
-#include "windowplacement.h"
+#include "windowlook.h"
 
 #include <QAction>
 #include <QApplication>
@@ -35,10 +35,8 @@
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QProgressBar>
-#include <QPropertyAnimation>
 #include <QPushButton>
 #include <QScopeGuard>
-#include <QScreen>
 #include <QTimer>
 #include <QUrl>
 
@@ -46,10 +44,7 @@ namespace {
 
 const QSize DesignClientSize(452, 261);
 const QPoint DesignPosition(194, 107);
-constexpr int FadeInMs = 400;
 const QString HelpFileExtension = QStringLiteral(".qch");
-const QString PlacementSection = QStringLiteral("Form");
-const QString SkinFileName = QStringLiteral("skin");
 
 /** The local files of a drag from outside the program, in the order given; empty for anything else. */
 QStringList localFiles(const QDropEvent *event)
@@ -91,7 +86,7 @@ TFormMain::TFormMain(std::unique_ptr<ConverterSession> session, const QStringLis
     setupUi(*this, m_layout, m_program, *m_fileList);
     bindControls();
     bindCommands();
-    loadSkin();
+    WindowLook::applySkin(m_session->executablePath());
 
     guarded([this] { m_session->loadSettings(); });
     {
@@ -108,14 +103,7 @@ TFormMain::TFormMain(std::unique_ptr<ConverterSession> session, const QStringLis
     setWindowTitle(m_program.title);
     move(DesignPosition);
     resize(DesignClientSize);
-    guarded([this] {
-        const IniFile &ini = m_settings.ini();
-        const QSize screen = QGuiApplication::primaryScreen()->geometry().size();
-        const WindowPlacement placement = WindowPlacement::restore(ini, PlacementSection, QRect(pos(), size()), screen);
-        move(placement.geometry.topLeft());
-        resize(placement.geometry.size());
-        setWindowState(placement.maximized ? Qt::WindowMaximized : Qt::WindowNoState);
-    });
+    guarded([this] { WindowLook::restorePlacement(*this, m_settings.ini()); });
 
     QCoreApplication::postEvent(this, new QEvent(ProgramMessages::eventType(ProgramMessages::StartUp)));
 }
@@ -159,14 +147,7 @@ void TFormMain::bindControls()
     connect(ListViewFiles, &FileListView::rowDropped, this, [this](int row, int target, bool belowTheRows) {
         guarded([&] {
             const auto update = m_fileList->bulkUpdate();
-            const int landed = m_fileList->dragRowTo(row, target, belowTheRows);
-            // The row lands as a new one would: neither selected nor focused.
-            if (landed >= 0) {
-                QItemSelectionModel *selection = ListViewFiles->selectionModel();
-                selection->select(m_fileList->index(landed, 0),
-                                  QItemSelectionModel::Deselect | QItemSelectionModel::Rows);
-                selection->clearCurrentIndex();
-            }
+            ListViewFiles->showLanded(m_fileList->dragRowTo(row, target, belowTheRows));
         });
     });
     // The buttons follow the list at once rather than at the next timer tick.
@@ -430,18 +411,6 @@ void TFormMain::showAbout()
     about.exec();
 }
 
-void TFormMain::loadSkin()
-{
-    for (const QString &folder :
-         {Paths::withDelimiter(QDir::currentPath()), Paths::folderOf(m_session->executablePath())}) {
-        QFile skin(folder + SkinFileName);
-        if (skin.open(QIODevice::ReadOnly)) {
-            qApp->setStyleSheet(QString::fromUtf8(skin.readAll()));
-            return;
-        }
-    }
-}
-
 void TFormMain::SaveFileList()
 {
     m_session->saveFileList();
@@ -459,7 +428,7 @@ void TFormMain::LoadFileList()
 
 void TFormMain::startUp()
 {
-    fadeIn();
+    WindowLook::fadeIn(*this);
     guarded([this] {
         LoadFileList();
         m_fileList->hideSortArrow();
@@ -469,24 +438,6 @@ void TFormMain::startUp()
             runAction(ActionDecode, &TFormMain::ActionDecodeExecute);
     });
     ActionListUpdate();
-}
-
-void TFormMain::fadeIn()
-{
-    // Headless platforms cannot make a window translucent and would warn at every step: the window simply
-    // appears there, as it does under a window system without a compositor.
-    const QString platform = QGuiApplication::platformName();
-    if (platform == u"offscreen" || platform == u"minimal") {
-        show();
-        return;
-    }
-    setWindowOpacity(0.0);
-    show();
-    auto *fade = new QPropertyAnimation(this, "windowOpacity", this);
-    fade->setDuration(FadeInMs);
-    fade->setStartValue(0.0);
-    fade->setEndValue(1.0);
-    fade->start(QAbstractAnimation::DeleteWhenStopped);
 }
 
 bool TFormMain::event(QEvent *event)
@@ -534,8 +485,7 @@ void TFormMain::closeEvent(QCloseEvent *event)
     }
     // The window closes even when its settings cannot be written; the report says why they were not saved.
     guarded([this] {
-        const bool maximized = windowState() & Qt::WindowMaximized;
-        WindowPlacement{QRect(pos(), size()), maximized}.save(m_settings.ini(), PlacementSection);
+        WindowLook::savePlacement(*this, m_settings.ini());
         m_session->saveSettings();
     });
     // Nothing of the program may stay on screen, or keep it running, once its window has gone.

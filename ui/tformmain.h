@@ -102,10 +102,7 @@ private:
     void mnuStayontopClick();
     void showAbout();
     void startUp();
-    /** Shows the window, fading it in. */
-    void fadeIn();
     void applyStayOnTop();
-    void loadSkin();
     QList<int> selectedRows() const;
 
     std::unique_ptr<ConverterSession> m_session;

@@ -1,0 +1,68 @@
+#include "windowlook.h"
+
+#include "paths.h"
+#include "windowplacement.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QPropertyAnimation>
+#include <QScreen>
+#include <QWidget>
+
+namespace WindowLook {
+
+namespace {
+
+constexpr int FadeInMs = 400;
+const QString SkinFileName = QStringLiteral("skin");
+const QString PlacementSection = QStringLiteral("Form");
+
+} // namespace
+
+void applySkin(const QString &executablePath)
+{
+    for (const QString &folder : {Paths::withDelimiter(QDir::currentPath()), Paths::folderOf(executablePath)}) {
+        QFile skin(folder + SkinFileName);
+        if (skin.open(QIODevice::ReadOnly)) {
+            qApp->setStyleSheet(QString::fromUtf8(skin.readAll()));
+            return;
+        }
+    }
+}
+
+void fadeIn(QWidget &window)
+{
+    // Headless platforms cannot make a window translucent and would warn at every step: the window simply
+    // appears there, as it does under a window system without a compositor.
+    const QString platform = QGuiApplication::platformName();
+    if (platform == u"offscreen" || platform == u"minimal") {
+        window.show();
+        return;
+    }
+    window.setWindowOpacity(0.0);
+    window.show();
+    auto *fade = new QPropertyAnimation(&window, "windowOpacity", &window);
+    fade->setDuration(FadeInMs);
+    fade->setStartValue(0.0);
+    fade->setEndValue(1.0);
+    fade->start(QAbstractAnimation::DeleteWhenStopped);
+}
+
+void restorePlacement(QWidget &window, const IniFile &ini)
+{
+    const QSize screen = QGuiApplication::primaryScreen()->geometry().size();
+    const WindowPlacement placement =
+        WindowPlacement::restore(ini, PlacementSection, QRect(window.pos(), window.size()), screen);
+    window.move(placement.geometry.topLeft());
+    window.resize(placement.geometry.size());
+    window.setWindowState(placement.maximized ? Qt::WindowMaximized : Qt::WindowNoState);
+}
+
+void savePlacement(const QWidget &window, IniFile &ini)
+{
+    const bool maximized = window.windowState() & Qt::WindowMaximized;
+    WindowPlacement{QRect(window.pos(), window.size()), maximized}.save(ini, PlacementSection);
+}
+
+} // namespace WindowLook

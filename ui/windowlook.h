@@ -1,0 +1,23 @@
+#pragma once
+
+class IniFile;
+class QString;
+class QWidget;
+
+/** How the main window looks and where it appears: its skin, its fade-in and its placement. */
+namespace WindowLook {
+
+/**
+ * Applies the skin, a style sheet named "skin" in the folder the program was started from or else beside the
+ * executable; without one the desktop's own look stays.
+ */
+void applySkin(const QString &executablePath);
+
+/** Shows the window, fading it in where the platform can make it translucent. */
+void fadeIn(QWidget &window);
+
+/** Puts the window where the settings file says it was, on the screen as it is now. */
+void restorePlacement(QWidget &window, const IniFile &ini);
+void savePlacement(const QWidget &window, IniFile &ini);
+
+} // namespace WindowLook
