@@ -51,9 +51,11 @@ void ConversionCompletion::fileEnded(const ConversionJob &job)
 
 void ConversionCompletion::removeOutputOf(const ConversionJob &job)
 {
-    const QString &path = job.file().CurrentOutputPath;
-    if (job.changedOutput())
-        QFile::remove(path);
+    // A converter killed a moment ago may still be opening or writing its output; once it has ended it adds
+    // nothing more. A converter that does not end within the wait leaves its output alone.
+    constexpr int StopWaitMs = 5000;
+    if (job.waitForExit(StopWaitMs) && job.changedOutput())
+        QFile::remove(job.file().CurrentOutputPath);
 }
 
 void ConversionCompletion::logLines(const ConversionJob &job)

@@ -65,6 +65,8 @@ public:
     void failWithoutRun(const QString &reason);
     /** Kills the converter at once; its end is reported as usual. */
     void stop();
+    /** Waits at most timeoutMs until a converter that was stopped has ended; returns whether it has. */
+    bool waitForExit(int timeoutMs) const { return m_runner.waitForExit(timeoutMs); }
     bool isActive() const { return m_runner.Active(); }
     /** The converter's process while it runs. */
     pid_t processId() const { return m_runner.processId(); }

@@ -14,6 +14,7 @@
 #include <cerrno>
 #include <csignal>
 #include <fcntl.h>
+#include <poll.h>
 #include <spawn.h>
 #include <sys/eventfd.h>
 #include <sys/resource.h>
@@ -209,6 +210,19 @@ void TRedirector::Terminate(int exitCode)
     if (!Active())
         throw AppError(QStringLiteral("Cannot Terminate an inactive process"));
     pidfdKill(m_processFd);
+}
+
+bool TRedirector::waitForExit(int timeoutMs) const
+{
+    if (m_processFd < 0)
+        return true;
+    // A process descriptor becomes readable when its process has ended; reading it does not reap the child.
+    pollfd ended{m_processFd, POLLIN, 0};
+    int ready;
+    do {
+        ready = ::poll(&ended, 1, timeoutMs);
+    } while (ready < 0 && errno == EINTR);
+    return ready > 0;
 }
 
 void TRedirector::createPipe(Pipe &pipe, const char *creationError)

@@ -78,6 +78,11 @@ public:
     bool Active() const { return m_processFd >= 0; }
     pid_t processId() const { return m_processId; }
     /**
+     * Waits at most timeoutMs until the child has ended, without reporting its end; returns whether it has.
+     * After a Terminate, what the child wrote is then complete: a killed child writes nothing more.
+     */
+    bool waitForExit(int timeoutMs) const;
+    /**
      * How the last child ended, readable from OnTerminated on: the exit status it returned, or -1 when a
      * signal ended it (or it has not ended yet).
      */
