@@ -62,7 +62,7 @@ QString describeFile(const QString &path)
     if (!file.open(QIODevice::ReadOnly))
         return {};
     // Any kind of audio may hide behind an ID3v2 tag (raw AAC often does): what follows tells.
-    const qint64 tags = MpegAudio::id3v2Size(file.read(HeadSize));
+    const qint64 tags = MpegAudio::audioStart(file);
     if (tags > 0 && tags >= file.size())
         return QStringLiteral("an ID3 tag without audio");
     if (!file.seek(tags))

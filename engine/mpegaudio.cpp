@@ -144,23 +144,32 @@ std::optional<FrameHeader> parseHeader(const char *bytes)
     return header;
 }
 
-qint64 id3v2Size(const QByteArray &head)
+qint64 id3v2Size(const QByteArray &header)
 {
-    qint64 at = 0;
-    for (int tag = 0; tag < MaximumTags; ++tag) {
-        if (at + Id3HeaderSize > head.size() || head.mid(at, 3) != "ID3")
+    if (header.size() < Id3HeaderSize || !header.startsWith("ID3"))
+        return 0;
+    const QByteArray size = header.mid(6, 4);
+    if (quint8(header.at(3)) == 0xFF || quint8(header.at(4)) == 0xFF ||
+        std::any_of(size.begin(), size.end(), [](char c) { return quint8(c) & 0x80; }))
+        return 0;
+    qint64 length = 0;
+    for (char c : size)
+        length = (length << 7) | quint8(c);
+    const bool footer = header.at(5) & Id3FooterFlag;
+    return Id3HeaderSize + length + (footer ? Id3HeaderSize : 0);
+}
+
+qint64 audioStart(QIODevice &file)
+{
+    // The tags are skipped by their sizes: one with pictures runs to megabytes that need not be read.
+    qint64 audio = 0;
+    for (int tag = 0; tag < MaximumTags && file.seek(audio); ++tag) {
+        const qint64 size = id3v2Size(file.read(Id3HeaderSize));
+        if (size == 0)
             break;
-        const QByteArray size = head.mid(at + 6, 4);
-        if (quint8(head.at(at + 3)) == 0xFF || quint8(head.at(at + 4)) == 0xFF ||
-            std::any_of(size.begin(), size.end(), [](char c) { return quint8(c) & 0x80; }))
-            break;
-        qint64 length = 0;
-        for (char c : size)
-            length = (length << 7) | quint8(c);
-        const bool footer = head.at(at + 5) & Id3FooterFlag;
-        at += Id3HeaderSize + length + (footer ? Id3HeaderSize : 0);
+        audio += size;
     }
-    return at;
+    return audio;
 }
 
 std::optional<Stream> findStream(const QByteArray &window, qint64 windowOffset)
@@ -183,16 +192,7 @@ std::optional<Stream> findStream(const QString &path)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return std::nullopt;
-    // The tags are skipped by their sizes: one with pictures runs to megabytes that need not be read.
-    qint64 audio = 0;
-    for (int tag = 0; tag < MaximumTags; ++tag) {
-        if (!file.seek(audio))
-            return std::nullopt;
-        const qint64 size = id3v2Size(file.read(Id3HeaderSize));
-        if (size == 0)
-            break;
-        audio += size;
-    }
+    const qint64 audio = audioStart(file);
     if (!file.seek(audio))
         return std::nullopt;
     return findStream(file.read(SearchWindow), audio);

@@ -3,6 +3,8 @@
 #include <QByteArray>
 #include <QString>
 
+class QIODevice;
+
 #include <optional>
 
 /**
@@ -47,11 +49,11 @@ struct Stream
     std::optional<qint64> announcedFrames;
 };
 
-/**
- * The bytes that one or more ID3v2 tags at the start of head take, footers included; 0 when head does not
- * begin with a tag.
- */
-qint64 id3v2Size(const QByteArray &head);
+/** The bytes an ID3v2 tag takes, footer included, from its 10-byte header; 0 when header begins no tag. */
+qint64 id3v2Size(const QByteArray &header);
+
+/** Where the file's audio begins: after its ID3v2 tags, skipped by their sizes; only their headers are read. */
+qint64 audioStart(QIODevice &file);
 
 /**
  * The first frame in window (bytes of a file from windowOffset on) that a second frame of the same stream
