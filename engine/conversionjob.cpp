@@ -65,15 +65,20 @@ void ConversionJob::start(const QString &commandLine)
 QString ConversionJob::checkSource()
 {
     const QString &source = m_file.CurrentSourcePath;
-    if (QFile file(source); !file.open(QIODevice::ReadOnly))
-        return file.exists() ? FailureReasons::SourceUnreadable : FailureReasons::SourceGone;
     if (m_program.isEncoder()) {
         m_sourceWave = WaveHeader::read(source);
-        return m_sourceWave ? WaveHeader::refusal(*m_sourceWave)
-                            : FailureReasons::notWave(FileKind::describeFile(source));
+        if (m_sourceWave)
+            return WaveHeader::refusal(*m_sourceWave);
+    } else {
+        m_sourceStream = MpegAudio::findStream(source);
+        if (m_sourceStream)
+            return {};
     }
-    m_sourceStream = MpegAudio::findStream(source);
-    return m_sourceStream ? QString() : FailureReasons::notMpegAudio(FileKind::describeFile(source));
+    // Not what the program converts: say why it could not be read, or what it is instead.
+    if (QFile file(source); !file.open(QIODevice::ReadOnly))
+        return file.exists() ? FailureReasons::SourceUnreadable : FailureReasons::SourceGone;
+    const QString kind = FileKind::describeFile(source);
+    return m_program.isEncoder() ? FailureReasons::notWave(kind) : FailureReasons::notMpegAudio(kind);
 }
 
 void ConversionJob::failWithoutRun(const QString &reason)
