@@ -26,6 +26,19 @@ QString copy(const QString &text, qsizetype start, qsizetype count)
     return text.mid(std::max<qsizetype>(start, 1) - 1, count);
 }
 
+/** The percentage of a frame number and total, or nothing when they give none. */
+std::optional<qint32> percentOf(const std::pair<qint64, qint64> &counts)
+{
+    const auto [frames, totalFrames] = counts;
+    if (totalFrames <= 0)
+        return std::nullopt;
+    // The product is a 32-bit value: an absurd frame count wraps instead of overflowing.
+    const double value = double(static_cast<qint32>(static_cast<quint64>(frames) * 100U)) / double(totalFrames);
+    if (value <= 0 || value > 100)
+        return std::nullopt;
+    return static_cast<qint32>(std::nearbyint(value));
+}
+
 } // namespace
 
 void DecoderOutputParser::handleLine(const QString &line, qsizetype)
@@ -50,14 +63,7 @@ void DecoderOutputParser::handleLine(const QString &line, qsizetype)
 
 std::optional<qint32> DecoderOutputParser::framePercent(const QString &line)
 {
-    const auto [frames, totalFrames] = frameCounts(line);
-    if (totalFrames <= 0)
-        return std::nullopt;
-    // The product is a 32-bit value: an absurd frame count wraps instead of overflowing.
-    const double value = double(static_cast<qint32>(static_cast<quint64>(frames) * 100U)) / double(totalFrames);
-    if (value <= 0 || value > 100)
-        return std::nullopt;
-    return static_cast<qint32>(std::nearbyint(value));
+    return percentOf(frameCounts(line));
 }
 
 std::pair<qint64, qint64> DecoderOutputParser::frameCounts(const QString &line)
@@ -79,10 +85,11 @@ std::pair<qint64, qint64> DecoderOutputParser::frameCounts(const QString &line)
 
 void DecoderOutputParser::progressStep(const QString &line)
 {
-    if (const auto percent = framePercent(line))
+    const auto counts = frameCounts(line);
+    if (const auto percent = percentOf(counts))
         m_file.CurrentPercent = *percent;
     if (line.startsWith(TableHeader))
-        std::tie(m_file.FramesDone, m_file.FramesTotal) = frameCounts(line);
+        std::tie(m_file.FramesDone, m_file.FramesTotal) = counts;
     else
         noteLastWords(line);
     reportProgress([](qint32 counted) { return counted > RemainingRefreshLines; });

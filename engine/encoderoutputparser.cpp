@@ -29,13 +29,24 @@ constexpr qsizetype MinimumRuleLength = 20;
 const QRegularExpression
     EncodingAsPattern(QStringLiteral(R"(^Encoding as ([0-9.]+) kHz .*MPEG-(1|2|2\.5) Layer (I{1,3})\b)"));
 
-/** The frame number and total of a progress line ("   767/767   (100%)|…"); the total is 0 while unknown. */
+/**
+ * The frame number and total of a progress line ("   767/767   (100%)|…"); the total is 0 while unknown. Read
+ * on every progress line, so on views of the line, without copies.
+ */
 std::pair<qint64, qint64> frameCounts(const QString &line)
 {
-    const qsizetype slash = line.indexOf(u'/');
-    const qint64 done = BatchFigures::decimalOrZero(Text::trimmed(line.left(slash)));
-    const QString rest = Text::trimmed(line.mid(slash + 1));
-    return {done, BatchFigures::decimalOrZero(rest.section(u' ', 0, 0).section(u'(', 0, 0))};
+    const auto number = [](QStringView text) {
+        bool ok = false;
+        const qint64 value = text.trimmed().toLongLong(&ok, 10);
+        return ok ? value : 0;
+    };
+    const QStringView view(line);
+    const qsizetype slash = view.indexOf(u'/');
+    const QStringView rest = view.mid(slash + 1).trimmed();
+    qsizetype end = 0;
+    while (end < rest.size() && rest.at(end) != u' ' && rest.at(end) != u'(')
+        ++end;
+    return {number(view.left(slash)), number(rest.left(end))};
 }
 
 bool isClosingRule(const QString &plainLine)
