@@ -39,11 +39,15 @@ bool fixedFrameSize(quint16 tag)
 
 } // namespace
 
+qint64 Format::bytesInFile() const
+{
+    return std::max<qint64>(fileSize - dataOffset, 0);
+}
+
 qint64 Format::promisedBytes() const
 {
-    const qint64 toTheEnd = std::max<qint64>(fileSize - dataOffset, 0);
-    if (dataSize == StreamingSize || (dataSize == 0 && toTheEnd > 0))
-        return toTheEnd;
+    if (dataSize == StreamingSize || (dataSize == 0 && bytesInFile() > 0))
+        return bytesInFile();
     return dataSize;
 }
 
@@ -59,7 +63,7 @@ qint64 Format::promisedFrames() const
 
 qint64 Format::framesPresent() const
 {
-    const qint64 bytes = std::min(promisedBytes(), std::max<qint64>(fileSize - dataOffset, 0));
+    const qint64 bytes = std::min(promisedBytes(), bytesInFile());
     return fixedFrameSize(formatTag) && blockAlign > 0 ? bytes / blockAlign : 0;
 }
 

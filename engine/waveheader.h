@@ -28,6 +28,8 @@ struct Format
     /** The sample frames a "fact" chunk states; 0 when the file has none. */
     quint32 factFrames = 0;
 
+    /** The bytes that follow the data chunk's header in the file, whatever the header states. */
+    qint64 bytesInFile() const;
     /**
      * The bytes of samples the header promises. A recorder that streams writes 0xFFFFFFFF, or 0 with samples
      * after it, meaning "to the end of the file"; any other size is taken as stated, also beyond the end of a
