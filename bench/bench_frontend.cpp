@@ -73,7 +73,9 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     QTemporaryDir dir;
     QFile::link(QStandardPaths::findExecutable("lame"), dir.filePath("Lame"));
-    TFormMain window(std::make_unique<ConverterSession>(ProgramDescription::tolvane(), dir.filePath("Tolvane")), {});
+    Prompter prompter;
+    TFormMain window(std::make_unique<ConverterSession>(ProgramDescription::tolvane(), dir.filePath("Tolvane")), {},
+                     prompter);
     while (!window.isVisible())
         QCoreApplication::processEvents();
     const QStringList arguments = app.arguments();

@@ -47,8 +47,9 @@ long residentKiB()
 double dropFolder(const QString &folder, int expected, long *memoryKiB = nullptr)
 {
     QTemporaryDir programDir;
+    Prompter prompter;
     TFormMain window(std::make_unique<ConverterSession>(ProgramDescription::tolvane(), programDir.filePath("Tolvane")),
-                     {});
+                     {}, prompter);
     while (!window.isVisible())
         QCoreApplication::processEvents();
     QElapsedTimer timer;
@@ -98,7 +99,9 @@ int main(int argc, char *argv[])
 
     QElapsedTimer timer;
     timer.start();
-    TFormMain window(std::make_unique<ConverterSession>(ProgramDescription::tolvane(), dir.filePath("Tolvane")), {});
+    Prompter prompter;
+    TFormMain window(std::make_unique<ConverterSession>(ProgramDescription::tolvane(), dir.filePath("Tolvane")), {},
+                     prompter);
     while (!window.isVisible())
         QCoreApplication::processEvents();
     QCoreApplication::processEvents();

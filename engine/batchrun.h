@@ -4,10 +4,8 @@
 #include <QString>
 #include <QStringList>
 
-/** Values of BatchRun::BatchState(). */
-namespace BatchStates {
-enum : qint32 { NotStarted = 0, Running = -1, StoppedNow = 6, StopWhenDone = 7, Finished = 99 };
-}
+/** Where a batch stands; the numbers are those of the batch's record. */
+enum class BatchStates : qint32 { NotStarted = 0, Running = -1, StoppedNow = 6, StopWhenDone = 7, Finished = 99 };
 
 /** What the user answered when asked how to stop a batch. */
 enum class StopAnswer { StopNow, WhenDone, GoOn };
@@ -34,8 +32,7 @@ public:
     /** Bytes of the files whose converters have ended, whatever their verdicts. */
     qint64 DoneBytes() const { return m_doneBytes; }
     QDateTime BatchStart() const { return m_batchStart; }
-    /** 0 before any batch, -1 running, 6 stopped now, 7 stopping when the file is done, 99 finished. */
-    qint32 BatchState() const { return m_batchState; }
+    BatchStates BatchState() const { return m_batchState; }
     bool isStoppedOrFinished() const
     {
         return m_batchState == BatchStates::StoppedNow || m_batchState == BatchStates::Finished;
@@ -77,6 +74,6 @@ private:
     qint64 m_progressBytes = 0;
     qint64 m_doneBytes = 0;
     QDateTime m_batchStart;
-    qint32 m_batchState = BatchStates::NotStarted;
+    BatchStates m_batchState = BatchStates::NotStarted;
     QStringList m_runLog;
 };

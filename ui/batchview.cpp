@@ -3,10 +3,8 @@
 #include "dialogtexts.h"
 #include "programdescription.h"
 #include "soundplayer.h"
-#include "tformlog.h"
 #include "tformmain.h"
 #include "ttrayicon.h"
-#include "utilfuncs.h"
 
 #include <QCheckBox>
 #include <QDesktopServices>
@@ -94,21 +92,21 @@ void BatchView::tellStartRefused(StartRefusal refusal, const QString &detail)
     const int hint = MessageBoxFlags::IconExclamation | MessageBoxFlags::Ok;
     switch (refusal) {
     case StartRefusal::ConverterMissing:
-        ShowAppMessageBox(DialogTexts::ConverterMissing.arg(detail), DialogTexts::HintCaption, hint);
+        m_window.prompter().messageBox(DialogTexts::ConverterMissing.arg(detail), DialogTexts::HintCaption, hint);
         break;
     case StartRefusal::NoFiles:
-        ShowAppMessageBox(m_program.noFilesToConvert, DialogTexts::HintCaption, hint);
+        m_window.prompter().messageBox(m_program.noFilesToConvert, DialogTexts::HintCaption, hint);
         break;
     case StartRefusal::SameInputAndOutput:
-        ShowCustomMessageDlg(DialogTexts::SameInputOutput, DialogTexts::InformationCaption, DialogKind::Information, {},
-                             DialogButton::Ok);
+        m_window.prompter().messageDialog(DialogTexts::SameInputOutput, DialogTexts::InformationCaption,
+                                          DialogKind::Information, {}, DialogButton::Ok);
         break;
     }
 }
 
 OverwriteAnswer BatchView::askOverwrite(const QString &outputPath)
 {
-    switch (ShowCustomMessageDlg(
+    switch (m_window.prompter().messageDialog(
         DialogTexts::OverwriteQuestion.arg(outputPath), DialogTexts::OverwriteCaption, DialogKind::Confirmation, {},
         DialogButton::Yes | DialogButton::No | DialogButton::Cancel | DialogButton::YesToAll)) {
     case DialogResult::Yes:
@@ -123,9 +121,9 @@ OverwriteAnswer BatchView::askOverwrite(const QString &outputPath)
 StopAnswer BatchView::askStop()
 {
     // "Stop now" and "When done" stand on the Yes and No buttons; Cancel keeps its own caption.
-    switch (ShowCustomMessageDlg(m_program.cancelQuestion, DialogTexts::QuestionCaption, DialogKind::Confirmation,
-                                 {DialogTexts::StopNow, DialogTexts::WhenDone},
-                                 DialogButton::Yes | DialogButton::No | DialogButton::Cancel)) {
+    switch (m_window.prompter().messageDialog(m_program.cancelQuestion, DialogTexts::QuestionCaption,
+                                              DialogKind::Confirmation, {DialogTexts::StopNow, DialogTexts::WhenDone},
+                                              DialogButton::Yes | DialogButton::No | DialogButton::Cancel)) {
     case DialogResult::Yes:
         return StopAnswer::StopNow;
     case DialogResult::No:
@@ -137,24 +135,21 @@ StopAnswer BatchView::askStop()
 
 bool BatchView::askAbortAndExit()
 {
-    return ShowCustomMessageDlg(DialogTexts::AbortQuestion, DialogTexts::WarningCaption, DialogKind::Warning, {},
-                                DialogButton::Ok | DialogButton::Cancel) == DialogResult::Ok;
+    return m_window.prompter().messageDialog(DialogTexts::AbortQuestion, DialogTexts::WarningCaption,
+                                             DialogKind::Warning, {},
+                                             DialogButton::Ok | DialogButton::Cancel) == DialogResult::Ok;
 }
 
 bool BatchView::askViewLog()
 {
-    return ShowAppMessageBox(DialogTexts::ViewLogQuestion, DialogTexts::ViewLogCaption,
-                             MessageBoxFlags::IconExclamation | MessageBoxFlags::YesNoCancel) == DialogResult::Yes;
+    return m_window.prompter().messageBox(DialogTexts::ViewLogQuestion, DialogTexts::ViewLogCaption,
+                                          MessageBoxFlags::IconExclamation | MessageBoxFlags::YesNoCancel) ==
+           DialogResult::Yes;
 }
 
 void BatchView::showLog(const QStringList &lines)
 {
-    const MessageRequest request{
-        MessageRequest::Type::LogViewer, lines.join(u'\n'), m_program.logCaption, 0, DialogKind::Custom, {}, 0};
-    showModal(request, [&] {
-        TFormLog viewer(m_program.logCaption, lines, &m_window);
-        return viewer.exec();
-    });
+    m_window.prompter().showLog(m_program.logCaption, lines, &m_window);
 }
 
 void BatchView::refreshActions()

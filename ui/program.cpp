@@ -6,8 +6,9 @@
 int runProgram(const ProgramDescription &program, int argc, char **argv)
 {
     TApplication app(argc, argv);
+    Prompter prompter;
     TFormMain window(std::make_unique<ConverterSession>(program, QCoreApplication::applicationFilePath()),
-                     app.arguments().mid(1));
+                     app.arguments().mid(1), prompter);
     endWithWindow(app, window);
     return app.exec();
 }

@@ -59,11 +59,13 @@ QStringList localFiles(const QDropEvent *event)
 
 } // namespace
 
-TFormMain::TFormMain(std::unique_ptr<ConverterSession> session, const QStringList &arguments, QWidget *parent)
+TFormMain::TFormMain(std::unique_ptr<ConverterSession> session, const QStringList &arguments, Prompter &prompter,
+                     QWidget *parent)
     : QWidget(parent)
     , m_session(std::move(session))
     , m_program(m_session->program())
     , m_arguments(arguments)
+    , m_prompter(prompter)
     , m_globals(m_session->globals())
     , m_mp3(m_session->mp3Settings())
     , m_settings(m_session->settingsFile())
@@ -249,8 +251,8 @@ QList<int> TFormMain::selectedRows() const
 
 void TFormMain::AppException(const std::exception_ptr &error)
 {
-    ShowAppMessageBox(errorReportText(exceptionMessage(error), m_program.supportAddress), tr("Error Report"),
-                      MessageBoxFlags::IconError | MessageBoxFlags::Ok);
+    m_prompter.messageBox(errorReportText(exceptionMessage(error), m_program.supportAddress), tr("Error Report"),
+                          MessageBoxFlags::IconError | MessageBoxFlags::Ok);
 }
 
 void TFormMain::createOpenDialog()
@@ -271,7 +273,7 @@ void TFormMain::ActionAddFilesExecute()
     const auto listChanged = qScopeGuard([this] { m_fileList->FListChanged = true; });
     if (!m_globals.LastOpenDir.isEmpty())
         OpenDialog->setDirectory(m_globals.LastOpenDir);
-    const QStringList names = runOpenDialog(*OpenDialog);
+    const QStringList names = m_prompter.chooseFiles(*OpenDialog);
     if (names.isEmpty())
         return;
     BeginBusy();
@@ -343,7 +345,8 @@ void TFormMain::ActionRemoveExecute()
     const auto update = m_fileList->bulkUpdate();
     const FileListModel::RemoveResult result = m_fileList->removeSelected(rows, m_batch->convertingPaths());
     if (!result.refusedName.isEmpty())
-        ShowAppMessageBox(m_program.busyRemovingFirst.arg(result.refusedName), m_program.title, MessageBoxFlags::Ok);
+        m_prompter.messageBox(m_program.busyRemovingFirst.arg(result.refusedName), m_program.title,
+                              MessageBoxFlags::Ok);
     if (result.selectRow >= 0) {
         const QModelIndex index = m_fileList->index(result.selectRow, 0);
         ListViewFiles->selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect |

@@ -2,6 +2,7 @@
 
 #include "anchoredlayout.h"
 #include "convertersession.h"
+#include "prompter.h"
 #include "tformmainui.h"
 
 #include <QStringList>
@@ -25,12 +26,17 @@ class TFormMain final : public QWidget, public TFormMainUi
     Q_OBJECT
 
 public:
-    /** Runs the start-up sequence; arguments are the command-line arguments after the program's name. */
-    TFormMain(std::unique_ptr<ConverterSession> session, const QStringList &arguments, QWidget *parent = nullptr);
+    /**
+     * Runs the start-up sequence; arguments are the command-line arguments after the program's name. The
+     * prompter shows every modal question and dialog and outlives the window.
+     */
+    TFormMain(std::unique_ptr<ConverterSession> session, const QStringList &arguments, Prompter &prompter,
+              QWidget *parent = nullptr);
     ~TFormMain() override;
     Q_DISABLE_COPY_MOVE(TFormMain)
 
     const ProgramDescription &program() const { return m_program; }
+    Prompter &prompter() const { return m_prompter; }
     TGlobalVars &globals() { return m_globals; }
     TMP3Settings &mp3Settings() { return m_mp3; }
     FileListModel &fileList() { return *m_fileList; }
@@ -108,6 +114,7 @@ private:
     std::unique_ptr<ConverterSession> m_session;
     const ProgramDescription &m_program;
     QStringList m_arguments;
+    Prompter &m_prompter;
     TGlobalVars &m_globals;
     TMP3Settings &m_mp3;
     SettingsFile &m_settings;

@@ -1,7 +1,6 @@
 #include "utilfuncs.h"
 
 #include <QApplication>
-#include <QFileDialog>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -10,18 +9,6 @@
 namespace {
 
 int busyCount = 0;
-
-std::function<QStringList(QFileDialog &)> &openDialogAnswerer()
-{
-    static std::function<QStringList(QFileDialog &)> function;
-    return function;
-}
-
-std::function<int(const MessageRequest &)> &answerer()
-{
-    static std::function<int(const MessageRequest &)> function;
-    return function;
-}
 
 QMessageBox::Icon iconOf(int flags)
 {
@@ -139,40 +126,24 @@ int execBox(const QString &text, const QString &caption, QMessageBox::Icon icon,
 
 } // namespace
 
-void setMessageAnswerer(std::function<int(const MessageRequest &)> function)
-{
-    answerer() = std::move(function);
-}
-
-int showModal(const MessageRequest &request, const std::function<int()> &show)
-{
-    return answerer() ? answerer()(request) : show();
-}
-
 int ShowAppMessageBox(const QString &text, const QString &caption, int flags)
 {
-    const MessageRequest request{MessageRequest::Type::AppMessageBox, text, caption, flags, DialogKind::Custom, {}, 0};
-    return showModal(request, [&] {
-        const std::vector<ButtonSpec> specs = boxButtons(flags);
-        // Closed from the title bar, the box answers like its last button: Cancel, or OK when that is all.
-        return execBox(text, caption, iconOf(flags), specs, specs.back().result);
-    });
+    const std::vector<ButtonSpec> specs = boxButtons(flags);
+    // Closed from the title bar, the box answers like its last button: Cancel, or OK when that is all.
+    return execBox(text, caption, iconOf(flags), specs, specs.back().result);
 }
 
 int ShowCustomMessageDlg(const QString &message, const QString &caption, DialogKind kind,
                          const QStringList &buttonTexts, int buttons)
 {
-    const MessageRequest request{MessageRequest::Type::CustomDialog, message, caption, 0, kind, buttonTexts, buttons};
-    return showModal(request, [&] {
-        if (kind != DialogKind::Custom)
-            QApplication::beep();
-        std::vector<ButtonSpec> specs = dialogButtons(buttons);
-        for (qsizetype i = 0; i < buttonTexts.size() && i < qsizetype(specs.size()); ++i) {
-            if (!buttonTexts.at(i).isEmpty())
-                specs[std::size_t(i)].text = buttonTexts.at(i);
-        }
-        return execBox(message, caption, iconOf(kind), specs, DialogResult::Cancel);
-    });
+    if (kind != DialogKind::Custom)
+        QApplication::beep();
+    std::vector<ButtonSpec> specs = dialogButtons(buttons);
+    for (qsizetype i = 0; i < buttonTexts.size() && i < qsizetype(specs.size()); ++i) {
+        if (!buttonTexts.at(i).isEmpty())
+            specs[std::size_t(i)].text = buttonTexts.at(i);
+    }
+    return execBox(message, caption, iconOf(kind), specs, DialogResult::Cancel);
 }
 
 void BeginBusy()
@@ -187,16 +158,4 @@ void EndBusy()
         return;
     if (--busyCount == 0)
         QApplication::restoreOverrideCursor();
-}
-
-void setOpenDialogAnswerer(std::function<QStringList(QFileDialog &)> answerer)
-{
-    openDialogAnswerer() = std::move(answerer);
-}
-
-QStringList runOpenDialog(QFileDialog &dialog)
-{
-    if (openDialogAnswerer())
-        return openDialogAnswerer()(dialog);
-    return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles() : QStringList();
 }

@@ -65,7 +65,7 @@ void TestBatchController::startChecks_refuseInOrder()
     f.controller.ActionDecodeExecute();
     QCOMPARE(f.host.questions, (QStringList{"refused 0 " + f.dir.filePath("no converter"), "refused 1 ",
                                             "overwrite " + f.dir.filePath("a.mp3")}));
-    QCOMPARE(f.run().BatchState(), int(BatchStates::NotStarted));
+    QCOMPARE(f.run().BatchState(), BatchStates::NotStarted);
 }
 
 void TestBatchController::twoFiles_convertWithTheirLogLines()
@@ -74,7 +74,7 @@ void TestBatchController::twoFiles_convertWithTheirLogLines()
     f.add("a.wav");
     f.add("b.wav");
     f.controller.ActionDecodeExecute();
-    QCOMPARE(f.run().BatchState(), int(BatchStates::Finished));
+    QCOMPARE(f.run().BatchState(), BatchStates::Finished);
     QCOMPARE(f.fileList.rowCount(), 0);
     QCOMPARE(f.run().DoneCount(), 2);
     const QStringList &log = f.run().RunLog();
@@ -120,7 +120,7 @@ void TestBatchController::stopNow_leavesTheRow()
     f.host.stop = StopAnswer::StopNow;
     f.whileConverting([&] { f.controller.ActionCancelExecute(); });
     f.controller.ActionDecodeExecute();
-    QCOMPARE(f.run().BatchState(), int(BatchStates::StoppedNow));
+    QCOMPARE(f.run().BatchState(), BatchStates::StoppedNow);
     QCOMPARE(f.fileList.rowCount(), 2);
     QCOMPARE(f.fileList.fullPaths().first(), a);
     QVERIFY(!f.controller.anyConverterActive());
@@ -135,7 +135,7 @@ void TestBatchController::whenDone_stopsAfterTheFile()
     f.host.stop = StopAnswer::WhenDone;
     f.whileConverting([&] { f.controller.ActionCancelExecute(); });
     f.controller.ActionDecodeExecute();
-    QCOMPARE(f.run().BatchState(), int(BatchStates::Finished));
+    QCOMPARE(f.run().BatchState(), BatchStates::Finished);
     QCOMPARE(f.fileList.fullPaths(), QStringList{b});
     QVERIFY(f.run().RunLog().last().startsWith("Encoded one file in "));
 }

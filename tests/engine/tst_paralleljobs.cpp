@@ -120,7 +120,7 @@ void TestParallelJobs::everyFileConverts_linesKeptPerFile()
         f.add(QStringLiteral("f%1.wav").arg(i), seconds.at(i));
     f.controller.ActionDecodeExecute();
 
-    QCOMPARE(f.run().BatchState(), int(BatchStates::Finished));
+    QCOMPARE(f.run().BatchState(), BatchStates::Finished);
     QCOMPARE(f.run().DoneCount(), int(seconds.size()));
     QCOMPARE(f.fileList.rowCount(), 0);
     QList<QStringList> groups = logGroups(f.run().RunLog());
@@ -164,7 +164,7 @@ void TestParallelJobs::stopNow_killsEveryRunningConverter()
         2);
     f.controller.ActionDecodeExecute();
 
-    QCOMPARE(f.run().BatchState(), int(BatchStates::StoppedNow));
+    QCOMPARE(f.run().BatchState(), BatchStates::StoppedNow);
     QCOMPARE(killed.size(), 2);
     for (pid_t pid : killed)
         QVERIFY(processGone(pid));
@@ -185,7 +185,7 @@ void TestParallelJobs::whenDone_finishesTheRunningFilesOnly()
     f.whileConverting([&] { f.controller.ActionCancelExecute(); }, 2);
     f.controller.ActionDecodeExecute();
 
-    QCOMPARE(f.run().BatchState(), int(BatchStates::Finished));
+    QCOMPARE(f.run().BatchState(), BatchStates::Finished);
     QCOMPARE(f.run().DoneCount(), 2);
     QCOMPARE(f.fileList.fullPaths(), QStringList{next});
     QVERIFY(!QFileInfo::exists(f.dir.filePath("next.mp3")));
@@ -231,7 +231,7 @@ void TestParallelJobs::oneJobKilled_theOthersGoOn()
         2);
     f.controller.ActionDecodeExecute();
 
-    QCOMPARE(f.run().BatchState(), int(BatchStates::Finished));
+    QCOMPARE(f.run().BatchState(), BatchStates::Finished);
     QCOMPARE(f.run().DoneCount(), 2);
     QCOMPARE(f.run().FailCount(), 1);
     QCOMPARE(f.fileList.fullPaths(), QStringList{doomed});

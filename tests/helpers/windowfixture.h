@@ -1,14 +1,14 @@
 #pragma once
 
 // A main window in a program folder of its own, with the real converter linked beside it and every question
-// answered by the test.
+// answered by the test's prompter.
 
 #include "batchprobe.h"
 #include "programdescription.h"
+#include "scriptedprompter.h"
 #include "testsupport.h"
 #include "tformmain.h"
 #include "tglobalvars.h"
-#include "utilfuncs.h"
 
 #include <QDropEvent>
 #include <QFile>
@@ -56,19 +56,12 @@ public:
         const QString lame = QStandardPaths::findExecutable(QStringLiteral("lame"));
         for (const QString &name : {QStringLiteral("Lame"), QStringLiteral("utils")})
             QFile::link(lame, dir.filePath(name));
-        setMessageAnswerer([this](const MessageRequest &request) {
-            requests.append(request);
-            return answer ? answer(request) : int(DialogResult::Ok);
-        });
     }
-    ~WindowFixture() { setMessageAnswerer({}); }
     Q_DISABLE_COPY_MOVE(WindowFixture)
 
     QTemporaryDir dir;
-    /** Every question asked, in order. */
-    QList<MessageRequest> requests;
-    /** Answers the questions; OK when unset. */
-    std::function<int(const MessageRequest &)> answer;
+    /** Answers the window's questions and records them. */
+    ScriptedPrompter prompter;
     std::unique_ptr<TFormMain> window;
 
     QString executable() const { return dir.filePath(m_program.isEncoder() ? "Tolvane" : "Mirrosk"); }
@@ -77,18 +70,11 @@ public:
     /** Creates the window and lets its start-up message run. */
     TFormMain &open(const QStringList &arguments = {})
     {
-        window = std::make_unique<TFormMain>(std::make_unique<ConverterSession>(m_program, executable()), arguments);
+        window = std::make_unique<TFormMain>(std::make_unique<ConverterSession>(m_program, executable()), arguments,
+                                             prompter);
         for (int i = 0; i < 200 && !window->isVisible(); ++i)
             QTest::qWait(5);
         return *window;
-    }
-
-    QStringList captions() const
-    {
-        QStringList result;
-        for (const MessageRequest &request : requests)
-            result.append(request.caption);
-        return result;
     }
 
     /**

@@ -55,7 +55,7 @@ void TestDecoderBatch::twoFiles_decodeToTheRightLength()
     QVERIFY(window.fileList().AddFile(f.path("two words.mp3")));
 
     f.runBatch();
-    QCOMPARE(window.batch().run().BatchState(), int(BatchStates::Finished));
+    QCOMPARE(window.batch().run().BatchState(), BatchStates::Finished);
     QCOMPARE(window.fileList().rowCount(), 0);
     QVERIFY(qAbs(TestSupport::wavFrames(f.path("one.wav")) - first) <= 1152);
     QVERIFY(qAbs(TestSupport::wavFrames(f.path("two words.wav")) - second) <= 1152);
@@ -72,7 +72,7 @@ void TestDecoderBatch::twoFiles_decodeToTheRightLength()
 void TestDecoderBatch::unreadableFile_fails()
 {
     WindowFixture f(ProgramDescription::mirrosk());
-    f.answer = [](const MessageRequest &request) {
+    f.prompter.answerWith = [](const MessageRequest &request) {
         return request.caption == "Overwrite file?" ? int(DialogResult::Yes) : int(DialogResult::No);
     };
     TFormMain &window = f.open();
@@ -95,7 +95,7 @@ void TestDecoderBatch::unreadableFile_fails()
     QCOMPARE(log.at(1), "An error occurred while trying to decode \"" + f.path("noise.mp3") + "\"!");
     QCOMPARE(log.last(),
              QString("One file couldn't be decoded,probably wrong format or using with other application."));
-    QCOMPARE(f.captions(), (QStringList{"Overwrite file?", "warning"}));
+    QCOMPARE(f.prompter.captions(), (QStringList{"Overwrite file?", "warning"}));
 }
 
 void TestDecoderBatch::bitstreamProblem_verdicts_data()
@@ -116,7 +116,7 @@ void TestDecoderBatch::bitstreamProblem_verdicts()
     QFETCH(QList<QByteArray>, chunks);
     QFETCH(bool, decoded);
     WindowFixture f(ProgramDescription::mirrosk());
-    f.answer = [](const MessageRequest &) {
+    f.prompter.answerWith = [](const MessageRequest &) {
         return int(DialogResult::No);
     };
     TFormMain &window = f.open();
@@ -128,7 +128,7 @@ void TestDecoderBatch::bitstreamProblem_verdicts()
     timer.start();
     f.runBatch();
     QVERIFY(timer.elapsed() < 10000); // stopped at once, not after the stand-in's wait
-    QCOMPARE(window.batch().run().BatchState(), int(BatchStates::Finished));
+    QCOMPARE(window.batch().run().BatchState(), BatchStates::Finished);
     QCOMPARE(window.batch().run().DoneCount(), decoded ? 1 : 0);
     QCOMPARE(window.batch().run().FailCount(), decoded ? 0 : 1);
     QCOMPARE(window.fileList().rowCount(), decoded ? 0 : 1);

@@ -79,7 +79,7 @@ void TestEncoderBatch::threeFiles_withHostileNames_convertAndDecodeBack()
     window.SaveFileList();
 
     f.runBatch();
-    QCOMPARE(window.batch().run().BatchState(), int(BatchStates::Finished));
+    QCOMPARE(window.batch().run().BatchState(), BatchStates::Finished);
     QCOMPARE(window.fileList().rowCount(), 0);
     for (int i = 0; i < names.size(); ++i) {
         const QString mp3 = f.path(QString(names[i]).replace(".wav", ".mp3"));
@@ -95,7 +95,7 @@ void TestEncoderBatch::threeFiles_withHostileNames_convertAndDecodeBack()
     QCOMPARE(readAll(f.path("Tolvane.log")), log.join("\r\n").toUtf8() + "\r\n");
     QCOMPARE(readAll(f.path("Tolvane.lst")), QByteArray());
     QCOMPARE(window.tray().icon()->hint(), QString("Finished encoding"));
-    QVERIFY(f.requests.isEmpty());
+    QVERIFY(f.prompter.requests.isEmpty());
 }
 
 void TestEncoderBatch::runLog_recordsEveryFile()
@@ -142,7 +142,7 @@ void TestEncoderBatch::missingSource_failsAndLogIsWritten()
 {
     QFETCH(int, viewLog);
     WindowFixture f(ProgramDescription::tolvane());
-    f.answer = [&](const MessageRequest &request) {
+    f.prompter.answerWith = [&](const MessageRequest &request) {
         if (request.caption == "Overwrite file?")
             return int(DialogResult::Yes);
         if (request.caption == "warning")
@@ -159,7 +159,7 @@ void TestEncoderBatch::missingSource_failsAndLogIsWritten()
     QVERIFY(QFile::remove(f.path("gone.wav")));
 
     f.runBatch();
-    QCOMPARE(window.batch().run().BatchState(), int(BatchStates::Finished));
+    QCOMPARE(window.batch().run().BatchState(), BatchStates::Finished);
     QVERIFY(window.batch().run().AnyError());
     QCOMPARE(window.fileList().fullPaths(), QStringList{f.path("gone.wav")});
     QVERIFY(!QFileInfo::exists(f.path("gone.mp3")));
@@ -175,16 +175,16 @@ void TestEncoderBatch::missingSource_failsAndLogIsWritten()
     QStringList expected{"Overwrite file?", "warning"};
     if (viewLog == DialogResult::Yes)
         expected.append("Tolvane Log");
-    QCOMPARE(f.captions(), expected);
-    QCOMPARE(f.requests.at(1).text, QString("At least one error occurred. Do you want to view the log?"));
-    QCOMPARE(f.requests.at(1).flags, 51);
+    QCOMPARE(f.prompter.captions(), expected);
+    QCOMPARE(f.prompter.requests.at(1).text, QString("At least one error occurred. Do you want to view the log?"));
+    QCOMPARE(f.prompter.requests.at(1).flags, 51);
     QVERIFY(window.isVisible()); // a batch with errors never closes the program
 }
 
 void TestEncoderBatch::deleteSources_onlyOfConvertedFiles()
 {
     WindowFixture f(ProgramDescription::tolvane());
-    f.answer = [](const MessageRequest &) {
+    f.prompter.answerWith = [](const MessageRequest &) {
         return int(DialogResult::No);
     };
     TFormMain &window = f.open();
@@ -205,7 +205,7 @@ void TestEncoderBatch::deleteSources_onlyOfConvertedFiles()
 void TestEncoderBatch::stopNow_killsAndKeepsTheRow()
 {
     WindowFixture f(ProgramDescription::tolvane());
-    f.answer = [](const MessageRequest &request) {
+    f.prompter.answerWith = [](const MessageRequest &request) {
         return request.caption == "Question" ? int(DialogResult::Yes) : int(DialogResult::Ok);
     };
     TFormMain &window = f.open();
@@ -221,11 +221,11 @@ void TestEncoderBatch::stopNow_killsAndKeepsTheRow()
     });
 
     f.runBatch();
-    QCOMPARE(window.batch().run().BatchState(), int(BatchStates::StoppedNow));
-    QCOMPARE(f.requests.size(), 1);
-    QCOMPARE(f.requests.first().text,
+    QCOMPARE(window.batch().run().BatchState(), BatchStates::StoppedNow);
+    QCOMPARE(f.prompter.requests.size(), 1);
+    QCOMPARE(f.prompter.requests.first().text,
              QString("Do you want to stop encoding now or stop encoding when the currently processed file is done?"));
-    QCOMPARE(f.requests.first().buttonTexts, (QStringList{"Stop now", "When done"}));
+    QCOMPARE(f.prompter.requests.first().buttonTexts, (QStringList{"Stop now", "When done"}));
     QVERIFY(child > 0);
     QTRY_VERIFY_WITH_TIMEOUT(!window.batch().anyConverterActive(), 5000);
     QVERIFY(::kill(child, 0) != 0);
@@ -246,7 +246,7 @@ void TestEncoderBatch::whenDoneThenCancel_goesOn()
 {
     WindowFixture f(ProgramDescription::tolvane());
     QList<int> answers{DialogResult::No, DialogResult::Cancel};
-    f.answer = [&](const MessageRequest &) {
+    f.prompter.answerWith = [&](const MessageRequest &) {
         return answers.isEmpty() ? int(DialogResult::Ok) : answers.takeFirst();
     };
     TFormMain &window = f.open();
@@ -256,15 +256,15 @@ void TestEncoderBatch::whenDoneThenCancel_goesOn()
     QVERIFY(window.fileList().AddFile(f.path("b.wav")));
     onceConverting(window, [&] {
         window.btnCancel->click();
-        QCOMPARE(window.batch().run().BatchState(), int(BatchStates::StopWhenDone));
+        QCOMPARE(window.batch().run().BatchState(), BatchStates::StopWhenDone);
         QVERIFY(window.batch().run().StopWhenDone());
         window.btnCancel->click();
-        QCOMPARE(window.batch().run().BatchState(), int(BatchStates::Running));
+        QCOMPARE(window.batch().run().BatchState(), BatchStates::Running);
         QVERIFY(!window.batch().run().StopWhenDone());
     });
 
     f.runBatch();
-    QCOMPARE(f.requests.size(), 2);
+    QCOMPARE(f.prompter.requests.size(), 2);
     QCOMPARE(window.batch().run().DoneCount(), 2);
     QCOMPARE(window.fileList().rowCount(), 0);
 }
@@ -292,7 +292,7 @@ void TestEncoderBatch::dropDuringBatch_joinsIt()
 void TestEncoderBatch::whenDone_stopsAfterTheFile()
 {
     WindowFixture f(ProgramDescription::tolvane());
-    f.answer = [](const MessageRequest &) {
+    f.prompter.answerWith = [](const MessageRequest &) {
         return int(DialogResult::No);
     };
     TFormMain &window = f.open();
@@ -304,7 +304,7 @@ void TestEncoderBatch::whenDone_stopsAfterTheFile()
     onceConverting(window, [&] { window.btnCancel->click(); });
 
     f.runBatch();
-    QCOMPARE(window.batch().run().BatchState(), int(BatchStates::Finished));
+    QCOMPARE(window.batch().run().BatchState(), BatchStates::Finished);
     QCOMPARE(window.fileList().rowCount(), 2);
     QVERIFY(window.batch().run().RunLog().last().startsWith("Encoded one file in "));
     QVERIFY(!QFileInfo::exists(f.path("b.mp3")));
@@ -327,7 +327,7 @@ void TestEncoderBatch::overwriteQuestions()
     QFETCH(int, questions);
     QFETCH(bool, started);
     WindowFixture f(ProgramDescription::tolvane());
-    f.answer = [&](const MessageRequest &) {
+    f.prompter.answerWith = [&](const MessageRequest &) {
         return answer;
     };
     TFormMain &window = f.open();
@@ -341,12 +341,12 @@ void TestEncoderBatch::overwriteQuestions()
     }
 
     f.runBatch();
-    QCOMPARE(f.requests.size(), questions);
-    QCOMPARE(f.requests.first().text,
+    QCOMPARE(f.prompter.requests.size(), questions);
+    QCOMPARE(f.prompter.requests.first().text,
              "File \"" + f.path("a.mp3") + "\" already exists.\r\n\r\nAre you sure overwrite it?");
-    QCOMPARE(f.requests.first().buttons,
+    QCOMPARE(f.prompter.requests.first().buttons,
              DialogButton::Yes | DialogButton::No | DialogButton::Cancel | DialogButton::YesToAll);
-    QCOMPARE(window.batch().run().BatchState(), started ? int(BatchStates::Finished) : 0);
+    QCOMPARE(window.batch().run().BatchState(), started ? BatchStates::Finished : BatchStates::NotStarted);
     QCOMPARE(QFileInfo(f.path("a.mp3")).size() > 3, started);
 }
 
@@ -365,7 +365,7 @@ void TestEncoderBatch::missingOutDir_isCreated()
 void TestEncoderBatch::startNext_ignoredWhenNotRunning()
 {
     WindowFixture f(ProgramDescription::tolvane());
-    f.answer = [](const MessageRequest &request) {
+    f.prompter.answerWith = [](const MessageRequest &request) {
         return request.caption == "Question" ? int(DialogResult::Yes) : int(DialogResult::No); // "Stop now"
     };
     TFormMain &window = f.open();
@@ -376,24 +376,24 @@ void TestEncoderBatch::startNext_ignoredWhenNotRunning()
         window.batch().startNextRequested();
         return !window.batch().anyConverterActive();
     };
-    QCOMPARE(window.batch().run().BatchState(), int(BatchStates::NotStarted));
+    QCOMPARE(window.batch().run().BatchState(), BatchStates::NotStarted);
     QVERIFY(startsNothing());
 
     f.runBatch();
-    QCOMPARE(window.batch().run().BatchState(), int(BatchStates::Finished));
+    QCOMPARE(window.batch().run().BatchState(), BatchStates::Finished);
     QVERIFY(window.fileList().AddFile(f.path("long.wav")));
     QVERIFY(startsNothing());
 
     onceConverting(window, [&] { window.btnCancel->click(); });
     f.runBatch();
-    QCOMPARE(window.batch().run().BatchState(), int(BatchStates::StoppedNow));
+    QCOMPARE(window.batch().run().BatchState(), BatchStates::StoppedNow);
     QVERIFY(startsNothing());
 }
 
 void TestEncoderBatch::startFailureAfterTheFirst_failsThatFile()
 {
     WindowFixture f(ProgramDescription::tolvane());
-    f.answer = [](const MessageRequest &) {
+    f.prompter.answerWith = [](const MessageRequest &) {
         return int(DialogResult::No);
     };
     TFormMain &window = f.open();
@@ -406,11 +406,11 @@ void TestEncoderBatch::startFailureAfterTheFirst_failsThatFile()
     onceConverting(window, [&] { QVERIFY(QFile::remove(window.globals().ConverterPath)); });
 
     f.runBatch();
-    QCOMPARE(window.batch().run().BatchState(), int(BatchStates::Finished));
+    QCOMPARE(window.batch().run().BatchState(), BatchStates::Finished);
     QCOMPARE(window.batch().run().DoneCount(), 1);
     QCOMPARE(window.batch().run().FailCount(), 1);
-    QCOMPARE(f.captions(), (QStringList{"Error Report", "warning"}));
-    QVERIFY(f.requests.first().text.contains("Error creating process : 2"));
+    QCOMPARE(f.prompter.captions(), (QStringList{"Error Report", "warning"}));
+    QVERIFY(f.prompter.requests.first().text.contains("Error creating process : 2"));
     QVERIFY(window.batch().run().RunLog().contains("An error occurred while trying to encode \"" + f.path("b.wav") +
                                                    "\"!"));
     QCOMPARE(window.fileList().fullPaths(), QStringList{f.path("b.wav")});
@@ -430,8 +430,9 @@ void TestEncoderBatch::clipboardStart_convertsAndCloses()
     }
     QGuiApplication::clipboard()->setText(paths.join("\n"));
 
-    f.window = std::make_unique<TFormMain>(
-        std::make_unique<ConverterSession>(ProgramDescription::tolvane(), f.executable()), QStringList{"-C"});
+    f.window =
+        std::make_unique<TFormMain>(std::make_unique<ConverterSession>(ProgramDescription::tolvane(), f.executable()),
+                                    QStringList{"-C"}, f.prompter);
     QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(f.path("z.mp3")) && !f.window->isVisible(), 30000);
     QCOMPARE(f.window->batch().run().DoneCount(), 3);
     QVERIFY(QFileInfo(f.path("x.mp3")).size() > 0);
@@ -451,7 +452,7 @@ void TestEncoderBatch::closeDuringRun_asksThenKillsAndCloses()
 {
     QFETCH(int, answer);
     WindowFixture f(ProgramDescription::tolvane());
-    f.answer = [&](const MessageRequest &request) {
+    f.prompter.answerWith = [&](const MessageRequest &request) {
         return request.caption == "Warning" ? answer : int(DialogResult::No);
     };
     TFormMain &window = f.open();
@@ -465,18 +466,18 @@ void TestEncoderBatch::closeDuringRun_asksThenKillsAndCloses()
     });
 
     f.runBatch();
-    QCOMPARE(f.requests.first().text, QString("Would you want to abort decoding and exit?"));
-    QCOMPARE(f.requests.first().kind, DialogKind::Warning);
+    QCOMPARE(f.prompter.requests.first().text, QString("Would you want to abort decoding and exit?"));
+    QCOMPARE(f.prompter.requests.first().kind, DialogKind::Warning);
     QCOMPARE(closed, answer == DialogResult::Ok);
     QCOMPARE(window.isVisible(), answer != DialogResult::Ok);
     if (answer == DialogResult::Ok) {
-        QCOMPARE(window.batch().run().BatchState(), int(BatchStates::StoppedNow));
+        QCOMPARE(window.batch().run().BatchState(), BatchStates::StoppedNow);
         QTRY_VERIFY_WITH_TIMEOUT(!window.batch().anyConverterActive(), 5000);
         QCOMPARE(window.fileList().rowCount(), 1);
         QVERIFY(QFileInfo::exists(f.path("long.wav")));
         QVERIFY(!QFileInfo::exists(f.path("long.mp3"))); // cut short: it would pass for a finished file
     } else {
-        QCOMPARE(window.batch().run().BatchState(), int(BatchStates::Finished));
+        QCOMPARE(window.batch().run().BatchState(), BatchStates::Finished);
         QCOMPARE(window.batch().run().DoneCount(), 1);
     }
 }

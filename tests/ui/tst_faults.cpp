@@ -27,7 +27,7 @@ QString errorLine(const QString &source)
 QStringList errorReports(const WindowFixture &f)
 {
     QStringList texts;
-    for (const MessageRequest &request : f.requests) {
+    for (const MessageRequest &request : f.prompter.requests) {
         if (request.caption == "Error Report")
             texts.append(request.text);
     }
@@ -84,7 +84,7 @@ void TestFaults::converterRemovedMidBatch_restFailAndStay()
     TestSupport::onceConverting(window, [&] { QVERIFY(QFile::remove(f.path("Lame"))); });
 
     f.runBatch();
-    QCOMPARE(window.batch().run().BatchState(), int(BatchStates::Finished));
+    QCOMPARE(window.batch().run().BatchState(), BatchStates::Finished);
     QCOMPARE(window.batch().run().DoneCount(), 1);
     QCOMPARE(window.batch().run().FailCount(), 2);
     QCOMPARE(window.fileList().fullPaths(), (QStringList{paths.at(1), paths.at(2)}));
@@ -95,7 +95,7 @@ void TestFaults::converterRemovedMidBatch_restFailAndStay()
     // Each start that could not find the converter was reported; then the question about the log.
     QCOMPARE(errorReports(f).size(), 2);
     QVERIFY2(errorReports(f).first().contains("Error creating process : "), qPrintable(errorReports(f).first()));
-    QCOMPARE(f.requests.last().caption, QString("warning"));
+    QCOMPARE(f.prompter.requests.last().caption, QString("warning"));
 }
 
 void TestFaults::sourceGoneBeforeItsTurn_failsWithoutTheConverter()
@@ -174,7 +174,7 @@ void TestFaults::fullDisk_cutOutputGoesSourceStays()
     QVERIFY(QFileInfo::exists(paths.at(0)));
     QVERIFY(!QFileInfo::exists(f.path("a.mp3")));
     QVERIFY(window.batch().run().RunLog().contains(errorLine(paths.at(0))));
-    QCOMPARE(f.captions(), QStringList{"warning"});
+    QCOMPARE(f.prompter.captions(), QStringList{"warning"});
 }
 
 void TestFaults::blockedSettingsFile_startsAndTellsOnClose()

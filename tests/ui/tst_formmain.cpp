@@ -6,9 +6,9 @@
 #include "files.h"
 #include "programdescription.h"
 #include "programmessages.h"
+#include "scriptedprompter.h"
 #include "testsupport.h"
 #include "tformmain.h"
-#include "utilfuncs.h"
 
 #include <QAction>
 #include <QApplication>
@@ -86,28 +86,25 @@ private:
     QString makeFile(const QString &name);
 
     std::unique_ptr<QTemporaryDir> m_dir;
-    QList<MessageRequest> m_requests;
+    std::unique_ptr<TestSupport::ScriptedPrompter> m_prompter;
 };
 
 void TestFormMain::init()
 {
     m_dir = std::make_unique<QTemporaryDir>();
-    m_requests.clear();
-    setMessageAnswerer([this](const MessageRequest &request) {
-        m_requests.append(request);
-        return int(DialogResult::Ok);
-    });
+    m_prompter = std::make_unique<TestSupport::ScriptedPrompter>();
 }
 
 void TestFormMain::cleanup()
 {
-    setMessageAnswerer({});
+    m_prompter.reset();
 }
 
 std::unique_ptr<TFormMain> TestFormMain::open(const ProgramDescription &program, const QStringList &arguments)
 {
     const QString executable = m_dir->filePath(program.isEncoder() ? "Tolvane" : "Mirrosk");
-    auto window = std::make_unique<TFormMain>(std::make_unique<ConverterSession>(program, executable), arguments);
+    auto window =
+        std::make_unique<TFormMain>(std::make_unique<ConverterSession>(program, executable), arguments, *m_prompter);
     // The start-up message shows the window and loads the list.
     for (int i = 0; i < 100 && !window->isVisible(); ++i)
         QTest::qWait(10);
@@ -176,7 +173,7 @@ void TestFormMain::ctrlD_withEmptyList_doesNothing()
     window->activateWindow();
     QTest::keyClick(window.get(), Qt::Key_D, Qt::ControlModifier);
     QCoreApplication::processEvents();
-    QVERIFY(m_requests.isEmpty()); // not even "There are no files to encode!": the action is disabled
+    QVERIFY(m_prompter->requests.isEmpty()); // not even "There are no files to encode!": the action is disabled
     QVERIFY(!window->batch().anyConverterActive());
 }
 
@@ -215,9 +212,9 @@ void TestFormMain::remove_firstRowWhileConverting()
             selection->select(window->fileList().index(row, 0),
                               QItemSelectionModel::Select | QItemSelectionModel::Rows);
         window->ActionRemove->trigger();
-        QCOMPARE(m_requests.size(), 1);
-        QCOMPARE(m_requests.first().text, QString("a.wav is encoding now!"));
-        QCOMPARE(m_requests.first().caption, QString("Tolvane 2.0"));
+        QCOMPARE(m_prompter->requests.size(), 1);
+        QCOMPARE(m_prompter->requests.first().text, QString("a.wav is encoding now!"));
+        QCOMPARE(m_prompter->requests.first().caption, QString("Tolvane 2.0"));
         QCOMPARE(window->fileList().fullPaths(), (QStringList{m_dir->filePath("a.wav"), m_dir->filePath("c.wav")}));
         const QModelIndexList selected = selection->selectedRows();
         QCOMPARE(selected.size(), 1);
@@ -225,7 +222,9 @@ void TestFormMain::remove_firstRowWhileConverting()
         QVERIFY(window->ActionCancel->isEnabled());
         QVERIFY(!window->ActionClearList->isEnabled());
         checked = true;
-        setMessageAnswerer([](const MessageRequest &) { return int(DialogResult::Yes); }); // "Stop now"
+        m_prompter->answerWith = [](const MessageRequest &) {
+            return int(DialogResult::Yes);
+        }; // "Stop now"
         window->ActionCancel->trigger();
     });
     window->btnDecode->click();
@@ -358,10 +357,10 @@ void TestFormMain::errorReport_text()
 
     auto window = open(ProgramDescription::tolvane());
     window->AppException(std::make_exception_ptr(AppError("x")));
-    QCOMPARE(m_requests.size(), 1);
-    QCOMPARE(m_requests.first().text, text);
-    QCOMPARE(m_requests.first().caption, QString("Error Report"));
-    QCOMPARE(m_requests.first().flags, MessageBoxFlags::IconError | MessageBoxFlags::Ok);
+    QCOMPARE(m_prompter->requests.size(), 1);
+    QCOMPARE(m_prompter->requests.first().text, text);
+    QCOMPARE(m_prompter->requests.first().caption, QString("Error Report"));
+    QCOMPARE(m_prompter->requests.first().flags, MessageBoxFlags::IconError | MessageBoxFlags::Ok);
 }
 
 void TestFormMain::helpLabel_opensMenuAtThePointer()

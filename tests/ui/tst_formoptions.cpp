@@ -274,8 +274,8 @@ void TestFormOptions::helpButton_showsTheTopicOrTheErrorReport()
         dialog.SpeedButton2->click();
     });
     window.btnOptions->click();
-    QCOMPARE(f.captions(), QStringList{"Error Report"});
-    QVERIFY(f.requests.first().text.contains(THelpViewer::NotInstalledText));
+    QCOMPARE(f.prompter.captions(), QStringList{"Error Report"});
+    QVERIFY(f.prompter.requests.first().text.contains(THelpViewer::NotInstalledText));
 
     // With the help file beside the program the topic shows, and the help is set up once for every request.
     QVERIFY(QFile::copy(QStringLiteral(TOLVANE_PROGRAM_DIR "/tolvane.qch"), f.path("Tolvane.qch")));
@@ -286,7 +286,7 @@ void TestFormOptions::helpButton_showsTheTopicOrTheErrorReport()
         });
         window.btnOptions->click();
     }
-    QCOMPARE(f.requests.size(), 1);
+    QCOMPARE(f.prompter.requests.size(), 1);
     QVERIFY(window.helpViewer()->isVisible());
     QCOMPARE(window.helpViewer()->currentTopic(), QString("Options.htm"));
     window.Tr1->trigger();

@@ -29,7 +29,6 @@ class TestIntake : public QObject
     Q_OBJECT
 
 private slots:
-    void cleanup() { setOpenDialogAnswerer({}); }
     void addCommand_readsPlaylistsAndRemembersTheFolder();
     void addCommand_cancelled_changesNothing();
     void drops_onWindowAndList_scanFoldersAndSave();
@@ -52,14 +51,14 @@ void TestIntake::addCommand_readsPlaylistsAndRemembersTheFolder()
     QStringList folders;
     QStringList names{music + "a.wav", music + "list.M3U"};
     QStringList chosenFilters;
-    setOpenDialogAnswerer([&](QFileDialog &dialog) {
+    f.prompter.chooseWith = [&](QFileDialog &dialog) {
         filters.append(dialog.nameFilters());
         folders.append(dialog.directory().path());
         chosenFilters.append(dialog.selectedNameFilter());
         dialog.selectNameFilter("Playlists (*.m3u *.pls)"); // the user's choice of filter
         dialog.selectFile(names.join(' '));                 // what stands in the name box after the user's choice
         return names;
-    });
+    };
     window.btnAdd->click();
     QCOMPARE(window.fileList().fullPaths(), (QStringList{music + "a.wav", music + "c.wav", music + "b.wav"}));
     QCOMPARE(filters.first(), (QStringList{"Wave Files (*.wav)", "Playlists (*.m3u *.pls)", "All Files (*)"}));
@@ -86,9 +85,9 @@ void TestIntake::addCommand_cancelled_changesNothing()
     WindowFixture f(ProgramDescription::mirrosk());
     TFormMain &window = f.open();
     const QByteArray settings = readAll(window.settingsFile().fileName());
-    setOpenDialogAnswerer([](QFileDialog &dialog) {
+    f.prompter.chooseWith = [](QFileDialog &dialog) {
         return dialog.nameFilters().first() == "MP3 Files (*.mp3)" ? QStringList() : QStringList{"wrong filters"};
-    });
+    };
     window.fileList().FListChanged = false;
     window.btnAdd->click();
     QCOMPARE(window.fileList().rowCount(), 0);
@@ -115,7 +114,7 @@ void TestIntake::drops_onWindowAndList_scanFoldersAndSave()
     TestSupport::dropFiles(window.ListViewFiles->viewport(), {f.path("playlist.pls")});
     QCOMPARE(window.fileList().fullPaths().last(), f.path("listed.wav"));
     QCOMPARE(listFile(f), window.fileList().fullPaths().join("\r\n") + "\r\n");
-    QVERIFY(f.requests.isEmpty());
+    QVERIFY(f.prompter.requests.isEmpty());
 }
 
 void TestIntake::rowDraggedInTheList_movesAndSaves()
@@ -148,7 +147,7 @@ void TestIntake::fileArguments_addedAfterTheSavedList()
     const QStringList expected{f.path("saved.wav"), f.path("named.wav"), f.path("in list.wav")};
     QCOMPARE(f.window->fileList().fullPaths(), expected);
     QCOMPARE(listFile(f), expected.join("\r\n") + "\r\n");
-    QCOMPARE(f.window->batch().run().BatchState(), 0); // listed, not started
+    QCOMPARE(f.window->batch().run().BatchState(), BatchStates::NotStarted); // listed, not started
 }
 
 QTEST_MAIN(TestIntake)

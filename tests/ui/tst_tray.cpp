@@ -114,7 +114,7 @@ void TestTray::tooltip_followsTheBatchWhileHidden()
 void TestTray::exitFromTheTray_asksDuringABatch()
 {
     WindowFixture f(ProgramDescription::tolvane());
-    f.answer = [](const MessageRequest &request) {
+    f.prompter.answerWith = [](const MessageRequest &request) {
         return request.caption == "Warning" ? int(DialogResult::Cancel) : int(DialogResult::No);
     };
     TFormMain &window = f.open();
@@ -129,11 +129,11 @@ void TestTray::exitFromTheTray_asksDuringABatch()
     });
 
     f.runBatch();
-    QCOMPARE(f.captions().first(), QString("Warning"));
+    QCOMPARE(f.prompter.captions().first(), QString("Warning"));
     QVERIFY(stillInTray);
     window.tray().exitAction()->trigger(); // no batch now: it closes without a question
     QVERIFY(!window.tray().icon()->Active());
-    QCOMPARE(f.captions().count("Warning"), 1);
+    QCOMPARE(f.prompter.captions().count("Warning"), 1);
 }
 
 void TestTray::trayGone_bringsTheWindowBack()
@@ -224,7 +224,7 @@ void TestTray::exitWhenDoneInTheTray_endsTheProgram()
     QTimer::singleShot(50, window.btnDecode, &QPushButton::click);
 
     QCOMPARE(runUntilTheWindowCloses(window, 30000), 0);
-    QCOMPARE(window.batch().run().BatchState(), int(BatchStates::Finished));
+    QCOMPARE(window.batch().run().BatchState(), BatchStates::Finished);
     QVERIFY(QFileInfo(f.path("a.mp3")).size() > 0);
     QVERIFY(!window.tray().icon()->Active());
     QVERIFY(readAll(f.path("tolvane.ini")).contains("[Form]"));

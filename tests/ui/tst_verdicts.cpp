@@ -26,7 +26,7 @@ QString errorLine(const QString &source)
 /** A window of the encoder with Delete on and every question answered No. */
 TFormMain &openDeleting(WindowFixture &f)
 {
-    f.answer = [](const MessageRequest &) {
+    f.prompter.answerWith = [](const MessageRequest &) {
         return int(DialogResult::No);
     };
     TFormMain &window = f.open();
@@ -105,7 +105,7 @@ void TestVerdicts::standInEndings()
     QCOMPARE(QFileInfo::exists(f.path("a.mp3")), done); // the stand-in wrote it in every case
     QCOMPARE(window.fileList().rowCount(), done ? 0 : 1);
     QCOMPARE(window.batch().run().RunLog().contains(errorLine(f.path("a.wav"))), !done);
-    QCOMPARE(f.captions(), done ? QStringList() : QStringList{"warning"});
+    QCOMPARE(f.prompter.captions(), done ? QStringList() : QStringList{"warning"});
 }
 
 void TestVerdicts::notAWave_failsWithoutTheConverter()
@@ -148,11 +148,11 @@ void TestVerdicts::unwritableListFile_batchStillEnds()
     QVERIFY(QDir().mkpath(window.listFileName()));
 
     f.runBatch();
-    QCOMPARE(window.batch().run().BatchState(), int(BatchStates::Finished));
+    QCOMPARE(window.batch().run().BatchState(), BatchStates::Finished);
     QCOMPARE(window.batch().run().DoneCount(), 2);
     QVERIFY(QFileInfo(f.path("b.mp3")).size() > 0);
     QVERIFY(readAll(f.path("Tolvane.log")).contains("Encoded 2 files in "));
-    QVERIFY(f.captions().contains("Error Report"));
+    QVERIFY(f.prompter.captions().contains("Error Report"));
     QVERIFY(!window.isVisible());
     QVERIFY(!window.batch().isRunning());
 }

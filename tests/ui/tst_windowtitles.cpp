@@ -1,6 +1,5 @@
 // What the window manager shows of the program's windows, read back from a real X server.
 
-#include "utilfuncs.h"
 #include "windowfixture.h"
 
 #include <QApplication>
@@ -75,14 +74,15 @@ void TestWindowTitles::dialogCaptions_areExactlyTheirOwn()
     QFETCH(bool, custom);
     WindowFixture f(ProgramDescription::tolvane());
     TFormMain &window = f.open();
-    setMessageAnswerer({}); // the real boxes this time
+    f.prompter.realWindows = true;
     const QString title = titleOfModal([&] {
         if (caption == "Error Report")
             window.AppException(std::make_exception_ptr(std::runtime_error("x")));
         else if (custom)
-            ShowCustomMessageDlg("text", caption, DialogKind::Confirmation, {}, DialogButton::Yes | DialogButton::No);
+            f.prompter.messageDialog("text", caption, DialogKind::Confirmation, {},
+                                     DialogButton::Yes | DialogButton::No);
         else
-            ShowAppMessageBox("text", caption, 51);
+            f.prompter.messageBox("text", caption, 51);
     });
     QCOMPARE(title, caption);
 }

@@ -1,0 +1,44 @@
+#include "prompter.h"
+
+#include "tformlog.h"
+#include "utilfuncs.h"
+
+#include <QFileDialog>
+
+int Prompter::messageBox(const QString &text, const QString &caption, int flags)
+{
+    const MessageRequest request{MessageRequest::Type::AppMessageBox, text, caption, flags, DialogKind::Custom, {}, 0};
+    return answer(request, [&] { return ShowAppMessageBox(text, caption, flags); });
+}
+
+int Prompter::messageDialog(const QString &message, const QString &caption, DialogKind kind,
+                            const QStringList &buttonTexts, int buttons)
+{
+    const MessageRequest request{MessageRequest::Type::CustomDialog, message, caption, 0, kind, buttonTexts, buttons};
+    return answer(request, [&] { return ShowCustomMessageDlg(message, caption, kind, buttonTexts, buttons); });
+}
+
+void Prompter::showLog(const QString &caption, const QStringList &lines, QWidget *parent)
+{
+    const MessageRequest request{
+        MessageRequest::Type::LogViewer, lines.join(u'\n'), caption, 0, DialogKind::Custom, {}, 0};
+    answer(request, [&] {
+        TFormLog viewer(caption, lines, parent);
+        return viewer.exec();
+    });
+}
+
+QStringList Prompter::chooseFiles(QFileDialog &dialog)
+{
+    return choose(dialog);
+}
+
+int Prompter::answer(const MessageRequest &, const std::function<int()> &show)
+{
+    return show();
+}
+
+QStringList Prompter::choose(QFileDialog &dialog)
+{
+    return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles() : QStringList();
+}

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "dialogs.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+class QFileDialog;
+class QWidget;
+
+/** A question the program is about to ask, as a prompter sees it. */
+struct MessageRequest
+{
+    enum class Type { AppMessageBox, CustomDialog, LogViewer };
+    Type type = Type::AppMessageBox;
+    QString text;
+    QString caption;
+    int flags = 0;
+    DialogKind kind = DialogKind::Custom;
+    QStringList buttonTexts;
+    int buttons = 0;
+};
+
+/**
+ * Everything modal the programs show: the message boxes, the dialogs with their own button texts, the log viewer
+ * and the open dialog. A window is given one; a test gives one that answers in a person's place, so that no modal
+ * window ever waits for somebody.
+ */
+class Prompter
+{
+public:
+    Prompter() = default;
+    virtual ~Prompter() = default;
+    Q_DISABLE_COPY_MOVE(Prompter)
+
+    /** The system message box (ShowAppMessageBox). */
+    int messageBox(const QString &text, const QString &caption, int flags);
+    /** The standard dialog of the kind with its own button texts (ShowCustomMessageDlg). */
+    int messageDialog(const QString &message, const QString &caption, DialogKind kind, const QStringList &buttonTexts,
+                      int buttons);
+    /** The run log in its viewer, modal to the parent. */
+    void showLog(const QString &caption, const QStringList &lines, QWidget *parent);
+    /** Shows the open dialog modally; returns the chosen names, none when it was cancelled. */
+    QStringList chooseFiles(QFileDialog &dialog);
+
+protected:
+    /** Answers the request; the real prompter shows its window by calling show. */
+    virtual int answer(const MessageRequest &request, const std::function<int()> &show);
+    /** Chooses in the open dialog as the program prepared it; the real prompter lets the user choose. */
+    virtual QStringList choose(QFileDialog &dialog);
+};
