@@ -31,6 +31,9 @@ public:
     OverwriteAnswer overwrite = OverwriteAnswer::Yes;
     StopAnswer stop = StopAnswer::GoOn;
     bool viewLog = false;
+    /** The "exit when done" box, as the user left it. */
+    bool exitWhenDone = false;
+    int closeRequests = 0;
     QStringList shownLog;
     QStringList batchTexts;
     QStringList workingTexts;
@@ -86,9 +89,20 @@ public:
     void refreshActions() override {}
     void playSound(const QString &) override {}
     void openFolder(const QString &) override {}
-    bool exitWhenDoneTicked() const override { return false; }
-    void closeWindow() override {}
+    bool exitWhenDoneTicked() const override { return exitWhenDone; }
+    void closeWindow() override { ++closeRequests; }
     void reportError(std::exception_ptr error) override { questions.append("error " + exceptionMessage(error)); }
+
+    /** The texts of the errors reported. */
+    QStringList errors() const
+    {
+        QStringList texts;
+        for (const QString &question : questions) {
+            if (question.startsWith(QLatin1String("error ")))
+                texts.append(question.mid(6));
+        }
+        return texts;
+    }
 };
 
 /** A program's session in a folder of its own, its batch run by a recording host. */
@@ -103,11 +117,12 @@ struct SessionFixture
 
     const BatchRun &run() const { return controller.run(); }
 
-    /** The real LAME converts until useStandIn says otherwise. */
+    /** The real LAME, linked into the program folder, converts until useStandIn says otherwise. */
     explicit SessionFixture(const ProgramDescription &program)
         : session(program, dir.filePath(program.isEncoder() ? "Tolvane" : "Mirrosk"))
     {
-        globals.ConverterPath = QStandardPaths::findExecutable(QStringLiteral("lame"));
+        globals.ConverterPath = dir.filePath(QStringLiteral("Lame"));
+        QFile::link(QStandardPaths::findExecutable(QStringLiteral("lame")), globals.ConverterPath);
     }
 
     /** The stand-in prints the chunks, waits holdMs and returns exitStatus. */
@@ -116,6 +131,11 @@ struct SessionFixture
         globals.ConverterPath = standInConverter(dir.path(), chunks, holdMs, exitStatus);
         QVERIFY(!globals.ConverterPath.isEmpty());
     }
+
+    QString path(const QString &name) const { return dir.filePath(name); }
+
+    /** Starts the batch as the start command does; returns when it is over. */
+    void runBatch() { controller.ActionDecodeExecute(); }
 
     QString add(const QString &name, double seconds = 0.1)
     {

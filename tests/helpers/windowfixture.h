@@ -77,17 +77,6 @@ public:
         return *window;
     }
 
-    /**
-     * Puts the stand-in converter in LAME's place: it prints the chunks, writes its output, waits holdMs and
-     * then returns exitStatus, or ends by the signal when one is given.
-     */
-    void useStandIn(const QList<QByteArray> &chunks, int holdMs = 0, int exitStatus = 0, int signal = 0)
-    {
-        const QString converter = standInConverter(dir.path(), chunks, holdMs, exitStatus, signal);
-        QVERIFY(!converter.isEmpty());
-        window->globals().ConverterPath = converter;
-    }
-
     /** Runs the start action as the Encode button does; returns when the batch is over. */
     void runBatch() { window->btnDecode->click(); }
 

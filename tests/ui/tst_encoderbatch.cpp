@@ -48,19 +48,13 @@ class TestEncoderBatch : public QObject
 
 private slots:
     void threeFiles_withHostileNames_convertAndDecodeBack();
-    void runLog_recordsEveryFile();
     void missingSource_failsAndLogIsWritten_data();
     void missingSource_failsAndLogIsWritten();
-    void deleteSources_onlyOfConvertedFiles();
     void stopNow_killsAndKeepsTheRow();
     void whenDoneThenCancel_goesOn();
     void dropDuringBatch_joinsIt();
-    void whenDone_stopsAfterTheFile();
     void overwriteQuestions_data();
     void overwriteQuestions();
-    void missingOutDir_isCreated();
-    void startNext_ignoredWhenNotRunning();
-    void startFailureAfterTheFirst_failsThatFile();
     void clipboardStart_convertsAndCloses();
     void closeDuringRun_asksThenKillsAndCloses_data();
     void closeDuringRun_asksThenKillsAndCloses();
@@ -98,39 +92,6 @@ void TestEncoderBatch::threeFiles_withHostileNames_convertAndDecodeBack()
     QVERIFY(f.prompter.requests.isEmpty());
 }
 
-void TestEncoderBatch::runLog_recordsEveryFile()
-{
-    WindowFixture f(ProgramDescription::tolvane());
-    TFormMain &window = f.open();
-    const QList<double> seconds{1.0, 3.0, 6.0};
-    for (int i = 0; i < seconds.size(); ++i) {
-        const QString name = QString("f%1.wav").arg(i);
-        TestSupport::writeWav(f.path(name), seconds[i]);
-        QVERIFY(window.fileList().AddFile(f.path(name)));
-    }
-
-    f.runBatch();
-    const QStringList &log = window.batch().run().RunLog();
-    // Per file: the closing histogram's rule, header and values, the summary line and an empty line; then
-    // the count line.
-    QCOMPARE(log.size(), seconds.size() * 5 + 1);
-    const QRegularExpression summary(QStringLiteral("^Encoded (\\d+) samples in \\d+:\\d\\d \\(CPU: \\d+:\\d\\d\\) "
-                                                    "\\(\\d+\\.\\d+ x\\)$"));
-    for (int i = 0; i < seconds.size(); ++i) {
-        const QStringList file = log.mid(i * 5, 5);
-        QVERIFY2(file.at(0).startsWith("-----") && file.at(1).contains("kbps"), qPrintable(file.join('|')));
-        QVERIFY(!file.join(QString()).contains(u'\x1b'));
-        const QRegularExpressionMatch match = summary.match(file.at(3));
-        QVERIFY2(match.hasMatch(), qPrintable(file.at(3)));
-        // A frame holds 1152 samples: a second of 44.1 kHz audio is about 38 frames.
-        const double frames = seconds[i] * 44100 / 1152;
-        QVERIFY2(qAbs(match.captured(1).toInt() - frames) <= 3, qPrintable(file.at(3)));
-        QCOMPARE(file.at(4), QString());
-    }
-    QVERIFY(log.last().startsWith("Encoded 3 files in "));
-    QCOMPARE(readAll(f.path("Tolvane.log")), log.join("\r\n").toUtf8() + "\r\n");
-}
-
 void TestEncoderBatch::missingSource_failsAndLogIsWritten_data()
 {
     QTest::addColumn<int>("viewLog");
@@ -143,11 +104,7 @@ void TestEncoderBatch::missingSource_failsAndLogIsWritten()
     QFETCH(int, viewLog);
     WindowFixture f(ProgramDescription::tolvane());
     f.prompter.answerWith = [&](const MessageRequest &request) {
-        if (request.caption == "Overwrite file?")
-            return int(DialogResult::Yes);
-        if (request.caption == "warning")
-            return viewLog;
-        return int(DialogResult::Ok);
+        return request.caption == "warning" ? viewLog : int(DialogResult::Ok);
     };
     TFormMain &window = f.open();
     window.CheckBoxCloseApp->setChecked(true);
@@ -155,51 +112,19 @@ void TestEncoderBatch::missingSource_failsAndLogIsWritten()
     TestSupport::writeWav(f.path("kept.wav"), 0.5);
     QVERIFY(window.fileList().AddFile(f.path("gone.wav")));
     QVERIFY(window.fileList().AddFile(f.path("kept.wav")));
-    QFile(f.path("gone.mp3")).open(QIODevice::WriteOnly); // an empty output a failed run leaves behind
     QVERIFY(QFile::remove(f.path("gone.wav")));
 
     f.runBatch();
-    QCOMPARE(window.batch().run().BatchState(), BatchStates::Finished);
     QVERIFY(window.batch().run().AnyError());
-    QCOMPARE(window.fileList().fullPaths(), QStringList{f.path("gone.wav")});
-    QVERIFY(!QFileInfo::exists(f.path("gone.mp3")));
-    QVERIFY(QFileInfo(f.path("kept.mp3")).size() > 0);
-    const QStringList &log = window.batch().run().RunLog();
-    QCOMPARE(log.mid(0, 2), (QStringList{"the file is no longer there",
-                                         "An error occurred while trying to encode \"" + f.path("gone.wav") + "\"!"}));
-    QCOMPARE(log.last(),
-             QString("One file couldn't be encoded, probably wrong format or using with other application."));
-    QVERIFY(log.at(log.size() - 2).startsWith("Encoded one file in "));
-    QCOMPARE(readAll(f.path("Tolvane.log")), log.join("\r\n").toUtf8() + "\r\n");
-
-    QStringList expected{"Overwrite file?", "warning"};
+    QStringList expected{"warning"};
     if (viewLog == DialogResult::Yes)
         expected.append("Tolvane Log");
     QCOMPARE(f.prompter.captions(), expected);
-    QCOMPARE(f.prompter.requests.at(1).text, QString("At least one error occurred. Do you want to view the log?"));
-    QCOMPARE(f.prompter.requests.at(1).flags, 51);
+    QCOMPARE(f.prompter.requests.first().text, QString("At least one error occurred. Do you want to view the log?"));
+    QCOMPARE(f.prompter.requests.first().flags, 51);
+    if (viewLog == DialogResult::Yes)
+        QCOMPARE(f.prompter.requests.last().text, window.batch().run().RunLog().join(u'\n'));
     QVERIFY(window.isVisible()); // a batch with errors never closes the program
-}
-
-void TestEncoderBatch::deleteSources_onlyOfConvertedFiles()
-{
-    WindowFixture f(ProgramDescription::tolvane());
-    f.prompter.answerWith = [](const MessageRequest &) {
-        return int(DialogResult::No);
-    };
-    TFormMain &window = f.open();
-    window.globals().Delete = true;
-    TestSupport::writeWav(f.path("good.wav"), 0.5);
-    TestSupport::writeWav(f.path("bad.wav"), 0.5, 44100, 3);
-    QVERIFY(window.fileList().AddFile(f.path("bad.wav")));
-    QVERIFY(window.fileList().AddFile(f.path("good.wav")));
-
-    f.runBatch();
-    QVERIFY(!QFileInfo::exists(f.path("good.wav")));
-    QVERIFY(QFileInfo(f.path("good.mp3")).size() > 0);
-    QVERIFY(QFileInfo::exists(f.path("bad.wav")));
-    QCOMPARE(window.batch().run().FailCount(), 1);
-    QCOMPARE(window.batch().run().DoneCount(), 1);
 }
 
 void TestEncoderBatch::stopNow_killsAndKeepsTheRow()
@@ -289,35 +214,12 @@ void TestEncoderBatch::dropDuringBatch_joinsIt()
     QVERIFY(window.batch().run().RunLog().last().startsWith("Encoded 2 files in "));
 }
 
-void TestEncoderBatch::whenDone_stopsAfterTheFile()
-{
-    WindowFixture f(ProgramDescription::tolvane());
-    f.prompter.answerWith = [](const MessageRequest &) {
-        return int(DialogResult::No);
-    };
-    TFormMain &window = f.open();
-    // The first file is long enough to be caught converting however fast the machine.
-    for (const char *name : {"a.wav", "b.wav", "c.wav"}) {
-        TestSupport::writeWav(f.path(name), name == QLatin1String("a.wav") ? 60 : 3);
-        QVERIFY(window.fileList().AddFile(f.path(name)));
-    }
-    onceConverting(window, [&] { window.btnCancel->click(); });
-
-    f.runBatch();
-    QCOMPARE(window.batch().run().BatchState(), BatchStates::Finished);
-    QCOMPARE(window.fileList().rowCount(), 2);
-    QVERIFY(window.batch().run().RunLog().last().startsWith("Encoded one file in "));
-    QVERIFY(!QFileInfo::exists(f.path("b.mp3")));
-}
-
 void TestEncoderBatch::overwriteQuestions_data()
 {
     QTest::addColumn<int>("answer");
     QTest::addColumn<int>("questions");
     QTest::addColumn<bool>("started");
     QTest::newRow("yes to all") << int(DialogResult::YesToAll) << 1 << true;
-    QTest::newRow("yes each time") << int(DialogResult::Yes) << 2 << true;
-    QTest::newRow("no") << int(DialogResult::No) << 1 << false;
     QTest::newRow("closed") << int(DialogResult::Cancel) << 1 << false;
 }
 
@@ -333,87 +235,19 @@ void TestEncoderBatch::overwriteQuestions()
     TFormMain &window = f.open();
     for (const char *name : {"a", "b"}) {
         TestSupport::writeWav(f.path(QString(name) + ".wav"), 0.3);
-        QFile output(f.path(QString(name) + ".mp3"));
-        QVERIFY(output.open(QIODevice::WriteOnly));
-        output.write("old");
-        output.close();
+        QVERIFY(TestSupport::writeAll(f.path(QString(name) + ".mp3"), "old"));
         QVERIFY(window.fileList().AddFile(f.path(QString(name) + ".wav")));
     }
 
     f.runBatch();
     QCOMPARE(f.prompter.requests.size(), questions);
+    QCOMPARE(f.prompter.requests.first().caption, QString("Overwrite file?"));
     QCOMPARE(f.prompter.requests.first().text,
              "File \"" + f.path("a.mp3") + "\" already exists.\r\n\r\nAre you sure overwrite it?");
     QCOMPARE(f.prompter.requests.first().buttons,
              DialogButton::Yes | DialogButton::No | DialogButton::Cancel | DialogButton::YesToAll);
     QCOMPARE(window.batch().run().BatchState(), started ? BatchStates::Finished : BatchStates::NotStarted);
-    QCOMPARE(QFileInfo(f.path("a.mp3")).size() > 3, started);
-}
-
-void TestEncoderBatch::missingOutDir_isCreated()
-{
-    WindowFixture f(ProgramDescription::tolvane());
-    TFormMain &window = f.open();
-    window.globals().OutDir = f.path("out") + '/';
-    TestSupport::writeWav(f.path("a.wav"), 0.3);
-    QVERIFY(window.fileList().AddFile(f.path("a.wav")));
-    f.runBatch();
-    QVERIFY(QFileInfo(f.path("out/a.mp3")).size() > 0);
-    QVERIFY(!QFileInfo::exists(f.path("a.mp3")));
-}
-
-void TestEncoderBatch::startNext_ignoredWhenNotRunning()
-{
-    WindowFixture f(ProgramDescription::tolvane());
-    f.prompter.answerWith = [](const MessageRequest &request) {
-        return request.caption == "Question" ? int(DialogResult::Yes) : int(DialogResult::No); // "Stop now"
-    };
-    TFormMain &window = f.open();
-    TestSupport::writeWav(f.path("a.wav"), 0.3);
-    TestSupport::writeWav(f.path("long.wav"), 60);
-    QVERIFY(window.fileList().AddFile(f.path("a.wav")));
-    const auto startsNothing = [&window] {
-        window.batch().startNextRequested();
-        return !window.batch().anyConverterActive();
-    };
-    QCOMPARE(window.batch().run().BatchState(), BatchStates::NotStarted);
-    QVERIFY(startsNothing());
-
-    f.runBatch();
-    QCOMPARE(window.batch().run().BatchState(), BatchStates::Finished);
-    QVERIFY(window.fileList().AddFile(f.path("long.wav")));
-    QVERIFY(startsNothing());
-
-    onceConverting(window, [&] { window.btnCancel->click(); });
-    f.runBatch();
-    QCOMPARE(window.batch().run().BatchState(), BatchStates::StoppedNow);
-    QVERIFY(startsNothing());
-}
-
-void TestEncoderBatch::startFailureAfterTheFirst_failsThatFile()
-{
-    WindowFixture f(ProgramDescription::tolvane());
-    f.prompter.answerWith = [](const MessageRequest &) {
-        return int(DialogResult::No);
-    };
-    TFormMain &window = f.open();
-    // Long enough that the first file is still converting when the test looks, however fast the machine.
-    TestSupport::writeWav(f.path("a.wav"), 60);
-    TestSupport::writeWav(f.path("b.wav"), 0.3);
-    QVERIFY(window.fileList().AddFile(f.path("a.wav")));
-    QVERIFY(window.fileList().AddFile(f.path("b.wav")));
-    // The converter goes away while the first file converts, so the second cannot start.
-    onceConverting(window, [&] { QVERIFY(QFile::remove(window.globals().ConverterPath)); });
-
-    f.runBatch();
-    QCOMPARE(window.batch().run().BatchState(), BatchStates::Finished);
-    QCOMPARE(window.batch().run().DoneCount(), 1);
-    QCOMPARE(window.batch().run().FailCount(), 1);
-    QCOMPARE(f.prompter.captions(), (QStringList{"Error Report", "warning"}));
-    QVERIFY(f.prompter.requests.first().text.contains("Error creating process : 2"));
-    QVERIFY(window.batch().run().RunLog().contains("An error occurred while trying to encode \"" + f.path("b.wav") +
-                                                   "\"!"));
-    QCOMPARE(window.fileList().fullPaths(), QStringList{f.path("b.wav")});
+    QCOMPARE(QFileInfo(f.path("b.mp3")).size() > 3, started);
 }
 
 void TestEncoderBatch::clipboardStart_convertsAndCloses()

@@ -1,0 +1,304 @@
+// A program's batch over the real LAME without a window: what it converts, logs, asks, deletes and leaves.
+
+#include "batchcontroller.h"
+#include "filelistmodel.h"
+#include "programdescription.h"
+#include "redirector.h"
+#include "sessionfixture.h"
+#include "testsupport.h"
+#include "tglobalvars.h"
+
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QProcess>
+#include <QRegularExpression>
+
+using TestSupport::readAll;
+using TestSupport::SessionFixture;
+
+namespace {
+
+/** An MP3 file made by LAME from a WAV file of the given length; returns the WAV's sample frames. */
+qint64 makeMp3(const QString &mp3, double seconds)
+{
+    const QString wav = mp3 + ".source.wav";
+    const qint64 frames = TestSupport::writeWav(wav, seconds);
+    QProcess lame;
+    lame.start(QStandardPaths::findExecutable("lame"), {"--quiet", "-b", "128", wav, mp3});
+    lame.waitForFinished(30000);
+    QFile::remove(wav);
+    return frames;
+}
+
+} // namespace
+
+class TestBatchRules : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void encoder_runLogRecordsEveryFile();
+    void encoder_missingSource_failsAndItsOldOutputGoes();
+    void encoder_deleteSources_onlyOfConvertedFiles();
+    void encoder_whenDone_stopsAfterTheFile();
+    void encoder_overwriteAnswers_data();
+    void encoder_overwriteAnswers();
+    void encoder_missingOutDir_isCreated();
+    void encoder_startNext_ignoredWhenNotRunning();
+    void encoder_startFailureAfterTheFirst_failsThatFile();
+    void decoder_twoFiles_decodeToTheRightLength();
+    void decoder_unreadableFile_fails();
+    void decoder_bitstreamProblem_fails_data();
+    void decoder_bitstreamProblem_fails();
+};
+
+void TestBatchRules::encoder_runLogRecordsEveryFile()
+{
+    SessionFixture f(ProgramDescription::tolvane());
+    const QList<double> seconds{1.0, 3.0, 6.0};
+    for (int i = 0; i < seconds.size(); ++i)
+        f.add(QString("f%1.wav").arg(i), seconds[i]);
+
+    f.runBatch();
+    const QStringList &log = f.run().RunLog();
+    // Per file: the closing histogram's rule, header and values, the summary line and an empty line; then
+    // the count line.
+    QCOMPARE(log.size(), seconds.size() * 5 + 1);
+    const QRegularExpression summary(QStringLiteral("^Encoded (\\d+) samples in \\d+:\\d\\d \\(CPU: \\d+:\\d\\d\\) "
+                                                    "\\(\\d+\\.\\d+ x\\)$"));
+    for (int i = 0; i < seconds.size(); ++i) {
+        const QStringList file = log.mid(i * 5, 5);
+        QVERIFY2(file.at(0).startsWith("-----") && file.at(1).contains("kbps"), qPrintable(file.join('|')));
+        QVERIFY(!file.join(QString()).contains(u'\x1b'));
+        const QRegularExpressionMatch match = summary.match(file.at(3));
+        QVERIFY2(match.hasMatch(), qPrintable(file.at(3)));
+        // A frame holds 1152 samples: a second of 44.1 kHz audio is about 38 frames.
+        const double frames = seconds[i] * 44100 / 1152;
+        QVERIFY2(qAbs(match.captured(1).toInt() - frames) <= 3, qPrintable(file.at(3)));
+        QCOMPARE(file.at(4), QString());
+    }
+    QVERIFY(log.last().startsWith("Encoded 3 files in "));
+    QCOMPARE(readAll(f.path("Tolvane.log")), log.join("\r\n").toUtf8() + "\r\n");
+}
+
+void TestBatchRules::encoder_missingSource_failsAndItsOldOutputGoes()
+{
+    SessionFixture f(ProgramDescription::tolvane());
+    f.host.exitWhenDone = true;
+    const QString gone = f.add("gone.wav", 0.5);
+    f.add("kept.wav", 0.5);
+    QVERIFY(TestSupport::writeAll(f.path("gone.mp3"), {})); // an empty output a failed run leaves behind
+    QVERIFY(QFile::remove(gone));
+
+    f.runBatch();
+    QCOMPARE(f.run().BatchState(), BatchStates::Finished);
+    QVERIFY(f.run().AnyError());
+    QCOMPARE(f.fileList.fullPaths(), QStringList{gone});
+    QVERIFY(!QFileInfo::exists(f.path("gone.mp3")));
+    QVERIFY(QFileInfo(f.path("kept.mp3")).size() > 0);
+    const QStringList &log = f.run().RunLog();
+    QCOMPARE(log.mid(0, 2), (QStringList{"the file is no longer there",
+                                         "An error occurred while trying to encode \"" + gone + "\"!"}));
+    QCOMPARE(log.last(),
+             QString("One file couldn't be encoded, probably wrong format or using with other application."));
+    QVERIFY(log.at(log.size() - 2).startsWith("Encoded one file in "));
+    QCOMPARE(readAll(f.path("Tolvane.log")), log.join("\r\n").toUtf8() + "\r\n");
+    QCOMPARE(f.host.questions, (QStringList{"overwrite " + f.path("gone.mp3"), "view log"}));
+    QCOMPARE(f.host.closeRequests, 0); // a batch with errors never closes the program
+}
+
+void TestBatchRules::encoder_deleteSources_onlyOfConvertedFiles()
+{
+    SessionFixture f(ProgramDescription::tolvane());
+    f.globals.Delete = true;
+    TestSupport::writeWav(f.path("bad.wav"), 0.5, 44100, 3);
+    QVERIFY(f.fileList.AddFile(f.path("bad.wav")));
+    f.add("good.wav", 0.5);
+
+    f.runBatch();
+    QVERIFY(!QFileInfo::exists(f.path("good.wav")));
+    QVERIFY(QFileInfo(f.path("good.mp3")).size() > 0);
+    QVERIFY(QFileInfo::exists(f.path("bad.wav")));
+    QCOMPARE(f.run().FailCount(), 1);
+    QCOMPARE(f.run().DoneCount(), 1);
+}
+
+void TestBatchRules::encoder_whenDone_stopsAfterTheFile()
+{
+    SessionFixture f(ProgramDescription::tolvane());
+    // The first file is long enough to be caught converting however fast the machine.
+    f.add("a.wav", 60);
+    f.add("b.wav", 3);
+    f.add("c.wav", 3);
+    f.host.stop = StopAnswer::WhenDone;
+    f.whileConverting([&] { f.controller.ActionCancelExecute(); });
+
+    f.runBatch();
+    QCOMPARE(f.run().BatchState(), BatchStates::Finished);
+    QCOMPARE(f.fileList.rowCount(), 2);
+    QVERIFY(f.run().RunLog().last().startsWith("Encoded one file in "));
+    QVERIFY(!QFileInfo::exists(f.path("b.mp3")));
+}
+
+void TestBatchRules::encoder_overwriteAnswers_data()
+{
+    QTest::addColumn<OverwriteAnswer>("answer");
+    QTest::addColumn<int>("questions");
+    QTest::addColumn<bool>("started");
+    QTest::newRow("yes to all") << OverwriteAnswer::YesToAll << 1 << true;
+    QTest::newRow("yes each time") << OverwriteAnswer::Yes << 2 << true;
+    QTest::newRow("no") << OverwriteAnswer::No << 1 << false;
+}
+
+void TestBatchRules::encoder_overwriteAnswers()
+{
+    QFETCH(OverwriteAnswer, answer);
+    QFETCH(int, questions);
+    QFETCH(bool, started);
+    SessionFixture f(ProgramDescription::tolvane());
+    f.host.overwrite = answer;
+    for (const char *name : {"a", "b"}) {
+        f.add(QString(name) + ".wav", 0.3);
+        QVERIFY(TestSupport::writeAll(f.path(QString(name) + ".mp3"), "old"));
+    }
+
+    f.runBatch();
+    QCOMPARE(f.host.questions.size(), questions);
+    QCOMPARE(f.host.questions.first(), "overwrite " + f.path("a.mp3"));
+    QCOMPARE(f.run().BatchState(), started ? BatchStates::Finished : BatchStates::NotStarted);
+    QCOMPARE(QFileInfo(f.path("a.mp3")).size() > 3, started);
+    QCOMPARE(QFileInfo(f.path("b.mp3")).size() > 3, started);
+}
+
+void TestBatchRules::encoder_missingOutDir_isCreated()
+{
+    SessionFixture f(ProgramDescription::tolvane());
+    f.globals.OutDir = f.path("out") + '/';
+    f.add("a.wav", 0.3);
+    f.runBatch();
+    QVERIFY(QFileInfo(f.path("out/a.mp3")).size() > 0);
+    QVERIFY(!QFileInfo::exists(f.path("a.mp3")));
+}
+
+void TestBatchRules::encoder_startNext_ignoredWhenNotRunning()
+{
+    SessionFixture f(ProgramDescription::tolvane());
+    f.host.stop = StopAnswer::StopNow;
+    f.add("a.wav", 0.3);
+    const auto startsNothing = [&f] {
+        f.controller.startNextRequested();
+        return !f.controller.anyConverterActive();
+    };
+    QCOMPARE(f.run().BatchState(), BatchStates::NotStarted);
+    QVERIFY(startsNothing());
+
+    f.runBatch();
+    QCOMPARE(f.run().BatchState(), BatchStates::Finished);
+    f.add("long.wav", 60);
+    QVERIFY(startsNothing());
+
+    f.whileConverting([&] { f.controller.ActionCancelExecute(); });
+    f.runBatch();
+    QCOMPARE(f.run().BatchState(), BatchStates::StoppedNow);
+    QVERIFY(startsNothing());
+}
+
+void TestBatchRules::encoder_startFailureAfterTheFirst_failsThatFile()
+{
+    SessionFixture f(ProgramDescription::tolvane());
+    // Long enough that the first file is still converting when the test looks, however fast the machine.
+    f.add("a.wav", 60);
+    const QString b = f.add("b.wav", 0.3);
+    // The converter goes away while the first file converts, so the second cannot start.
+    f.whileConverting([&] { QVERIFY(QFile::remove(f.globals.ConverterPath)); });
+
+    f.runBatch();
+    QCOMPARE(f.run().BatchState(), BatchStates::Finished);
+    QCOMPARE(f.run().DoneCount(), 1);
+    QCOMPARE(f.run().FailCount(), 1);
+    QCOMPARE(f.host.errors().size(), 1);
+    QVERIFY2(f.host.errors().first().contains("Error creating process : 2"), qPrintable(f.host.errors().first()));
+    QCOMPARE(f.host.questions.last(), QString("view log"));
+    QVERIFY(f.run().RunLog().contains("An error occurred while trying to encode \"" + b + "\"!"));
+    QCOMPARE(f.fileList.fullPaths(), QStringList{b});
+}
+
+void TestBatchRules::decoder_twoFiles_decodeToTheRightLength()
+{
+    SessionFixture f(ProgramDescription::mirrosk());
+    const qint64 first = makeMp3(f.path("one.mp3"), 1.5);
+    const qint64 second = makeMp3(f.path("two words.mp3"), 0.7);
+    QVERIFY(f.fileList.AddFile(f.path("one.mp3")));
+    QVERIFY(f.fileList.AddFile(f.path("two words.mp3")));
+
+    f.runBatch();
+    QCOMPARE(f.run().BatchState(), BatchStates::Finished);
+    QCOMPARE(f.fileList.rowCount(), 0);
+    QVERIFY(qAbs(TestSupport::wavFrames(f.path("one.wav")) - first) <= 1152);
+    QVERIFY(qAbs(TestSupport::wavFrames(f.path("two words.wav")) - second) <= 1152);
+    const QStringList &log = f.run().RunLog();
+    QCOMPARE(log.size(), 3);
+    QCOMPARE(log.at(0), QString());
+    QCOMPARE(log.at(1), QString());
+    QVERIFY2(QRegularExpression("^Decoded 2 files in \\d+:\\d\\d:\\d\\d$").match(log.at(2)).hasMatch(),
+             qPrintable(log.at(2)));
+    QCOMPARE(readAll(f.path("Mirrosk.log")), log.join("\r\n").toUtf8() + "\r\n");
+    QCOMPARE(f.host.trayTip, QString("Finished decode"));
+    QVERIFY(f.host.questions.isEmpty());
+}
+
+void TestBatchRules::decoder_unreadableFile_fails()
+{
+    SessionFixture f(ProgramDescription::mirrosk());
+    QVERIFY(TestSupport::writeAll(f.path("noise.mp3"), QByteArray("this is not an mp3 stream at all. ").repeated(200)));
+    QVERIFY(TestSupport::writeAll(f.path("noise.wav"), {})); // empty output left from an earlier attempt
+    makeMp3(f.path("good.mp3"), 0.5);
+    QVERIFY(f.fileList.AddFile(f.path("noise.mp3")));
+    QVERIFY(f.fileList.AddFile(f.path("good.mp3")));
+
+    f.runBatch();
+    QCOMPARE(f.run().FailCount(), 1);
+    QCOMPARE(f.run().DoneCount(), 1);
+    QCOMPARE(f.fileList.fullPaths(), QStringList{f.path("noise.mp3")});
+    QVERIFY(!QFileInfo::exists(f.path("noise.wav")));
+    const QStringList &log = f.run().RunLog();
+    QCOMPARE(log.at(0), QString("not MPEG audio (a text file)"));
+    QCOMPARE(log.at(1), "An error occurred while trying to decode \"" + f.path("noise.mp3") + "\"!");
+    QCOMPARE(log.last(),
+             QString("One file couldn't be decoded,probably wrong format or using with other application."));
+    QCOMPARE(f.host.questions, (QStringList{"overwrite " + f.path("noise.wav"), "view log"}));
+}
+
+void TestBatchRules::decoder_bitstreamProblem_fails_data()
+{
+    QTest::addColumn<QList<QByteArray>>("chunks");
+    const QByteArray input = "\rinput:  a.mp3  (44.1 kHz, 2 channels, MPEG-1 Layer III)\n";
+    QTest::newRow("before the table") << QList<QByteArray>{input, "bitstream problem: resync failed\n"};
+    // What LAME wrote before the problem is a cut-short file: it fails all the same.
+    QTest::newRow("inside the table") << QList<QByteArray>{input, "\rFrame#     1/100    128 kbps  L  R    \b\b\b\b",
+                                                           "\rFrame#    50/100    128 kbps  L  R    \b\b\b\b",
+                                                           "\rbitstream problem: resync failed\n"};
+}
+
+void TestBatchRules::decoder_bitstreamProblem_fails()
+{
+    QFETCH(QList<QByteArray>, chunks);
+    SessionFixture f(ProgramDescription::mirrosk());
+    f.useStandIn(chunks, 20000);
+    makeMp3(f.path("a.mp3"), 0.5);
+    QVERIFY(f.fileList.AddFile(f.path("a.mp3")));
+
+    QElapsedTimer timer;
+    timer.start();
+    f.runBatch();
+    QVERIFY(timer.elapsed() < 10000); // stopped at once, not after the stand-in's wait
+    QCOMPARE(f.run().BatchState(), BatchStates::Finished);
+    QCOMPARE(f.run().DoneCount(), 0);
+    QCOMPARE(f.run().FailCount(), 1);
+    QCOMPARE(f.fileList.rowCount(), 1);
+    QVERIFY(!f.host.workingTexts.isEmpty());
+    QVERIFY(f.run().RunLog().contains("LAME found the MP3 stream damaged (bitstream problem)"));
+}
+
+QTEST_GUILESS_MAIN(TestBatchRules)
+#include "tst_batchrules.moc"
