@@ -286,7 +286,7 @@ void BatchController::startRow(int row)
     m_jobs.push_back(std::make_unique<ConversionJob>(m_program, file, m_tableLayout, owner,
                                                      [this](std::exception_ptr error) { m_host.reportError(error); }));
     ConversionJob &job = *m_jobs.back();
-    try {
+    const auto start = [&] {
         // LAME "converts" much that it cannot read and ends as if all went well: what it would misread stays
         // away from it.
         if (const QString refusal = job.checkSource(); !refusal.isEmpty()) {
@@ -296,13 +296,13 @@ void BatchController::startRow(int row)
         const QString outputPath =
             OutputPaths::startOutputPath(m_globals.OutDir, item.fullPath(), m_program.outputExtension);
         job.start(commandLine(item, outputPath));
-    } catch (...) {
-        // The file that could not be started fails like one the converter refused, so the batch goes on.
-        const std::exception_ptr error = std::current_exception();
+    };
+    // The file that could not be started fails like one the converter refused, so the batch goes on.
+    reportingErrors(start, [&](std::exception_ptr error) {
         m_host.reportError(error);
         job.failWithoutRun(FailureReasons::notStarted(exceptionMessage(error)));
         m_host.refreshActions();
-    }
+    });
 }
 
 void BatchController::showWorkingOn()
