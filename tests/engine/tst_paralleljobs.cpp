@@ -178,18 +178,30 @@ void TestParallelJobs::stopNow_killsEveryRunningConverter()
 void TestParallelJobs::whenDone_finishesTheRunningFilesOnly()
 {
     Fixture f(2);
-    f.add("a.wav", 40);
-    f.add("b.wav", 40);
-    const QString next = f.add("next.wav", 1);
+    QStringList waiting{f.add("a.wav", 40), f.add("b.wav", 40), f.add("c.wav", 1), f.add("d.wav", 1)};
     f.host.stop = StopAnswer::WhenDone;
-    f.whileConverting([&] { f.controller.ActionCancelExecute(); }, 2);
+    // On a loaded machine one file may end before the other's table begins; what runs at the answer is
+    // what counts.
+    qint32 doneBefore = 0;
+    QSet<QString> running;
+    f.whileConverting(
+        [&] {
+            doneBefore = f.run().DoneCount();
+            running = f.controller.convertingPaths();
+            f.controller.ActionCancelExecute();
+        },
+        2);
     f.controller.ActionDecodeExecute();
 
+    QCOMPARE(running.size(), 2);
     QCOMPARE(f.run().BatchState(), BatchStates::Finished);
-    QCOMPARE(f.run().DoneCount(), 2);
-    QCOMPARE(f.fileList.fullPaths(), QStringList{next});
-    QVERIFY(!QFileInfo::exists(f.dir.filePath("next.mp3")));
-    QVERIFY(f.run().RunLog().last().startsWith("Encoded 2 files in "));
+    QCOMPARE(f.run().DoneCount(), doneBefore + 2);
+    waiting = waiting.mid(doneBefore + 2);
+    QVERIFY(!waiting.isEmpty());
+    QCOMPARE(f.fileList.fullPaths(), waiting);
+    for (const QString &source : waiting)
+        QVERIFY(!QFileInfo::exists(QString(source).replace(".wav", ".mp3")));
+    QVERIFY(f.run().RunLog().last().startsWith(QString("Encoded %1 files in ").arg(doneBefore + 2)));
 }
 
 void TestParallelJobs::closing_asksOnceAndStopsEveryConverter()
