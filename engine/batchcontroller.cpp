@@ -15,6 +15,7 @@
 #include "programmessages.h"
 #include "text.h"
 #include "tglobalvars.h"
+#include "userfolders.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -58,19 +59,19 @@ QEvent::Type startNextEvent(const ProgramDescription &program)
 
 BatchController::BatchController(const ProgramDescription &program, const TGlobalVars &globals, const TMP3Settings &mp3,
                                  FileListModel &fileList, std::function<void()> saveList, BatchHost &host,
-                                 const QString &programFolder)
+                                 const UserFolders &folders)
     : m_program(program)
     , m_globals(globals)
     , m_mp3(mp3)
     , m_fileList(fileList)
     , m_host(host)
-    , m_programFolder(programFolder)
+    , m_folders(folders)
 {
     m_added = QObject::connect(&fileList, &FileListModel::fileAdded, [this](qint64 size) { m_run.fileJoined(size); });
     m_withdrawn =
         QObject::connect(&fileList, &FileListModel::fileWithdrawn, [this](qint64 size) { m_run.fileWithdrawn(size); });
     m_completion = std::make_unique<ConversionCompletion>(program, globals, m_run, fileList, std::move(saveList), host,
-                                                          programFolder);
+                                                          folders.programFolder());
     m_receiver = std::make_unique<StartNextReceiver>(startNextEvent(program), [this] {
         reportingErrors([this] { startNextRequested(); },
                         [this](std::exception_ptr error) { m_host.reportError(error); });
@@ -217,7 +218,9 @@ void BatchController::endOfBatch()
 
 void BatchController::writeLogFile()
 {
-    FileWriter::replaceContentOrRaise(m_programFolder + m_program.logFileName, Text::joinCrLf(m_run.RunLog()));
+    const QString logFile =
+        m_folders.place(m_folders.programFolder() + m_program.logFileName, UserFolders::Kind::State);
+    FileWriter::replaceContentOrRaise(logFile, Text::joinCrLf(m_run.RunLog()));
 }
 
 QString BatchController::commandLine(const TFileItem &item, const QString &outputPath) const

@@ -20,6 +20,7 @@ struct ProgramDescription;
 struct TFileItem;
 struct TGlobalVars;
 struct TMP3Settings;
+class UserFolders;
 
 /**
  * Turns the file list into converter runs: the start checks, the reset of the run state, a job for each of the
@@ -33,7 +34,7 @@ public:
     /** saveList: saves the file list, as each file that ends changes it. */
     BatchController(const ProgramDescription &program, const TGlobalVars &globals, const TMP3Settings &mp3,
                     FileListModel &fileList, std::function<void()> saveList, BatchHost &host,
-                    const QString &programFolder);
+                    const UserFolders &folders);
     ~BatchController() override;
     Q_DISABLE_COPY_MOVE(BatchController)
 
@@ -98,7 +99,7 @@ private:
     const TMP3Settings &m_mp3;
     FileListModel &m_fileList;
     BatchHost &m_host;
-    QString m_programFolder;
+    const UserFolders &m_folders;
     std::unique_ptr<ConversionCompletion> m_completion;
     /** Receives the posted start of the next files. */
     std::unique_ptr<QObject> m_receiver;

@@ -20,10 +20,14 @@ bool listFromClipboard(const QStringList &arguments)
 } // namespace
 
 ConverterSession::ConverterSession(const ProgramDescription &program, const QString &executablePath)
+    : ConverterSession(program, UserFolders(executablePath))
+{}
+
+ConverterSession::ConverterSession(const ProgramDescription &program, const UserFolders &folders)
     : m_program(program)
-    , m_executablePath(executablePath)
-    , m_settings(program, executablePath)
-    , m_listFile(executablePath, m_settings.ini())
+    , m_folders(folders)
+    , m_settings(program, m_folders)
+    , m_listFile(m_folders, m_settings.ini())
 {
     m_globals.FileTypes = program.fileTypes;
     m_fileList = std::make_unique<FileListModel>(program, m_globals.FileTypes);
@@ -39,7 +43,7 @@ BatchController &ConverterSession::attachHost(BatchHost &host)
 {
     Q_ASSERT(!m_batch);
     m_batch = std::make_unique<BatchController>(
-        m_program, m_globals, m_mp3, *m_fileList, [this] { saveFileList(); }, host, m_settings.programFolder());
+        m_program, m_globals, m_mp3, *m_fileList, [this] { saveFileList(); }, host, m_folders);
     return *m_batch;
 }
 
@@ -73,6 +77,17 @@ QStringList ConverterSession::fileArguments(const QStringList &arguments)
     for (const QString &argument : arguments)
         paths.append(QFileInfo(argument).absoluteFilePath());
     return paths;
+}
+
+QStringList ConverterSession::handOverArguments(const QStringList &arguments)
+{
+    return listFromClipboard(arguments) ? arguments : fileArguments(arguments);
+}
+
+QStringList ConverterSession::handedOverPaths(const QStringList &arguments,
+                                              const std::function<QString()> &clipboardText)
+{
+    return listFromClipboard(arguments) ? Text::splitLines(clipboardText()) : fileArguments(arguments);
 }
 
 bool ConverterSession::startsAtOnce(const QStringList &arguments)

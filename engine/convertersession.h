@@ -4,6 +4,7 @@
 #include "settingsfile.h"
 #include "tglobalvars.h"
 #include "tmp3settings.h"
+#include "userfolders.h"
 
 #include <QString>
 
@@ -22,17 +23,19 @@ struct ProgramDescription;
 class ConverterSession
 {
 public:
-    /** The program's files are found beside executablePath. */
+    /** The program finds its files beside executablePath, and keeps those it writes in its user folders. */
     ConverterSession(const ProgramDescription &program, const QString &executablePath);
+    ConverterSession(const ProgramDescription &program, const UserFolders &folders);
     ~ConverterSession();
     Q_DISABLE_COPY_MOVE(ConverterSession)
 
     const ProgramDescription &program() const { return m_program; }
-    QString executablePath() const { return m_executablePath; }
+    QString executablePath() const { return m_folders.executablePath(); }
     TGlobalVars &globals() { return m_globals; }
     TMP3Settings &mp3Settings() { return m_mp3; }
     SettingsFile &settingsFile() { return m_settings; }
     FileListFile &listFile() { return m_listFile; }
+    const UserFolders &folders() const { return m_folders; }
     FileListModel &fileList() { return *m_fileList; }
 
     /** Builds the batch controller, which asks and shows through host; once per session. */
@@ -56,14 +59,24 @@ public:
      * passes them; none when the clipboard stands for the list.
      */
     static QStringList fileArguments(const QStringList &arguments);
+    /**
+     * A later start's arguments as it hands them to the running program: "-C" as it is, file names with full
+     * paths, since the running program has a working folder of its own.
+     */
+    static QStringList handOverArguments(const QStringList &arguments);
+    /**
+     * What the running program takes from a later start's arguments: the lines of the clipboard's text for
+     * "-C" in any letter case, else the named files.
+     */
+    static QStringList handedOverPaths(const QStringList &arguments, const std::function<QString()> &clipboardText);
     /** Whether the batch starts as soon as the window is up: the first argument is exactly "-C". */
     static bool startsAtOnce(const QStringList &arguments);
 
 private:
     const ProgramDescription &m_program;
-    QString m_executablePath;
     TGlobalVars m_globals;
     TMP3Settings m_mp3;
+    UserFolders m_folders;
     SettingsFile m_settings;
     FileListFile m_listFile;
     std::unique_ptr<FileListModel> m_fileList;

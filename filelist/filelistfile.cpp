@@ -5,6 +5,7 @@
 #include "inifile.h"
 #include "paths.h"
 #include "text.h"
+#include "userfolders.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -15,8 +16,8 @@ const QString OldFilesSection = QStringLiteral("Files");
 
 } // namespace
 
-FileListFile::FileListFile(const QString &executablePath, IniFile &settings)
-    : m_fileName(listFileName(executablePath))
+FileListFile::FileListFile(const UserFolders &folders, IniFile &settings)
+    : m_fileName(folders.place(listFileName(folders.executablePath()), UserFolders::Kind::State))
     , m_settings(settings)
 {}
 

@@ -7,17 +7,19 @@
 #include <optional>
 
 class IniFile;
+class UserFolders;
 
 /**
- * The saved file list beside the executable: one full path per line, each ended by CR LF. Earlier versions
- * kept the list in the settings file's "Files" section, which is read at start-up and erased at every save.
+ * The saved file list, named after the executable, in the program's state folder: one full path per line, each ended by
+ * CR LF. Earlier versions kept the list in the settings file's "Files" section, which is read at start-up and erased at
+ * every save.
  */
 class FileListFile
 {
 public:
-    FileListFile(const QString &executablePath, IniFile &settings);
+    FileListFile(const UserFolders &folders, IniFile &settings);
 
-    /** The executable's path with the extension ".lst", letters as they are. */
+    /** The executable's path with the extension ".lst", letters as they are: its name beside it. */
     static QString listFileName(const QString &executablePath);
     QString fileName() const { return m_fileName; }
 

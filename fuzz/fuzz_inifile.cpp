@@ -7,6 +7,7 @@
 #include "settingsfile.h"
 #include "tglobalvars.h"
 #include "tmp3settings.h"
+#include "userfolders.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
@@ -15,7 +16,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 
     TGlobalVars globals;
     TMP3Settings mp3;
-    SettingsFile settings(ProgramDescription::tolvane(), FuzzSupport::scratchFolder().filePath("Tolvane"));
+    SettingsFile settings(ProgramDescription::tolvane(),
+                          UserFolders(FuzzSupport::scratchFolder().filePath("Tolvane"), true));
     settings.assignDefaults(globals, mp3);
     settings.LoadSettings(globals, mp3);
     FuzzSupport::require(globals.Jobs >= 1 && globals.Jobs <= TSettings::maxJobs());

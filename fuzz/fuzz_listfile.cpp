@@ -3,13 +3,14 @@
 #include "filelistfile.h"
 #include "fuzzsupport.h"
 #include "inifile.h"
+#include "userfolders.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     const QString executable = FuzzSupport::scratchFolder().filePath("Tolvane");
     FuzzSupport::scratchFile(QStringLiteral("Tolvane.lst"), data, size);
     IniFile settings(FuzzSupport::scratchFolder().filePath("tolvane.ini"));
-    FileListFile list(executable, settings);
+    FileListFile list(UserFolders(executable, true), settings);
     const QStringList paths = list.savedPaths();
     list.save(paths);
     FileListFile again(executable, settings);

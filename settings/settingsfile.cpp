@@ -4,6 +4,7 @@
 #include "programdescription.h"
 #include "tglobalvars.h"
 #include "tmp3settings.h"
+#include "userfolders.h"
 
 const QString SettingsFile::GeneralSection = QStringLiteral("General");
 const QString SettingsFile::OptionsSection = QStringLiteral("Options");
@@ -25,10 +26,10 @@ const QString JobsKey = QStringLiteral("Jobs");
 
 } // namespace
 
-SettingsFile::SettingsFile(const ProgramDescription &program, const QString &executablePath)
+SettingsFile::SettingsFile(const ProgramDescription &program, const UserFolders &folders)
     : m_program(program)
-    , m_programFolder(Paths::folderOf(executablePath))
-    , m_ini(settingsFileName(executablePath))
+    , m_programFolder(folders.programFolder())
+    , m_ini(folders.place(settingsFileName(folders.executablePath()), UserFolders::Kind::Settings))
 {}
 
 QString SettingsFile::settingsFileName(const QString &executablePath)

@@ -7,17 +7,18 @@
 struct ProgramDescription;
 struct TGlobalVars;
 struct TMP3Settings;
+class UserFolders;
 
 /**
- * The settings file beside the executable: its name, and the program's settings read from and written to
- * it in the order the program has always used.
+ * The settings file, named after the executable, in the program's settings folder: its name, and the program's
+ * settings read from and written to it in the order the program has always used.
  */
 class SettingsFile
 {
 public:
-    SettingsFile(const ProgramDescription &program, const QString &executablePath);
+    SettingsFile(const ProgramDescription &program, const UserFolders &folders);
 
-    /** The executable's path with its file name lower-cased and the extension ".ini". */
+    /** The executable's path with its file name lower-cased and the extension ".ini": its name beside it. */
     static QString settingsFileName(const QString &executablePath);
 
     QString fileName() const { return m_ini.fileName(); }

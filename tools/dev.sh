@@ -2,7 +2,9 @@
 # Sets up a Debian 12 machine for Tolvane and Mirrosk, builds them, and runs them or their tests.
 #   tools/dev.sh run [tolvane|mirrosk] [args…]   install what is missing, build, start a program
 #   tools/dev.sh test                           install what is missing, build, run every check (the fuzz
-#                                               targets briefly; tools/fuzz.sh runs them longer)
+#                                               targets briefly; tools/fuzz.sh runs them longer), build the
+#                                               Debian package and check it
+#   tools/dev.sh setup                          install what is missing
 set -euo pipefail
 
 cd "$(dirname "$0")/.."
@@ -15,6 +17,7 @@ PACKAGES=(
     lame clang-format xvfb xauth x11-utils libqt6sql6-sqlite trayer desktop-file-utils
     clang libclang-rt-14-dev
     sox ffmpeg vorbis-tools opus-tools flac
+    dpkg-dev lintian
 )
 
 install_missing() {
@@ -54,6 +57,9 @@ check_format() {
 command=${1:-}
 shift || true
 case "$command" in
+setup)
+    install_missing
+    ;;
 run)
     install_missing
     build "$ROOT/build/release" -DCMAKE_BUILD_TYPE=Release -DTOLVANE_BUILD_TESTS=OFF -DTOLVANE_BUILD_BENCH=OFF
@@ -73,9 +79,10 @@ test)
         run_tests "$ROOT/build/ci-sanitize"
     "$ROOT/tools/fuzz.sh" 20
     check_format
+    "$ROOT/tests/install/checkpackage.sh" "$("$ROOT/tools/package.sh" | tail -n 1)"
     ;;
 *)
-    echo "usage: tools/dev.sh run [tolvane|mirrosk] [args…] | tools/dev.sh test" >&2
+    echo "usage: tools/dev.sh run [tolvane|mirrosk] [args…] | tools/dev.sh test | tools/dev.sh setup" >&2
     exit 2
     ;;
 esac

@@ -1,14 +1,21 @@
 #include "program.h"
 
+#include "instancelink.h"
 #include "tapplication.h"
 #include "tformmain.h"
 
 int runProgram(const ProgramDescription &program, int argc, char **argv)
 {
     TApplication app(argc, argv);
+    const QStringList arguments = app.arguments().mid(1);
+    const UserFolders folders(QCoreApplication::applicationFilePath());
+    InstanceLink link(folders.programName());
+    if (link.handOver(ConverterSession::handOverArguments(arguments)))
+        return 0;
+    link.listen();
     Prompter prompter;
-    TFormMain window(std::make_unique<ConverterSession>(program, QCoreApplication::applicationFilePath()),
-                     app.arguments().mid(1), prompter);
+    TFormMain window(std::make_unique<ConverterSession>(program, folders), arguments, prompter);
+    QObject::connect(&link, &InstanceLink::argumentsArrived, &window, &TFormMain::takeHandedOver);
     endWithWindow(app, window);
     return app.exec();
 }

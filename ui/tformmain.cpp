@@ -261,6 +261,8 @@ void TFormMain::createOpenDialog()
     OpenDialog->setObjectName(QStringLiteral("OpenDialog"));
     OpenDialog->setFileMode(QFileDialog::ExistingFiles);
     OpenDialog->setAcceptMode(QFileDialog::AcceptOpen);
+    // Before the user chose a folder, their music, never the program's own folder.
+    OpenDialog->setDirectory(UserFolders::musicFolder());
     const QStringList filters = FileFacts::dialogNameFilters(m_openFilter);
     OpenDialog->setNameFilters(filters);
     if (!filters.isEmpty())
@@ -319,6 +321,19 @@ void TFormMain::filesDropped(const QStringList &paths)
     if (failure)
         AppException(failure);
     ActionListUpdate();
+}
+
+void TFormMain::takeHandedOver(const QStringList &arguments)
+{
+    m_tray->restore();
+    const auto clipboard = [] {
+        return QGuiApplication::clipboard()->text();
+    };
+    filesDropped(ConverterSession::handedOverPaths(arguments, clipboard));
+    // Queued: the batch runs its own loop, which must not run inside the link's signal.
+    if (ConverterSession::startsAtOnce(arguments) && !m_batch->isRunning())
+        QMetaObject::invokeMethod(
+            this, [this] { runAction(ActionDecode, &TFormMain::ActionDecodeExecute); }, Qt::QueuedConnection);
 }
 
 void TFormMain::dragEnterEvent(QDragEnterEvent *event)

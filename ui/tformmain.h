@@ -74,6 +74,11 @@ public:
     void AddFiles(const QStringList &names);
     /** Files and folders dropped on the window: folders are scanned, and the list is saved once. */
     void filesDropped(const QStringList &paths);
+    /**
+     * A later start's arguments: its files are added as dropped ones, and join a running batch; "-C" adds the
+     * clipboard's list and starts the batch when none runs. The window comes to the front.
+     */
+    void takeHandedOver(const QStringList &arguments);
 
 signals:
     /** The window has closed for good, by whatever path: its placement and settings are saved. */

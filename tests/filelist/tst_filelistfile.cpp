@@ -2,6 +2,7 @@
 #include "filelistfile.h"
 #include "files.h"
 #include "inifile.h"
+#include "userfolders.h"
 
 #include <QDir>
 #include <QFile>
@@ -33,7 +34,7 @@ void TestFileListFile::save_writesCrLfLinesAndErasesOldSection()
     QTemporaryDir dir;
     IniFile ini(dir.filePath("tolvane.ini"));
     writeAll(ini.fileName(), "[General]\nDelete=0\n[Files]\n1=/a/x.wav\n");
-    FileListFile list(dir.filePath("Tolvane"), ini);
+    FileListFile list(UserFolders(dir.filePath("Tolvane")), ini);
 
     list.save({"/A/x.wav", "/D/b.wav"});
     QCOMPARE(readAll(list.fileName()), QByteArray("/A/x.wav\r\n/D/b.wav\r\n"));
@@ -46,7 +47,7 @@ void TestFileListFile::unchangedList_isNotWrittenAgain()
 {
     QTemporaryDir dir;
     IniFile ini(dir.filePath("tolvane.ini"));
-    FileListFile list(dir.filePath("Tolvane"), ini);
+    FileListFile list(UserFolders(dir.filePath("Tolvane")), ini);
     list.save({"/a/x.wav"});
     // A mark of the same size that only a new write would replace.
     QVERIFY(writeAll(list.fileName(), "/a/X.WAV\r\n"));
@@ -65,7 +66,7 @@ void TestFileListFile::savedPaths_oldSectionFirstThenListFile()
     IniFile ini(dir.filePath("tolvane.ini"));
     // Keys by number: the third key is "5", so key 3 is missing and gives an empty line.
     writeAll(ini.fileName(), "[Files]\n2=/A/y.wav\n1=/A/x.wav\n5=/A/w.wav\n");
-    FileListFile list(dir.filePath("Tolvane"), ini);
+    FileListFile list(UserFolders(dir.filePath("Tolvane")), ini);
     writeAll(list.fileName(), "/A/y.wav\r\n/A/z.wav\n/A/v.wav\r");
     QCOMPARE(list.savedPaths(), (QStringList{"/A/x.wav", "/A/y.wav", "", "/A/y.wav", "/A/z.wav", "/A/v.wav"}));
 }
@@ -75,7 +76,7 @@ void TestFileListFile::failedSave_raisesAndKeepsOldSection()
     QTemporaryDir dir;
     IniFile ini(dir.filePath("tolvane.ini"));
     writeAll(ini.fileName(), "[Files]\n1=/a/x.wav\n");
-    FileListFile list(dir.filePath("Tolvane"), ini);
+    FileListFile list(UserFolders(dir.filePath("Tolvane")), ini);
     QVERIFY(QDir().mkpath(list.fileName()));
     try {
         list.save({"/a/x.wav"});

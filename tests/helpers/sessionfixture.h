@@ -117,9 +117,12 @@ struct SessionFixture
 
     const BatchRun &run() const { return controller.run(); }
 
-    /** The real LAME, linked into the program folder, converts until useStandIn says otherwise. */
-    explicit SessionFixture(const ProgramDescription &program)
-        : session(program, dir.filePath(program.isEncoder() ? "Tolvane" : "Mirrosk"))
+    /**
+     * The real LAME, linked into the program folder, converts until useStandIn says otherwise. The program
+     * writes its files beside itself unless told it cannot.
+     */
+    explicit SessionFixture(const ProgramDescription &program, bool besideProgram = true)
+        : session(program, UserFolders(dir.filePath(program.isEncoder() ? "Tolvane" : "Mirrosk"), besideProgram))
     {
         globals.ConverterPath = dir.filePath(QStringLiteral("Lame"));
         QFile::link(QStandardPaths::findExecutable(QStringLiteral("lame")), globals.ConverterPath);

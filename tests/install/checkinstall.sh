@@ -42,6 +42,8 @@ for file in tolvane.ini tolvane.lst Tolvane.log; do
 done
 
 # The installed program starts from its folder and writes its settings there.
-QT_QPA_PLATFORM=offscreen timeout 5 "$folder/tolvane" > /dev/null 2>&1 || [ $? -eq 124 ] || fail "tolvane did not start"
+# A runtime folder of its own: a tolvane running elsewhere for this user would take the start over.
+mkdir -m 0700 "$top/runtime"
+XDG_RUNTIME_DIR="$top/runtime" QT_QPA_PLATFORM=offscreen timeout 5 "$folder/tolvane" > /dev/null 2>&1 || [ $? -eq 124 ] || fail "tolvane did not start"
 [ -s "$folder/tolvane.ini" ] || fail "the installed tolvane wrote no settings beside itself"
 echo "installation checked in $prefix"

@@ -4,6 +4,7 @@
 #include "settingsfile.h"
 #include "tglobalvars.h"
 #include "tmp3settings.h"
+#include "userfolders.h"
 
 #include <QDir>
 #include <QFile>
@@ -24,7 +25,7 @@ struct Start
 
     Start(const ProgramDescription &program, const QString &executable)
     {
-        SettingsFile settings(program, executable);
+        SettingsFile settings(program, UserFolders(executable));
         settings.assignDefaults(globals, mp3);
         existed = settings.LoadSettings(globals, mp3);
     }
@@ -142,7 +143,7 @@ void TestSettingsFile::reading()
 
     TGlobalVars globals;
     TMP3Settings mp3;
-    SettingsFile settings(ProgramDescription::tolvane(), dir.filePath("Tolvane"));
+    SettingsFile settings(ProgramDescription::tolvane(), UserFolders(dir.filePath("Tolvane")));
     settings.assignDefaults(globals, mp3);
     globals.LastOpenDir = "/was/set/"; // a missing LastOpenDir reads as empty, not as the value before
     QVERIFY(settings.LoadSettings(globals, mp3));
@@ -161,7 +162,7 @@ void TestSettingsFile::save_updatesInPlaceAndKeepsUnknownLines()
                    "[Files]\r\n1=/a.mp3\r\n");
     TGlobalVars globals;
     TMP3Settings mp3;
-    SettingsFile settings(ProgramDescription::mirrosk(), dir.filePath("Mirrosk"));
+    SettingsFile settings(ProgramDescription::mirrosk(), UserFolders(dir.filePath("Mirrosk")));
     settings.assignDefaults(globals, mp3);
     QVERIFY(settings.LoadSettings(globals, mp3));
     QVERIFY(globals.Delete);
@@ -181,7 +182,7 @@ void TestSettingsFile::failedSave_raisesAndKeepsValues()
     QVERIFY(QDir().mkpath(path));
     TGlobalVars globals;
     TMP3Settings mp3;
-    SettingsFile settings(ProgramDescription::tolvane(), dir.filePath("Tolvane"));
+    SettingsFile settings(ProgramDescription::tolvane(), UserFolders(dir.filePath("Tolvane")));
     settings.assignDefaults(globals, mp3);
     globals.OutDir = "/out/";
     try {
@@ -217,7 +218,7 @@ void TestSettingsFile::jobs_readWithinTheCoresAndWrittenOnlyOnceChanged()
     writeAll(path, value.isNull() ? general : general + "Jobs=" + value + "\r\n");
     TGlobalVars globals;
     TMP3Settings mp3;
-    SettingsFile settings(ProgramDescription::tolvane(), dir.filePath("Tolvane"));
+    SettingsFile settings(ProgramDescription::tolvane(), UserFolders(dir.filePath("Tolvane")));
     settings.assignDefaults(globals, mp3);
     QVERIFY(settings.LoadSettings(globals, mp3));
     QCOMPARE(globals.Jobs, jobs);

@@ -11,6 +11,8 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QScopeGuard>
+#include <QTemporaryDir>
 
 using TestSupport::readAll;
 using TestSupport::WindowFixture;
@@ -31,6 +33,8 @@ class TestIntake : public QObject
 private slots:
     void addCommand_readsPlaylistsAndRemembersTheFolder();
     void addCommand_cancelled_changesNothing();
+    void addDialog_startsInTheMusicFolder_data();
+    void addDialog_startsInTheMusicFolder();
     void drops_onWindowAndList_scanFoldersAndSave();
     void rowDraggedInTheList_movesAndSaves();
     void fileArguments_addedAfterTheSavedList();
@@ -93,6 +97,40 @@ void TestIntake::addCommand_cancelled_changesNothing()
     QCOMPARE(window.fileList().rowCount(), 0);
     QCOMPARE(readAll(window.settingsFile().fileName()), settings);
     QVERIFY(window.fileList().FListChanged);
+}
+
+void TestIntake::addDialog_startsInTheMusicFolder_data()
+{
+    QTest::addColumn<bool>("musicFolder");
+    QTest::newRow("music folder") << true;
+    QTest::newRow("none: home") << false;
+}
+
+void TestIntake::addDialog_startsInTheMusicFolder()
+{
+    QFETCH(bool, musicFolder);
+    QTemporaryDir home;
+    const QByteArray oldHome = qgetenv("HOME");
+    const QByteArray oldConfig = qgetenv("XDG_CONFIG_HOME");
+    // Where no user-dirs file names one, the music folder is "Music" in the home folder.
+    qputenv("HOME", QFile::encodeName(home.path()));
+    qunsetenv("XDG_CONFIG_HOME");
+    const auto restore = qScopeGuard([&] {
+        qputenv("HOME", oldHome);
+        if (!oldConfig.isEmpty())
+            qputenv("XDG_CONFIG_HOME", oldConfig);
+    });
+    if (musicFolder)
+        QVERIFY(QDir(home.path()).mkdir("Music"));
+    WindowFixture f(ProgramDescription::mirrosk());
+    TFormMain &window = f.open();
+    QString folder;
+    f.prompter.chooseWith = [&](QFileDialog &dialog) {
+        folder = dialog.directory().path();
+        return QStringList();
+    };
+    window.btnAdd->click();
+    QCOMPARE(folder, musicFolder ? home.filePath("Music") : home.path());
 }
 
 void TestIntake::drops_onWindowAndList_scanFoldersAndSave()

@@ -1,0 +1,136 @@
+// One window per program and user: later starts hand their files to the running program, whether it is idle or
+// converting, and a program killed outright leaves nothing that stops the next start. The real program runs
+// as a process of its own, from a copy of its folder, over the stand-in converter.
+
+#include "testsupport.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <csignal>
+#include <memory>
+#include <vector>
+
+namespace {
+
+constexpr int StartTimeoutMs = 15000;
+
+/** A copy of Mirrosk's program folder whose converter is the stand-in, and a runtime folder of its own. */
+struct ProgramCopy
+{
+    QTemporaryDir dir;
+    QTemporaryDir runtime;
+    std::vector<std::unique_ptr<QProcess>> running;
+
+    ProgramCopy()
+    {
+        QFile::copy(QStringLiteral(TOLVANE_PROGRAM_DIR "/mirrosk"), program());
+        QFile::setPermissions(program(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        for (const char *name : {"Lame", "utils"})
+            QFile::link(QStringLiteral(TOLVANE_FAKECONVERTER), dir.filePath(name));
+        // No chime beside the copy, and none asked for.
+        TestSupport::writeAll(dir.filePath("mirrosk.ini"), "[General]\r\nPlaySound=0\r\n");
+        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime.path()));
+    }
+    ~ProgramCopy()
+    {
+        for (const auto &process : running) {
+            process->kill();
+            process->waitForFinished(5000);
+        }
+    }
+    Q_DISABLE_COPY_MOVE(ProgramCopy)
+
+    QString program() const { return dir.filePath("mirrosk"); }
+    QString path(const QString &name) const { return dir.filePath(name); }
+    QString socket() const { return runtime.filePath("mirrosk.instance"); }
+    QByteArray listFile() const { return TestSupport::readAll(path("mirrosk.lst")); }
+
+    /** Starts the program to stay, as running.back(); returns once it listens for later starts. */
+    void startFirst(const QStringList &arguments = {})
+    {
+        running.push_back(std::make_unique<QProcess>());
+        running.back()->start(program(), arguments);
+        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(socket()), StartTimeoutMs);
+    }
+
+    /** A later start from the folder given; returns its exit status, -1 when it did not end by itself. */
+    int startLater(const QStringList &arguments, const QString &workingFolder)
+    {
+        QProcess process;
+        process.setWorkingDirectory(workingFolder);
+        process.start(program(), arguments);
+        if (!process.waitForFinished(StartTimeoutMs)) {
+            process.kill();
+            process.waitForFinished();
+            return -1;
+        }
+        return process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    }
+};
+
+} // namespace
+
+class TestSingleInstance : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void laterStarts_handTheirFilesOver();
+    void killedProgram_leavesNothingInTheWay();
+};
+
+void TestSingleInstance::laterStarts_handTheirFilesOver()
+{
+    ProgramCopy copy;
+    const QString converter = TestSupport::standInConverter(
+        copy.dir.path(), TestSupport::capturedChunks("lame3100-decode-two-seconds.txt"), 1500);
+    QVERIFY(!converter.isEmpty());
+    QVERIFY(QDir(copy.dir.path()).mkdir("music"));
+    for (const char *name : {"a.mp3", "b.mp3"})
+        QVERIFY(TestSupport::writeMpegFrames(copy.path(QString("music/") + name), 78));
+    copy.startFirst();
+
+    // Idle: a relative name, from the later start's own working folder.
+    QCOMPARE(copy.startLater({"a.mp3"}, copy.path("music")), 0);
+    QTRY_COMPARE_WITH_TIMEOUT(copy.listFile(), (copy.path("music/a.mp3") + "\r\n").toUtf8(), StartTimeoutMs);
+
+    // "-C" starts the batch over the list the running window holds; a file named while it converts joins it.
+    QCOMPARE(copy.startLater({"-C"}, copy.dir.path()), 0);
+    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(copy.path("music/a.wav")), StartTimeoutMs);
+    QCOMPARE(copy.startLater({copy.path("music/b.mp3")}, copy.dir.path()), 0);
+    QTRY_VERIFY_WITH_TIMEOUT(TestSupport::readAll(copy.path("Mirrosk.log")).contains("Decoded 2 files in "),
+                             StartTimeoutMs);
+    QVERIFY(QFileInfo::exists(copy.path("music/b.wav")));
+    QCOMPARE(copy.listFile(), QByteArray());
+    QCOMPARE(copy.running.front()->state(), QProcess::Running);
+}
+
+void TestSingleInstance::killedProgram_leavesNothingInTheWay()
+{
+    ProgramCopy copy;
+    QVERIFY(TestSupport::writeMpegFrames(copy.path("c.mp3"), 10));
+    QVERIFY(TestSupport::writeMpegFrames(copy.path("d.mp3"), 10));
+    copy.startFirst();
+    QProcess &first = *copy.running.back();
+    ::kill(pid_t(first.processId()), SIGKILL);
+    QVERIFY(first.waitForFinished(5000));
+    QVERIFY(QFileInfo::exists(copy.socket())); // left behind
+
+    // Nobody answers at the old socket: this start runs on its own and listens in the old one's place.
+    copy.running.push_back(std::make_unique<QProcess>());
+    QProcess &second = *copy.running.back();
+    second.start(copy.program(), {copy.path("c.mp3")});
+    QTRY_COMPARE_WITH_TIMEOUT(copy.listFile(), (copy.path("c.mp3") + "\r\n").toUtf8(), StartTimeoutMs);
+    QCOMPARE(second.state(), QProcess::Running);
+    QCOMPARE(copy.startLater({copy.path("d.mp3")}, copy.dir.path()), 0);
+    QTRY_COMPARE_WITH_TIMEOUT(copy.listFile(), (copy.path("c.mp3") + "\r\n" + copy.path("d.mp3") + "\r\n").toUtf8(),
+                              StartTimeoutMs);
+}
+
+QTEST_GUILESS_MAIN(TestSingleInstance)
+#include "tst_singleinstance.moc"
