@@ -28,7 +28,7 @@ for package in lame libqt6widgets6 libqt6sql6-sqlite; do
     echo "$depends" | grep -q "$package" || fail "the package does not depend on $package: $depends"
 done
 
-lintian --fail-on error --no-tag-display-limit "$deb" || fail "lintian found errors"
+lintian --fail-on error --tag-display-limit 0 "$deb" || fail "lintian found errors"
 
 # Unpacked into a scratch root, whose lame is the machine's; the program folder belongs to root.
 root="$top/root"
