@@ -10,10 +10,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const QString executable = FuzzSupport::scratchFolder().filePath("Tolvane");
     FuzzSupport::scratchFile(QStringLiteral("Tolvane.lst"), data, size);
     IniFile settings(FuzzSupport::scratchFolder().filePath("tolvane.ini"));
-    FileListFile list(UserFolders(executable, true), settings);
+    const UserFolders folders(executable, true);
+    FileListFile list(folders, settings);
     const QStringList paths = list.savedPaths();
     list.save(paths);
-    FileListFile again(executable, settings);
+    FileListFile again(folders, settings);
     FuzzSupport::require(again.savedPaths() == paths);
     return 0;
 }
