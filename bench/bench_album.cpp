@@ -1,0 +1,313 @@
+// The album comparison: TRACKS tracks of SECONDS of music-like sound (10 × 180 s), converted as whole processes
+//   - by a shell loop of the program's LAME command lines, their progress printed to nowhere,
+//   - by the same loop with LAME's --quiet (the floor the front end stands on),
+//   - by "xargs -P JOBS" over the same command lines,
+//   - by "tolvane -C" with Jobs 1 and with JOBS, exit-when-done on,
+// in ROUNDS rounds of one run each, the order turned each round; medians of the wall times, and of the ratios within
+// each round. The program's own CPU (utime + stime of its process, its children excluded) is read from its zombie
+// before it is reaped. A one-second file through a timing stand-in in front of LAME gives the start (program
+// started to LAME started) and the close (LAME ended to program gone).
+//   bench_album PROGRAM_FOLDER [ROUNDS] [JOBS] [TRACKS] [SECONDS]   (under xvfb-run: "-C" reads the clipboard)
+#include "wavfile.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDir>
+#include <QEventLoop>
+#include <QFile>
+#include <QProcessEnvironment>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QtEndian>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <ctime>
+#include <functional>
+#include <map>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+#include <vector>
+
+extern char **environ;
+
+namespace {
+
+qint64 monotonicNs()
+{
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return qint64(now.tv_sec) * 1000000000LL + now.tv_nsec;
+}
+
+/** Writes a stereo 16-bit WAV of notes that change four times a second, with overtones and a little noise. */
+void writeMusic(const QString &path, double seconds, quint32 seed)
+{
+    const int rate = 44100;
+    const qint64 frames = qint64(seconds * rate);
+    QByteArray data(frames * 4, Qt::Uninitialized);
+    const double scale[] = {220.0, 246.9, 277.2, 329.6, 370.0, 440.0, 493.9, 554.4, 659.3};
+    quint32 state = seed;
+    const auto next = [&state] {
+        state = state * 1664525u + 1013904223u;
+        return state;
+    };
+    double note = scale[0];
+    double other = scale[3];
+    for (qint64 i = 0; i < frames; ++i) {
+        if (i % (rate / 4) == 0) {
+            note = scale[next() % 9];
+            other = scale[next() % 9] / 2;
+        }
+        const double t = double(i) / rate;
+        const double envelope = 0.6 + 0.4 * std::exp(-double(i % (rate / 4)) / (rate / 12.0));
+        const double noise = (double(next() % 2001) - 1000.0) / 1000.0;
+        const double left = envelope * (0.35 * std::sin(2 * M_PI * note * t) + 0.12 * std::sin(4 * M_PI * note * t) +
+                                        0.2 * std::sin(2 * M_PI * other * t)) +
+                            0.03 * noise;
+        const double right =
+            envelope * (0.3 * std::sin(2 * M_PI * note * t + 0.7) + 0.25 * std::sin(2 * M_PI * other * t + 0.3)) +
+            0.03 * noise;
+        qToLittleEndian(qint16(std::lround(left * 30000)), data.data() + i * 4);
+        qToLittleEndian(qint16(std::lround(right * 30000)), data.data() + i * 4 + 2);
+    }
+    QFile file(path);
+    file.open(QIODevice::WriteOnly);
+    file.write(TestSupport::waveHeader(1, 2, rate, 16, quint32(data.size())));
+    file.write(data);
+}
+
+struct Outcome
+{
+    double wall = 0;
+    /** The process's own utime + stime, its children excluded. */
+    double ownCpu = 0;
+    qint64 startNs = 0;
+    qint64 endNs = 0;
+};
+
+/** The process's own CPU seconds from /proc, read while it is a zombie. */
+double ownCpuOf(pid_t pid)
+{
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!stat.open(QIODevice::ReadOnly))
+        return -1;
+    const QByteArray text = stat.readAll();
+    const QList<QByteArray> fields = text.mid(text.lastIndexOf(')') + 2).split(' ');
+    // After the name: state is field 3, utime 14 and stime 15.
+    return double(fields.value(11).toLongLong() + fields.value(12).toLongLong()) / double(sysconf(_SC_CLK_TCK));
+}
+
+/** Runs a program to its end while this process's event loop serves the clipboard. */
+Outcome run(const QString &program, const QStringList &arguments, const QProcessEnvironment &environment = {})
+{
+    std::vector<QByteArray> storage{QFile::encodeName(program)};
+    for (const QString &argument : arguments)
+        storage.push_back(argument.toLocal8Bit());
+    std::vector<char *> argv;
+    for (QByteArray &argument : storage)
+        argv.push_back(argument.data());
+    argv.push_back(nullptr);
+    std::vector<QByteArray> envStorage;
+    std::vector<char *> envp;
+    if (!environment.isEmpty()) {
+        for (const QString &entry : environment.toStringList())
+            envStorage.push_back(entry.toLocal8Bit());
+        for (QByteArray &entry : envStorage)
+            envp.push_back(entry.data());
+        envp.push_back(nullptr);
+    }
+    Outcome outcome;
+    pid_t pid = 0;
+    outcome.startNs = monotonicNs();
+    if (posix_spawn(&pid, argv[0], nullptr, nullptr, argv.data(), envp.empty() ? environ : envp.data()) != 0)
+        return outcome;
+    QEventLoop loop;
+    std::thread waiter([&] {
+        siginfo_t info{};
+        waitid(P_PID, id_t(pid), &info, WEXITED | WNOWAIT);
+        outcome.endNs = monotonicNs();
+        outcome.ownCpu = ownCpuOf(pid);
+        QMetaObject::invokeMethod(&loop, &QEventLoop::quit, Qt::QueuedConnection);
+    });
+    loop.exec();
+    waiter.join();
+    int status = 0;
+    waitpid(pid, &status, 0);
+    outcome.wall = double(outcome.endNs - outcome.startNs) / 1e9;
+    return outcome;
+}
+
+double median(std::vector<double> values)
+{
+    if (values.empty())
+        return 0;
+    std::sort(values.begin(), values.end());
+    const std::size_t middle = values.size() / 2;
+    return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: bench_album PROGRAM_FOLDER [ROUNDS] [JOBS] [TRACKS] [SECONDS]\n");
+        return 2;
+    }
+    const QString programFolder = QString::fromLocal8Bit(argv[1]);
+    const int rounds = argc > 2 ? std::max(1, atoi(argv[2])) : 5;
+    const int jobs = argc > 3 ? std::max(2, atoi(argv[3])) : 2;
+    const int tracks = argc > 4 ? std::max(1, atoi(argv[4])) : 10;
+    const double seconds = argc > 5 ? std::max(1.0, atof(argv[5])) : 180.0;
+    const QString lame = QStandardPaths::findExecutable("lame");
+
+    QTemporaryDir dir;
+    const auto makeProgramFolder = [&](const QString &name, int jobCount) {
+        const QString folder = dir.filePath(name);
+        QDir().mkpath(folder);
+        QFile::copy(programFolder + "/tolvane", folder + "/tolvane");
+        QFile::link(lame, folder + "/utils");
+        QFile ini(folder + "/tolvane.ini");
+        ini.open(QIODevice::WriteOnly);
+        ini.write("[General]\nExitWhenDone=1\n[Options]\nJobs=" + QByteArray::number(jobCount) + "\n");
+        return folder;
+    };
+    const QString single = makeProgramFolder("one", 1);
+    const QString several = makeProgramFolder("several", jobs);
+
+    QStringList inputs;
+    QStringList loud;
+    QStringList quiet;
+    QDir().mkpath(dir.filePath("album"));
+    for (int i = 0; i < tracks; ++i) {
+        const QString input = dir.filePath(QStringLiteral("album/track %1.wav").arg(i + 1, 2, 10, QLatin1Char('0')));
+        writeMusic(input, seconds, quint32(i + 1));
+        inputs.append(input);
+        const QString output = QString(input).replace(".wav", ".mp3");
+        loud.append(QStringLiteral("'%1' -b 128 -m j '%2' '%3' 2>/dev/null").arg(lame, input, output));
+        quiet.append(QStringLiteral("'%1' --quiet -b 128 -m j '%2' '%3'").arg(lame, input, output));
+    }
+    const auto removeOutputs = [&] {
+        for (const QString &input : inputs)
+            QFile::remove(QString(input).replace(".wav", ".mp3"));
+    };
+    QFile commandFile(dir.filePath("commands"));
+    commandFile.open(QIODevice::WriteOnly);
+    commandFile.write(loud.join(u'\n').toUtf8() + '\n');
+    commandFile.close();
+    // The same idle priority as the program gives LAME, for every contender.
+    const QString niced = QStringLiteral("nice -n 19 bash -c ");
+    const QString parallel = QStringLiteral("xargs -d '\\n' -P %1 -I CMD nice -n 19 bash -c CMD < '%2'")
+                                 .arg(jobs)
+                                 .arg(commandFile.fileName());
+    QGuiApplication::clipboard()->setText(inputs.join('\n'));
+
+    struct Contender
+    {
+        QString name;
+        std::function<Outcome()> run;
+    };
+    const std::vector<Contender> contenders{
+        {"loop",
+         [&] {
+             return run("/bin/bash", {"-c", "nice -n 19 bash -c \"$0\"", loud.join('\n')});
+         }},
+        {"quiet loop",
+         [&] {
+             return run("/bin/bash", {"-c", "nice -n 19 bash -c \"$0\"", quiet.join('\n')});
+         }},
+        {QStringLiteral("xargs -P %1").arg(jobs),
+         [&] {
+             return run("/bin/bash", {"-c", parallel});
+         }},
+        {"tolvane",
+         [&] {
+             return run(single + "/tolvane", {"-C"});
+         }},
+        {QStringLiteral("tolvane Jobs=%1").arg(jobs),
+         [&] {
+             return run(several + "/tolvane", {"-C"});
+         }},
+    };
+    Q_UNUSED(niced);
+    std::map<QString, std::vector<double>> walls;
+    std::map<QString, std::vector<double>> cpus;
+    std::vector<double> againstLoop, floorRatio, severalAgainstXargs;
+    std::printf("%d tracks of %.0f s, %d rounds, Jobs %d\n", tracks, seconds, rounds, jobs);
+    for (int round = 0; round < rounds; ++round) {
+        std::map<QString, double> wall;
+        for (std::size_t k = 0; k < contenders.size(); ++k) {
+            const Contender &contender = contenders[(k + std::size_t(round)) % contenders.size()];
+            removeOutputs();
+            const Outcome outcome = contender.run();
+            const bool converted = QFileInfo(QString(inputs.last()).replace(".wav", ".mp3")).size() > 0;
+            wall[contender.name] = outcome.wall;
+            walls[contender.name].push_back(outcome.wall);
+            if (contender.name.startsWith("tolvane"))
+                cpus[contender.name].push_back(outcome.ownCpu);
+            std::printf("round %d %-14s %7.3f s%s%s\n", round + 1, qPrintable(contender.name), outcome.wall,
+                        contender.name.startsWith("tolvane")
+                            ? qPrintable(QStringLiteral(", own CPU %1 s").arg(outcome.ownCpu, 0, 'f', 2))
+                            : "",
+                        converted ? "" : " NOT CONVERTED");
+        }
+        againstLoop.push_back(wall["tolvane"] / wall["loop"]);
+        floorRatio.push_back(wall["loop"] / wall["quiet loop"]);
+        severalAgainstXargs.push_back(wall[QStringLiteral("tolvane Jobs=%1").arg(jobs)] /
+                                      wall[QStringLiteral("xargs -P %1").arg(jobs)]);
+    }
+    std::printf("\nmedians:\n");
+    for (const auto &[name, values] : walls)
+        std::printf("  %-14s %7.3f s\n", qPrintable(name), median(values));
+    std::printf("tolvane / loop: %.3f (rounds %.3f-%.3f)\n", median(againstLoop),
+                *std::min_element(againstLoop.begin(), againstLoop.end()),
+                *std::max_element(againstLoop.begin(), againstLoop.end()));
+    std::printf("loop / quiet loop: %.3f\n", median(floorRatio));
+    std::printf("tolvane Jobs=%d / xargs -P %d: %.3f (rounds %.3f-%.3f)\n", jobs, jobs, median(severalAgainstXargs),
+                *std::min_element(severalAgainstXargs.begin(), severalAgainstXargs.end()),
+                *std::max_element(severalAgainstXargs.begin(), severalAgainstXargs.end()));
+    for (const auto &[name, values] : cpus)
+        std::printf("%s own CPU: median %.2f s\n", qPrintable(name), median(values));
+
+    // One second of audio through a timing stand-in: start and close.
+    const QString timed = makeProgramFolder("timed", 1);
+    QFile::remove(timed + "/utils");
+    QFile::copy(QCoreApplication::applicationDirPath() + "/bench_timedconverter", timed + "/utils");
+    const QString shortFile = dir.filePath("short.wav");
+    writeMusic(shortFile, 1.0, 99);
+    QGuiApplication::clipboard()->setText(shortFile);
+    std::vector<double> starts, closes, ownCpu, lameAlone;
+    for (int i = 0; i < std::max(5, rounds); ++i) {
+        const QString timingLog = dir.filePath(QStringLiteral("timing%1.log").arg(i));
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("TOLVANE_TIMING_LOG", timingLog);
+        environment.insert("TOLVANE_REAL_LAME", lame);
+        QFile::remove(dir.filePath("short.mp3"));
+        const Outcome outcome = run(timed + "/tolvane", {"-C"}, environment);
+        QFile log(timingLog);
+        log.open(QIODevice::ReadOnly);
+        qint64 lameStart = 0;
+        qint64 lameEnd = 0;
+        for (const QByteArray &line : log.readAll().split('\n')) {
+            const QList<QByteArray> parts = line.split(' ');
+            if (parts.size() == 2 && parts[0] == "start")
+                lameStart = parts[1].toLongLong();
+            if (parts.size() == 2 && parts[0] == "end")
+                lameEnd = parts[1].toLongLong();
+        }
+        starts.push_back(double(lameStart - outcome.startNs) / 1e6);
+        closes.push_back(double(outcome.endNs - lameEnd) / 1e6);
+        ownCpu.push_back(outcome.ownCpu);
+        QFile::remove(dir.filePath("short.mp3"));
+        lameAlone.push_back(run(lame, {"--quiet", "-b", "128", "-m", "j", shortFile, dir.filePath("short.mp3")}).wall);
+    }
+    std::printf("one second of audio: program started to LAME started median %.1f ms, LAME ended to program gone "
+                "median %.1f ms, own CPU median %.3f s; LAME alone %.3f s\n",
+                median(starts), median(closes), median(ownCpu), median(lameAlone));
+    return 0;
+}
