@@ -20,8 +20,8 @@ const QString Encoding = QStringLiteral("Encoding ");
 /** A progress line has its frame counts and percentage in front of at least this many "|" separators. */
 constexpr qsizetype ProgressFieldSeparators = 3;
 /**
- * LAME 3.100 draws each histogram under a dashed rule with the remaining time in it; the closing histogram's
- * rule is dashes only.
+ * LAME 3.100 draws each histogram under a dashed rule that carries a time mark; the closing histogram's rule is
+ * dashes only, and so is a running one's close to the end of a long file, when the mark has moved off the rule.
  */
 constexpr qsizetype MinimumRuleLength = 20;
 
@@ -160,7 +160,9 @@ void EncoderOutputParser::tableLine(const QString &line, qsizetype lineCount)
         return;
     }
     const QString plain = Text::withoutEscapes(line);
-    if (isClosingRule(plain)) {
+    // The closing histogram follows the progress line that reached the total (when LAME knows one).
+    const bool tableComplete = m_file.FramesTotal <= 0 || m_file.FramesDone >= m_file.FramesTotal;
+    if (tableComplete && isClosingRule(plain)) {
         m_finalBlock = FinalBlock::Copying;
         m_events.logLine(plain);
     } else if (!line.contains(u'\x1b')) {

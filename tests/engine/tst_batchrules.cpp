@@ -40,6 +40,7 @@ private slots:
     void encoder_runLogRecordsEveryFile();
     void encoder_missingSource_failsAndItsOldOutputGoes();
     void encoder_deleteSources_onlyOfConvertedFiles();
+    void encoder_threeMinuteTrack_isDone();
     void encoder_whenDone_stopsAfterTheFile();
     void encoder_overwriteAnswers_data();
     void encoder_overwriteAnswers();
@@ -121,6 +122,19 @@ void TestBatchRules::encoder_deleteSources_onlyOfConvertedFiles()
     QVERIFY(QFileInfo::exists(f.path("bad.wav")));
     QCOMPARE(f.run().FailCount(), 1);
     QCOMPARE(f.run().DoneCount(), 1);
+}
+
+void TestBatchRules::encoder_threeMinuteTrack_isDone()
+{
+    // A track of an album's usual length: LAME's running histogram changes its look shortly before the end.
+    SessionFixture f(ProgramDescription::tolvane());
+    f.globals.Delete = true;
+    const QString source = f.add("track.wav", 180);
+    f.runBatch();
+    QCOMPARE(f.run().DoneCount(), 1);
+    QVERIFY(!QFileInfo::exists(source));
+    QCOMPARE(f.run().RunLog().filter(QRegularExpression("^Encoded 6892 samples in ")).size(), 1);
+    QCOMPARE(f.run().RunLog().filter(QRegularExpression("^-{79}$")).size(), 1);
 }
 
 void TestBatchRules::encoder_whenDone_stopsAfterTheFile()

@@ -77,6 +77,14 @@ void TestEncoderOutputParser::capturedOutput_asItArrived_data()
                                                 "   kbps        LR    MS  %     long switch short %",
                                                 "  128.0       98.7   1.3        96.2   2.6   1.3"}
                                  << "Encoded 78 samples in 0:00 (CPU: 0:00) (29.103 x)" << 78 << "ReplayGain: -2.0dB";
+    // Near its end LAME's running histogram loses the time in its rule: only the rule after the last progress
+    // line closes the table.
+    QTest::newRow("three minutes")
+        << "lame3100-encode-three-minutes.txt" << true
+        << "  6892/6892  (100%)|    0:01/    0:01|    0:01/    0:01|   119.62x|    0:00 "
+        << QStringList{"-------------------------------------------------------------------------------",
+                       "   kbps        MS  %     long switch short %", "  128.0      100.0       100.0   0.0   0.0"}
+        << "Encoded 6892 samples in 0:01 (CPU: 0:01) (119.62 x)" << 6892 << "ReplayGain: +7.5dB";
     QTest::newRow("missing input") << "lame3100-encode-missing-input.txt" << false << QString() << QStringList()
                                    << QString() << -1 << "Can't init infile '/tmp/missing.wav'";
 }
