@@ -174,7 +174,7 @@ int main(int argc, char *argv[])
         QFile::link(lame, folder + "/utils");
         QFile ini(folder + "/tolvane.ini");
         ini.open(QIODevice::WriteOnly);
-        ini.write("[General]\nExitWhenDone=1\n[Options]\nJobs=" + QByteArray::number(jobCount) + "\n");
+        ini.write("[General]\nExitWhenDone=1\nJobs=" + QByteArray::number(jobCount) + "\n");
         return folder;
     };
     const QString single = makeProgramFolder("one", 1);
