@@ -8,6 +8,7 @@
 #include "fileintake.h"
 #include "filelistmodel.h"
 #include "filelistview.h"
+#include "openfilesdialog.h"
 #include "paths.h"
 #include "programdescription.h"
 #include "programmessages.h"
@@ -96,8 +97,7 @@ TFormMain::TFormMain(std::unique_ptr<ConverterSession> session, const QStringLis
     mnuStayontop->setChecked(m_globals.Stayontop);
     applyStayOnTop();
 
-    m_openFilter = FileFacts::BuildOpenFilter(m_globals.FileTypes);
-    createOpenDialog();
+    m_openDialog = std::make_unique<OpenFilesDialog>(this, FileFacts::BuildOpenFilter(m_globals.FileTypes));
     setAcceptDrops(true);
 
     setWindowTitle(m_program.title);
@@ -255,41 +255,22 @@ void TFormMain::AppException(const std::exception_ptr &error)
                           MessageBoxFlags::IconError | MessageBoxFlags::Ok);
 }
 
-void TFormMain::createOpenDialog()
+QFileDialog *TFormMain::OpenDialog() const
 {
-    OpenDialog = new QFileDialog(this);
-    OpenDialog->setObjectName(QStringLiteral("OpenDialog"));
-    OpenDialog->setFileMode(QFileDialog::ExistingFiles);
-    OpenDialog->setAcceptMode(QFileDialog::AcceptOpen);
-    // Before the user chose a folder, their music, never the program's own folder.
-    OpenDialog->setDirectory(UserFolders::musicFolder());
-    const QStringList filters = FileFacts::dialogNameFilters(m_openFilter);
-    OpenDialog->setNameFilters(filters);
-    if (!filters.isEmpty())
-        OpenDialog->selectNameFilter(filters.first());
+    return m_openDialog->dialog();
 }
 
 void TFormMain::ActionAddFilesExecute()
 {
     // Set whatever the dialog's answer: the status line then names the new count.
     const auto listChanged = qScopeGuard([this] { m_fileList->FListChanged = true; });
-    if (!m_globals.LastOpenDir.isEmpty())
-        OpenDialog->setDirectory(m_globals.LastOpenDir);
-    const QStringList names = m_prompter.chooseFiles(*OpenDialog);
+    const QStringList names = m_openDialog->choose(m_prompter, m_globals.LastOpenDir);
     if (names.isEmpty())
         return;
     BeginBusy();
     const auto endBusy = qScopeGuard([] { EndBusy(); });
     AddFiles(names);
     m_globals.LastOpenDir = Paths::folderOf(names.first());
-    // A long list of names would stand in the dialog's name box at its next opening; a new dialog has none,
-    // and it is given the filter the user chose.
-    if (names.size() > 1) {
-        const QString filter = OpenDialog->selectedNameFilter();
-        OpenDialog->deleteLater();
-        createOpenDialog();
-        OpenDialog->selectNameFilter(filter);
-    }
     m_settings.WriteSettingValue(SettingsFile::SystemSection, SettingsFile::LastOpenDirKey, m_globals.LastOpenDir);
 }
 

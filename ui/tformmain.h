@@ -13,6 +13,7 @@
 
 class BatchController;
 class BatchView;
+class OpenFilesDialog;
 class QFileDialog;
 class THelpViewer;
 class TrayIntegration;
@@ -44,7 +45,6 @@ public:
     BatchController &batch() { return *m_batch; }
     SettingsFile &settingsFile() { return m_settings; }
     QString listFileName() const { return m_listFile.fileName(); }
-    QString openDialogFilter() const { return m_openFilter; }
 
     /** The enabling rules and, when no converter runs, the idle status texts. */
     void ActionListUpdate();
@@ -54,8 +54,8 @@ public:
     void SaveFileList();
     void LoadFileList();
 
-    /** Kept for the program's run, so it opens where it was left and keeps a single chosen name. */
-    QFileDialog *OpenDialog = nullptr;
+    /** The Add command's open dialog. */
+    QFileDialog *OpenDialog() const;
 
     /**
      * Shows a topic of the help file in the help viewer, setting the help up on first use; raises the help's
@@ -97,7 +97,6 @@ private:
     void bindControls();
     /** The actions, their buttons and the menus' items. */
     void bindCommands();
-    void createOpenDialog();
     /** A command: the rules first, nothing when the action is disabled, the rules again afterwards. */
     void runAction(QAction *action, void (TFormMain::*handler)());
     /** Runs code whose exceptions end in the error report. */
@@ -127,7 +126,7 @@ private:
     FileListModel *m_fileList = nullptr;
     BatchController *m_batch = nullptr;
     AnchoredLayout m_layout;
-    QString m_openFilter;
+    std::unique_ptr<OpenFilesDialog> m_openDialog;
     /** A window of its own, not the main window's child: a dialog modal to the main window leaves it usable. */
     std::unique_ptr<THelpViewer> m_helpViewer;
     /** Children of the window. */
