@@ -22,8 +22,6 @@ public:
     ~InstanceLink() override;
     Q_DISABLE_COPY_MOVE(InstanceLink)
 
-    /** The socket's path; empty when no folder safe for it was found. */
-    QString socketPath() const { return m_socketPath; }
     /** Hands the arguments to the running program; false when none listens. */
     bool handOver(const QStringList &arguments);
     /**
@@ -41,6 +39,7 @@ signals:
 private:
     void receive(QLocalSocket *socket);
 
+    /** Empty when no folder safe for the socket was found. */
     QString m_socketPath;
     QLocalServer *m_server = nullptr;
 };
