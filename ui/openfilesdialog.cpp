@@ -9,20 +9,26 @@
 OpenFilesDialog::OpenFilesDialog(QWidget *parent, const QString &filter)
     : m_parent(parent)
     , m_filter(filter)
+{}
+
+QFileDialog &OpenFilesDialog::dialog()
 {
-    create();
+    if (!m_dialog)
+        create();
+    return *m_dialog;
 }
 
 QStringList OpenFilesDialog::choose(Prompter &prompter, const QString &folder)
 {
+    QFileDialog &shown = dialog();
     if (!folder.isEmpty())
-        m_dialog->setDirectory(folder);
-    const QStringList names = prompter.chooseFiles(*m_dialog);
+        shown.setDirectory(folder);
+    const QStringList names = prompter.chooseFiles(shown);
     // A long list of names would stand in the dialog's name box at its next opening; a new dialog has none,
     // and it is given the filter the user chose.
     if (names.size() > 1) {
-        const QString chosenFilter = m_dialog->selectedNameFilter();
-        m_dialog->deleteLater();
+        const QString chosenFilter = shown.selectedNameFilter();
+        shown.deleteLater();
         create();
         m_dialog->selectNameFilter(chosenFilter);
     }

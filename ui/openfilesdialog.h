@@ -9,7 +9,8 @@ class QWidget;
 
 /**
  * The Add command's open dialog, kept for the program's run, so it opens where it was left and keeps a single
- * chosen name. It starts in the user's music folder, never the program's own.
+ * chosen name. It starts in the user's music folder, never the program's own. It is made when first asked for:
+ * a file dialog reads the folder it stands in, which a start-up need not wait for.
  */
 class OpenFilesDialog
 {
@@ -19,7 +20,7 @@ public:
 
     /** Shows the dialog through the prompter, in the folder when one is given; returns the chosen names. */
     QStringList choose(Prompter &prompter, const QString &folder);
-    QFileDialog *dialog() const { return m_dialog; }
+    QFileDialog &dialog();
 
 private:
     void create();

@@ -255,7 +255,7 @@ void TFormMain::AppException(const std::exception_ptr &error)
                           MessageBoxFlags::IconError | MessageBoxFlags::Ok);
 }
 
-QFileDialog *TFormMain::OpenDialog() const
+QFileDialog &TFormMain::OpenDialog()
 {
     return m_openDialog->dialog();
 }

@@ -55,7 +55,7 @@ public:
     void LoadFileList();
 
     /** The Add command's open dialog. */
-    QFileDialog *OpenDialog() const;
+    QFileDialog &OpenDialog();
 
     /**
      * Shows a topic of the help file in the help viewer, setting the help up on first use; raises the help's

@@ -71,7 +71,7 @@ void TestIntake::addCommand_readsPlaylistsAndRemembersTheFolder()
     QCOMPARE(listFile(f), (QStringList{music + "a.wav", music + "c.wav", music + "b.wav"}).join("\r\n") + "\r\n");
     QVERIFY(window.fileList().FListChanged);
     const auto nameBox = [&] {
-        const auto *box = window.OpenDialog()->findChild<QLineEdit *>("fileNameEdit");
+        const auto *box = window.OpenDialog().findChild<QLineEdit *>("fileNameEdit");
         return box ? box->text() : QString("<no name box>");
     };
     QCOMPARE(nameBox(), QString()); // two names chosen: the box is cleared for the next time
