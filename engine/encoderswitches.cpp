@@ -87,7 +87,11 @@ QString BuildEncoderSwitches(const TMP3Settings &s)
     if (s.CustomOnly)
         return u' ' + Text::trimmed(s.CustomOptions);
 
-    QString switches = QStringLiteral(" -b ") + QString::number(s.Bitrate);
+    // LAME takes -b beside -V as the lowest bitrate it may use, which would hold the small end of its quality
+    // scale at the constant bitrate's size: quality VBR goes without it.
+    const bool qualityVBR = s.VBR && !s.ABR;
+    QString switches = qualityVBR ? QStringLiteral(" -V ") + QString::number(s.VBRQuality)
+                                  : QStringLiteral(" -b ") + QString::number(s.Bitrate);
     switches += modeSwitch(s.Mode);
     switches += qualitySwitch(s.Quality);
     if (s.ErrorProtection)
@@ -99,8 +103,6 @@ QString BuildEncoderSwitches(const TMP3Settings &s)
     if (s.VBR) {
         if (s.ABR)
             switches += QStringLiteral(" --abr ") + QString::number(s.ABRBitrate);
-        else
-            switches += QStringLiteral(" -V ") + QString::number(s.VBRQuality);
         switches += QStringLiteral(" -B ") + QString::number(s.MaxBitrate);
         if (s.EnforceMinBitrate)
             switches += QStringLiteral(" -F");

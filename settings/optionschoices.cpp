@@ -17,6 +17,8 @@ OptionsChoices OptionsChoices::LoadFromSettings(const TSettings &settings, const
     choices.playSound = settings.PlaySound;
     choices.bitratePosition = positionOfBitrate(mp3.Bitrate);
     choices.modeIndex = mp3.Mode <= TMP3Settings::Mono ? int(mp3.Mode) : -1;
+    choices.variableBitrate = mp3.VBR;
+    choices.vbrQuality = mp3.VBRQuality;
     choices.openFolder = settings.AutoOpen;
     choices.jobs = settings.Jobs;
     return choices;
@@ -33,6 +35,8 @@ void OptionsChoices::StoreToSettings(TSettings &settings, TMP3Settings &mp3, boo
         mp3.Bitrate = bitrateText(bitratePosition).toInt();
         // No selection is stored as the 8-bit value of -1, which emits no channel-mode switch.
         mp3.Mode = quint8(modeIndex);
+        mp3.VBR = variableBitrate;
+        mp3.VBRQuality = TMP3Settings::allowedVBRQuality(vbrQuality);
     }
     settings.AutoOpen = openFolder;
     settings.Jobs = TSettings::allowedJobs(jobs);

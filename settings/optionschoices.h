@@ -1,10 +1,11 @@
 #pragma once
 
+#include "tmp3settings.h"
+
 #include <QString>
 #include <QStringList>
 
 struct TSettings;
-struct TMP3Settings;
 
 /**
  * What the options dialog shows and the user may change, apart from the widgets: read from the settings,
@@ -30,6 +31,9 @@ struct OptionsChoices
     int bitratePosition = FallbackPosition;
     /** The channel mode's list index; -1 when none is selected. */
     int modeIndex = -1;
+    /** LAME's quality scale in place of the constant bitrate. */
+    bool variableBitrate = false;
+    int vbrQuality = TMP3Settings::DefaultVBRQuality;
 
     static OptionsChoices LoadFromSettings(const TSettings &settings, const TMP3Settings &mp3);
     /** encoder: the bitrate and channel mode are the encoder's own. */

@@ -6,6 +6,8 @@
 #include "tmp3settings.h"
 #include "userfolders.h"
 
+#include <algorithm>
+
 const QString SettingsFile::GeneralSection = QStringLiteral("General");
 const QString SettingsFile::OptionsSection = QStringLiteral("Options");
 const QString SettingsFile::SystemSection = QStringLiteral("System");
@@ -23,6 +25,8 @@ const QString AutoOpenKey = QStringLiteral("AutoOpen");
 const QString ModeKey = QStringLiteral("Mode");
 const QString BitrateKey = QStringLiteral("Bitrate");
 const QString JobsKey = QStringLiteral("Jobs");
+const QString VBRKey = QStringLiteral("VBR");
+const QString VBRQualityKey = QStringLiteral("VBRQuality");
 
 } // namespace
 
@@ -63,6 +67,9 @@ bool SettingsFile::LoadSettings(TGlobalVars &globals, TMP3Settings &mp3)
     if (m_program.storesEncoderOptions) {
         mp3.Mode = static_cast<quint8>(m_ini.readInteger(OptionsSection, ModeKey, mp3.Mode));
         mp3.Bitrate = m_ini.readInteger(OptionsSection, BitrateKey, mp3.Bitrate);
+        mp3.VBR = std::clamp(m_ini.readInteger(OptionsSection, VBRKey, mp3.VBR), 0, 1) == 1;
+        mp3.VBRQuality =
+            TMP3Settings::allowedVBRQuality(m_ini.readInteger(OptionsSection, VBRQualityKey, mp3.VBRQuality));
     }
     globals.LastOpenDir = m_ini.readString(SystemSection, LastOpenDirKey, QString());
     if (const auto jobs = IniFile::parseInteger(m_ini.readString(GeneralSection, JobsKey, QString())))
@@ -83,12 +90,21 @@ void SettingsFile::SaveSettings(const TGlobalVars &globals, const TMP3Settings &
         m_ini.writeInteger(OptionsSection, BitrateKey, mp3.Bitrate);
     }
     m_ini.writeBool(GeneralSection, DeleteKey, globals.Delete);
+    if (m_program.storesEncoderOptions) {
+        const TMP3Settings defaults;
+        writeOnceChosen(OptionsSection, VBRKey, mp3.VBR, defaults.VBR);
+        writeOnceChosen(OptionsSection, VBRQualityKey, mp3.VBRQuality, defaults.VBRQuality);
+    }
     if (m_program.savesLastOpenDir)
         m_ini.writeString(SystemSection, LastOpenDirKey, globals.LastOpenDir);
-    // A file that never had another count stays as the program has always written it.
-    if (globals.Jobs != TSettings::DefaultJobs ||
-        m_ini.readSection(GeneralSection).contains(JobsKey, Qt::CaseInsensitive))
-        m_ini.writeInteger(GeneralSection, JobsKey, globals.Jobs);
+    writeOnceChosen(GeneralSection, JobsKey, globals.Jobs, TSettings::DefaultJobs);
+}
+
+void SettingsFile::writeOnceChosen(const QString &section, const QString &key, qint32 value, qint32 defaultValue)
+{
+    // A file whose user never chose another value stays as the program has always written it.
+    if (value != defaultValue || m_ini.readSection(section).contains(key, Qt::CaseInsensitive))
+        m_ini.writeInteger(section, key, value);
 }
 
 void SettingsFile::WriteSettingValue(const QString &section, const QString &key, const QString &value)

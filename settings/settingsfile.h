@@ -39,6 +39,9 @@ public:
     static const QString LastOpenDirKey;
 
 private:
+    /** Writes a key that later versions added only once it holds another value than its default, or was written. */
+    void writeOnceChosen(const QString &section, const QString &key, qint32 value, qint32 defaultValue);
+
     const ProgramDescription &m_program;
     QString m_programFolder;
     IniFile m_ini;

@@ -3,7 +3,11 @@
 #include <QString>
 #include <QtGlobal>
 
-/** The LAME options the encoder's switches are built from; only Bitrate and Mode reach the user. */
+#include <algorithm>
+
+/**
+ * The LAME options the encoder's switches are built from; Bitrate, Mode, VBR and VBRQuality reach the user.
+ */
 struct TMP3Settings
 {
     enum ModeValue : quint8 { Stereo = 0, JointStereo = 1, ForcedJointStereo = 2, Mono = 3 };
@@ -24,7 +28,11 @@ struct TMP3Settings
     quint8 Mode = JointStereo;
     quint8 Quality = NoQuality;
     bool VBR = false;
-    qint32 VBRQuality = 4;
+    /** LAME's quality scale: 0 best and largest to 9 smallest; 2 is LAME's own advice for music. */
+    static constexpr qint32 BestVBRQuality = 0;
+    static constexpr qint32 SmallestVBRQuality = 9;
+    static constexpr qint32 DefaultVBRQuality = 2;
+    qint32 VBRQuality = DefaultVBRQuality;
     qint32 MaxBitrate = 320;
     bool NoVBRTag = false;
     bool EnforceMinBitrate = false;
@@ -49,4 +57,10 @@ struct TMP3Settings
     bool StrictISO = false;
     QString CustomOptions;
     bool CustomOnly = false;
+
+    /** The allowed quality level nearest to value. */
+    static constexpr qint32 allowedVBRQuality(qint64 value)
+    {
+        return qint32(std::clamp<qint64>(value, BestVBRQuality, SmallestVBRQuality));
+    }
 };

@@ -4,6 +4,7 @@
 #include "programdescription.h"
 #include "text.h"
 #include "tglobalvars.h"
+#include "tmp3settings.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -18,10 +19,13 @@
 #include <QStyle>
 #include <QToolButton>
 
+#include <iterator>
+
 namespace {
 
-// One row taller than the dialogs were first drawn, for the number of files converted at once.
-const QSize EncoderSize(340, 379);
+// One row taller than the dialogs were first drawn, for the number of files converted at once; the encoder's
+// also holds the choice between a constant bitrate and LAME's quality scale.
+const QSize EncoderSize(340, 473);
 const QSize DecoderSize(340, 263);
 const QColor Background(239, 235, 231);
 
@@ -35,6 +39,38 @@ QPushButton *flatButton(const QString &text, QWidget *parent, const QRect &place
     button->setGeometry(place);
     return button;
 }
+
+// LAME's quality levels with the average bitrates and the uses its documentation gives for them (it gives no
+// bitrate from 7 on, which it does not advise for music): the list names the level, the line under it says
+// what it is for.
+struct VBRLevel
+{
+    const char *name;
+    const char *use;
+};
+constexpr VBRLevel VBRLevels[] = {
+    {QT_TRANSLATE_NOOP("TFormOptions", "V0 \u2014 about 245 kbit/s"),
+     QT_TRANSLATE_NOOP("TFormOptions", "Best quality, largest files")},
+    {QT_TRANSLATE_NOOP("TFormOptions", "V1 \u2014 about 225 kbit/s"),
+     QT_TRANSLATE_NOOP("TFormOptions", "Very high quality, for home and quiet listening")},
+    {QT_TRANSLATE_NOOP("TFormOptions", "V2 \u2014 about 190 kbit/s"),
+     QT_TRANSLATE_NOOP("TFormOptions", "Transparent for most music; LAME's advice")},
+    {QT_TRANSLATE_NOOP("TFormOptions", "V3 \u2014 about 175 kbit/s"),
+     QT_TRANSLATE_NOOP("TFormOptions", "Very high quality, for home and quiet listening")},
+    {QT_TRANSLATE_NOOP("TFormOptions", "V4 \u2014 about 165 kbit/s"),
+     QT_TRANSLATE_NOOP("TFormOptions", "Close to transparent, for listening on the move")},
+    {QT_TRANSLATE_NOOP("TFormOptions", "V5 \u2014 about 130 kbit/s"),
+     QT_TRANSLATE_NOOP("TFormOptions", "For listening on the move")},
+    {QT_TRANSLATE_NOOP("TFormOptions", "V6 \u2014 about 115 kbit/s"),
+     QT_TRANSLATE_NOOP("TFormOptions", "Acceptable quality, for listening on the move")},
+    {QT_TRANSLATE_NOOP("TFormOptions", "V7 \u2014 smaller"),
+     QT_TRANSLATE_NOOP("TFormOptions", "Lower quality; LAME does not advise it for music")},
+    {QT_TRANSLATE_NOOP("TFormOptions", "V8 \u2014 smaller still"),
+     QT_TRANSLATE_NOOP("TFormOptions", "Lower quality; LAME does not advise it for music")},
+    {QT_TRANSLATE_NOOP("TFormOptions", "V9 \u2014 smallest"),
+     QT_TRANSLATE_NOOP("TFormOptions", "Smallest files, lowest quality")},
+};
+static_assert(std::size(VBRLevels) == TMP3Settings::SmallestVBRQuality - TMP3Settings::BestVBRQuality + 1);
 
 QLabel *label(const QString &text, QWidget *parent, const QPoint &at)
 {
@@ -84,28 +120,41 @@ TFormOptions::TFormOptions(const ProgramDescription &program, QWidget *owner)
     int y = 124;
     if (m_encoder) {
         GroupBoxBitrate = new QGroupBox(tr("Bitrate"), this);
-        GroupBoxBitrate->setGeometry(8, y, 324, 100);
-        LabelBitrate = label(QString(), GroupBoxBitrate, {12, 18});
-        LabelBitrate->setFixedWidth(300);
+        GroupBoxBitrate->setGeometry(8, y, 324, 194);
+        RadioButtonConstant = new QRadioButton(tr("Constant &bitrate"), GroupBoxBitrate);
+        RadioButtonConstant->setGeometry(12, 18, 300, 20);
+        LabelBitrate = label(QString(), GroupBoxBitrate, {30, 40});
+        LabelBitrate->setFixedWidth(282);
         TrackBarBitrate = new QSlider(Qt::Horizontal, GroupBoxBitrate);
         TrackBarBitrate->setRange(OptionsChoices::FirstPosition, OptionsChoices::LastPosition);
         TrackBarBitrate->setTickInterval(1);
         TrackBarBitrate->setTickPosition(QSlider::TicksBelow);
         TrackBarBitrate->setPageStep(1);
-        TrackBarBitrate->setGeometry(12, 34, 300, 28);
-        label(tr("poor quality"), GroupBoxBitrate, {12, 62});
-        label(tr("small file"), GroupBoxBitrate, {12, 78});
-        QLabel *high = label(tr("good quality"), GroupBoxBitrate, {0, 62});
-        high->move(312 - high->width(), 62);
-        QLabel *big = label(tr("big file"), GroupBoxBitrate, {0, 78});
-        big->move(312 - big->width(), 78);
-        y += 106;
+        TrackBarBitrate->setGeometry(30, 56, 282, 28);
+        m_constantControls = {LabelBitrate, TrackBarBitrate, label(tr("poor quality"), GroupBoxBitrate, {30, 84}),
+                              label(tr("small file"), GroupBoxBitrate, {30, 100})};
+        QLabel *high = label(tr("good quality"), GroupBoxBitrate, {0, 84});
+        high->move(312 - high->width(), 84);
+        QLabel *big = label(tr("big file"), GroupBoxBitrate, {0, 100});
+        big->move(312 - big->width(), 100);
+        m_constantControls << high << big;
+        RadioButtonVariable = new QRadioButton(tr("&Variable bitrate (quality)"), GroupBoxBitrate);
+        RadioButtonVariable->setGeometry(12, 122, 300, 20);
+        ComboBoxVBRQuality = new QComboBox(GroupBoxBitrate);
+        for (const VBRLevel &level : VBRLevels)
+            ComboBoxVBRQuality->addItem(tr(level.name));
+        ComboBoxVBRQuality->setGeometry(30, 144, 282, 24);
+        LabelVBRUse = label(QString(), GroupBoxBitrate, {30, 172});
+        LabelVBRUse->setFixedWidth(282);
+        y += 200;
         QLabel *modeLabel = label(tr("Channel Mode:"), this, {10, y + 3});
         ComboBoxMode = new QComboBox(this);
         ComboBoxMode->addItems({tr("Stereo"), tr("Joint Stereo"), tr("Forced Joint Stereo"), tr("Mono")});
         ComboBoxMode->setGeometry(modeLabel->geometry().right() + 10, y, 170, 24);
         y += 30;
         connect(TrackBarBitrate, &QSlider::valueChanged, this, [this] { TrackBarBitrateChange(); });
+        connect(RadioButtonConstant, &QRadioButton::toggled, this, [this] { BitrateKindChange(); });
+        connect(ComboBoxVBRQuality, &QComboBox::currentIndexChanged, this, [this] { VBRQualityChange(); });
     }
     CheckBoxDeleteFileAfterProcessing = new QCheckBox(tr("&Delete source file after processing"), this);
     CheckBoxDeleteFileAfterProcessing->setGeometry(10, y, 320, 20);
@@ -162,6 +211,10 @@ void TFormOptions::LoadFromSettings(const OptionsChoices &choices)
         TrackBarBitrate->setValue(choices.bitratePosition);
         TrackBarBitrateChange(); // also when the position did not change
         ComboBoxMode->setCurrentIndex(choices.modeIndex);
+        (choices.variableBitrate ? RadioButtonVariable : RadioButtonConstant)->setChecked(true);
+        ComboBoxVBRQuality->setCurrentIndex(choices.vbrQuality);
+        VBRQualityChange(); // also when the level did not change
+        BitrateKindChange();
     }
     CheckBoxOpen->setChecked(choices.openFolder);
     SpinEditJobs->setValue(choices.jobs);
@@ -177,6 +230,8 @@ OptionsChoices TFormOptions::StoreToSettings() const
     if (m_encoder) {
         choices.bitratePosition = TrackBarBitrate->value();
         choices.modeIndex = ComboBoxMode->currentIndex();
+        choices.variableBitrate = RadioButtonVariable->isChecked();
+        choices.vbrQuality = ComboBoxVBRQuality->currentIndex();
     }
     choices.openFolder = CheckBoxOpen->isChecked();
     choices.jobs = SpinEditJobs->value();
@@ -201,6 +256,21 @@ void TFormOptions::RadioButtonSameClick()
 void TFormOptions::TrackBarBitrateChange()
 {
     LabelBitrate->setText(tr("Current bitrate: %1 kbit").arg(OptionsChoices::bitrateText(TrackBarBitrate->value())));
+}
+
+void TFormOptions::BitrateKindChange()
+{
+    const bool constant = RadioButtonConstant->isChecked();
+    for (QWidget *control : std::as_const(m_constantControls))
+        control->setEnabled(constant);
+    ComboBoxVBRQuality->setEnabled(!constant);
+    LabelVBRUse->setEnabled(!constant);
+}
+
+void TFormOptions::VBRQualityChange()
+{
+    const int level = ComboBoxVBRQuality->currentIndex();
+    LabelVBRUse->setText(level >= 0 && level < int(std::size(VBRLevels)) ? tr(VBRLevels[level].use) : QString());
 }
 
 void TFormOptions::SpeedButtonOutputDirClick()

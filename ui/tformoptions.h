@@ -3,6 +3,7 @@
 #include "optionschoices.h"
 
 #include <QDialog>
+#include <QList>
 
 #include <functional>
 
@@ -20,7 +21,8 @@ struct ProgramDescription;
 
 /**
  * The options dialog: where the files go, what happens at the end of a batch and, in the encoder, the bitrate
- * and channel mode. It shows OptionsChoices and hands them back; the caller stores them only after OK.
+ * (constant, or LAME's quality scale) and channel mode. It shows OptionsChoices and hands them back; the caller stores
+ * them only after OK.
  */
 class TFormOptions final : public QDialog
 {
@@ -49,8 +51,13 @@ public:
     QToolButton *SpeedButtonOutputDir = nullptr;
     QCheckBox *CheckBoxOpen = nullptr;
     QGroupBox *GroupBoxBitrate = nullptr;
+    QRadioButton *RadioButtonConstant = nullptr;
     QLabel *LabelBitrate = nullptr;
     QSlider *TrackBarBitrate = nullptr;
+    QRadioButton *RadioButtonVariable = nullptr;
+    QComboBox *ComboBoxVBRQuality = nullptr;
+    /** What the chosen quality level is for. */
+    QLabel *LabelVBRUse = nullptr;
     QComboBox *ComboBoxMode = nullptr;
     QCheckBox *CheckBoxDeleteFileAfterProcessing = nullptr;
     QCheckBox *CheckBoxPlaySound = nullptr;
@@ -64,9 +71,13 @@ private:
     void RadioButtonNewClick();
     void RadioButtonSameClick();
     void TrackBarBitrateChange();
+    /** The slider and its labels serve the constant bitrate, the quality list the variable one. */
+    void BitrateKindChange();
+    void VBRQualityChange();
     void SpeedButtonOutputDirClick();
 
     bool m_encoder;
+    QList<QWidget *> m_constantControls;
     FolderPicker m_folderPicker;
     std::function<void()> m_help;
 };

@@ -2,11 +2,13 @@
 
 #include "batchcontroller.h"
 #include "filelistmodel.h"
+#include "mpegaudio.h"
 #include "programdescription.h"
 #include "redirector.h"
 #include "sessionfixture.h"
 #include "testsupport.h"
 #include "tglobalvars.h"
+#include "tmp3settings.h"
 
 #include <QElapsedTimer>
 #include <QFileInfo>
@@ -41,6 +43,8 @@ private slots:
     void encoder_missingSource_failsAndItsOldOutputGoes();
     void encoder_deleteSources_onlyOfConvertedFiles();
     void encoder_threeMinuteTrack_isDone();
+    void encoder_bitrateKind_headerAndLength_data();
+    void encoder_bitrateKind_headerAndLength();
     void encoder_whenDone_stopsAfterTheFile();
     void encoder_overwriteAnswers_data();
     void encoder_overwriteAnswers();
@@ -135,6 +139,50 @@ void TestBatchRules::encoder_threeMinuteTrack_isDone()
     QVERIFY(!QFileInfo::exists(source));
     QCOMPARE(f.run().RunLog().filter(QRegularExpression("^Encoded 6892 samples in ")).size(), 1);
     QCOMPARE(f.run().RunLog().filter(QRegularExpression("^-{79}$")).size(), 1);
+}
+
+void TestBatchRules::encoder_bitrateKind_headerAndLength_data()
+{
+    QTest::addColumn<bool>("vbr");
+    QTest::addColumn<int>("quality");
+    QTest::addColumn<QByteArray>("tag"); // the first frame's information header
+    QTest::newRow("constant") << false << 2 << QByteArray("Info");
+    QTest::newRow("V2") << true << 2 << QByteArray("Xing");
+    QTest::newRow("V9") << true << 9 << QByteArray("Xing");
+}
+
+void TestBatchRules::encoder_bitrateKind_headerAndLength()
+{
+    QFETCH(bool, vbr);
+    QFETCH(int, quality);
+    QFETCH(QByteArray, tag);
+    SessionFixture f(ProgramDescription::tolvane());
+    f.session.mp3Settings().VBR = vbr;
+    f.session.mp3Settings().VBRQuality = quality;
+    constexpr double Seconds = 6.0;
+    f.add("song.wav", Seconds);
+    f.runBatch();
+    QCOMPARE(f.run().DoneCount(), 1);
+
+    const QString output = f.path("song.mp3");
+    const auto stream = MpegAudio::findStream(output);
+    QVERIFY(stream && stream->announcedFrames);
+    // LAME adds a frame of its own delay and pads the last: a few frames over the source's length.
+    const double sourceFrames = Seconds * 44100 / 1152;
+    QVERIFY2(*stream->announcedFrames >= sourceFrames && *stream->announcedFrames <= sourceFrames + 3,
+             qPrintable(QString::number(*stream->announcedFrames)));
+    QFile file(output);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QVERIFY(file.seek(stream->firstFrame));
+    QCOMPARE(file.read(200).contains(tag), true);
+
+    const QStringList &log = f.run().RunLog();
+    QCOMPARE(log.size(), 6);
+    QVERIFY2(log.at(0).startsWith("-----") && log.at(1).contains("kbps"), qPrintable(log.join('|')));
+    QVERIFY2(log.at(3).startsWith(QString("Encoded %1 samples in ").arg(*stream->announcedFrames - 1)) ||
+                 log.at(3).startsWith(QString("Encoded %1 samples in ").arg(*stream->announcedFrames)),
+             qPrintable(log.at(3) + " / " + QString::number(*stream->announcedFrames)));
+    QVERIFY(log.last().startsWith("Encoded one file in "));
 }
 
 void TestBatchRules::encoder_whenDone_stopsAfterTheFile()

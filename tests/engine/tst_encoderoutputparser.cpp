@@ -85,6 +85,13 @@ void TestEncoderOutputParser::capturedOutput_asItArrived_data()
         << QStringList{"-------------------------------------------------------------------------------",
                        "   kbps        MS  %     long switch short %", "  128.0      100.0       100.0   0.0   0.0"}
         << "Encoded 6892 samples in 0:01 (CPU: 0:01) (119.62 x)" << 6892 << "ReplayGain: +7.5dB";
+    // With -V LAME 3.100 prints a bitrate histogram above its table; the run log keeps the table alone.
+    QTest::newRow("variable bitrate")
+        << "lame3100-encode-vbr-twenty-seconds.txt" << true
+        << "   767/767   (100%)|    0:00/    0:00|    0:00/    0:00|   127.96x|    0:00 "
+        << QStringList{"-------------------------------------------------------------------------------",
+                       "   kbps        LR  %     long switch short %", "  132.3      100.0        99.4   0.4   0.2"}
+        << "Encoded 767 samples in 0:00 (CPU: 0:00) (127.96 x)" << 767 << "ReplayGain: -0.8dB";
     QTest::newRow("missing input") << "lame3100-encode-missing-input.txt" << false << QString() << QStringList()
                                    << QString() << -1 << "Can't init infile '/tmp/missing.wav'";
 }

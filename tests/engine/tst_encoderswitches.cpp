@@ -35,7 +35,23 @@ void TestEncoderSwitches::switches_data()
     QTest::newRow("mode outside 0..3") << Change([](TMP3Settings &s) { s.Mode = 255; }) << " -b 128";
     QTest::newRow("odd bitrate kept") << Change([](TMP3Settings &s) { s.Bitrate = 100; }) << " -b 100 -m j";
     QTest::newRow("negative bitrate") << Change([](TMP3Settings &s) { s.Bitrate = -5; }) << " -b -5 -m j";
-    QTest::newRow("VBR quality") << Change([](TMP3Settings &s) { s.VBR = true; }) << " -b 128 -m j -V 4 -B 320";
+    QTest::newRow("VBR quality in place of the bitrate")
+        << Change([](TMP3Settings &s) { s.VBR = true; }) << " -V 2 -m j -B 320";
+    QTest::newRow("VBR best, stereo") << Change([](TMP3Settings &s) {
+        s.VBR = true;
+        s.VBRQuality = 0;
+        s.Bitrate = 320;
+        s.Mode = TMP3Settings::Stereo;
+    }) << " -V 0 -m s -B 320";
+    QTest::newRow("VBR smallest, mono") << Change([](TMP3Settings &s) {
+        s.VBR = true;
+        s.VBRQuality = 9;
+        s.Mode = TMP3Settings::Mono;
+    }) << " -V 9 -m m -B 320";
+    QTest::newRow("VBR without a channel mode") << Change([](TMP3Settings &s) {
+        s.VBR = true;
+        s.Mode = 255;
+    }) << " -V 2 -B 320";
     QTest::newRow("ABR") << Change([](TMP3Settings &s) {
         s.VBR = true;
         s.ABR = true;
@@ -44,7 +60,7 @@ void TestEncoderSwitches::switches_data()
         s.VBR = true;
         s.NoVBRTag = true;
         s.EnforceMinBitrate = true;
-    }) << " -b 128 -m j -V 4 -B 320 -F -t";
+    }) << " -V 2 -m j -B 320 -F -t";
     QTest::newRow("VBR fields without VBR") << Change([](TMP3Settings &s) {
         s.ABR = true;
         s.NoVBRTag = true;

@@ -48,6 +48,9 @@ private slots:
     void failedSave_raisesAndKeepsValues();
     void jobs_readWithinTheCoresAndWrittenOnlyOnceChanged_data();
     void jobs_readWithinTheCoresAndWrittenOnlyOnceChanged();
+    void vbr_readWithinItsRangeAndWrittenOnlyOnceChanged_data();
+    void vbr_readWithinItsRangeAndWrittenOnlyOnceChanged();
+    void vbr_notTheDecodersSetting();
 };
 
 void TestSettingsFile::settingsFileName_data()
@@ -232,6 +235,72 @@ void TestSettingsFile::jobs_readWithinTheCoresAndWrittenOnlyOnceChanged()
     settings.SaveSettings(globals, mp3);
     const Start next(ProgramDescription::tolvane(), dir.filePath("Tolvane"));
     QCOMPARE(next.globals.Jobs, TSettings::maxJobs());
+}
+
+void TestSettingsFile::vbr_readWithinItsRangeAndWrittenOnlyOnceChanged_data()
+{
+    QTest::addColumn<QByteArray>("stored"); // lines of the Options section after Mode and Bitrate
+    QTest::addColumn<bool>("vbr");
+    QTest::addColumn<int>("quality");
+    QTest::newRow("missing") << QByteArray() << false << 2;
+    QTest::newRow("on, best") << QByteArray("VBR=1\r\nVBRQuality=0\r\n") << true << 0;
+    QTest::newRow("off, smallest kept") << QByteArray("VBR=0\r\nVBRQuality=9\r\n") << false << 9;
+    QTest::newRow("above the range") << QByteArray("VBR=7\r\nVBRQuality=12\r\n") << true << 9;
+    QTest::newRow("below the range") << QByteArray("VBR=-1\r\nVBRQuality=-3\r\n") << false << 0;
+    QTest::newRow("words") << QByteArray("VBR=yes\r\nVBRQuality=high\r\n") << false << 2;
+    QTest::newRow("only the quality") << QByteArray("VBRQuality=5\r\n") << false << 5;
+}
+
+void TestSettingsFile::vbr_readWithinItsRangeAndWrittenOnlyOnceChanged()
+{
+    QFETCH(QByteArray, stored);
+    QFETCH(bool, vbr);
+    QFETCH(int, quality);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("tolvane.ini");
+    writeAll(path, "[General]\r\nDelete=0\r\n[Options]\r\nMode=1\r\nBitrate=128\r\n" + stored);
+    const QString executable = dir.filePath("Tolvane");
+    TGlobalVars globals;
+    TMP3Settings mp3;
+    SettingsFile settings(ProgramDescription::tolvane(), UserFolders(executable));
+    settings.assignDefaults(globals, mp3);
+    QVERIFY(settings.LoadSettings(globals, mp3));
+    QCOMPARE(mp3.VBR, vbr);
+    QCOMPARE(mp3.VBRQuality, quality);
+
+    // Saved as read: a key the file had is written with the value in range, a missing one stays missing.
+    settings.SaveSettings(globals, mp3);
+    const QByteArray saved = readAll(path);
+    QCOMPARE(saved.contains("VBR="), stored.contains("VBR="));
+    QCOMPARE(saved.contains("VBRQuality="), stored.contains("VBRQuality="));
+    if (stored.contains("VBRQuality="))
+        QVERIFY(saved.contains("VBRQuality=" + QByteArray::number(quality) + "\r\n"));
+
+    mp3.VBR = true;
+    mp3.VBRQuality = 7;
+    settings.SaveSettings(globals, mp3);
+    const QByteArray changed = readAll(path);
+    const QByteArray options = changed.mid(changed.indexOf("[Options]"));
+    QVERIFY(options.contains("\r\nVBR=1\r\n"));
+    QVERIFY(options.contains("\r\nVBRQuality=7\r\n"));
+    const Start next(ProgramDescription::tolvane(), executable);
+    QCOMPARE(next.mp3.VBR, true);
+    QCOMPARE(next.mp3.VBRQuality, 7);
+}
+
+void TestSettingsFile::vbr_notTheDecodersSetting()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("mirrosk.ini");
+    writeAll(path, "[General]\r\nDelete=0\r\n");
+    TGlobalVars globals;
+    TMP3Settings mp3;
+    SettingsFile settings(ProgramDescription::mirrosk(), UserFolders(dir.filePath("Mirrosk")));
+    settings.assignDefaults(globals, mp3);
+    settings.LoadSettings(globals, mp3);
+    mp3.VBR = true;
+    settings.SaveSettings(globals, mp3);
+    QVERIFY(!readAll(path).contains("VBR"));
 }
 
 QTEST_GUILESS_MAIN(TestSettingsFile)

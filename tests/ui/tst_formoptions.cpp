@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -52,6 +53,8 @@ private slots:
     void shownAndStored_data();
     void shownAndStored();
     void decoder_hasNoBitrateOrMode();
+    void variableBitrate_shownAndStored_data();
+    void variableBitrate_shownAndStored();
     void jobs_spinBoxWithinTheCores();
     void okWritesTheFile_cancelAndCloseLeaveIt_data();
     void okWritesTheFile_cancelAndCloseLeaveIt();
@@ -169,6 +172,74 @@ void TestFormOptions::decoder_hasNoBitrateOrMode()
     QCOMPARE(mp3.Bitrate, 320);
 }
 
+void TestFormOptions::variableBitrate_shownAndStored_data()
+{
+    QTest::addColumn<bool>("vbr");
+    QTest::addColumn<int>("quality");
+    QTest::addColumn<QString>("switchTo");  // "constant", "variable" or "-" (left as shown)
+    QTest::addColumn<int>("chooseQuality"); // -1 leaves the list alone
+    QTest::addColumn<bool>("storedVbr");
+    QTest::addColumn<int>("storedQuality");
+    QTest::newRow("defaults") << false << 2 << "-" << -1 << false << 2;
+    QTest::newRow("turned on at V2") << false << 2 << "variable" << -1 << true << 2;
+    QTest::newRow("turned on at V0") << false << 2 << "variable" << 0 << true << 0;
+    QTest::newRow("on at V9 kept") << true << 9 << "-" << -1 << true << 9;
+    QTest::newRow("turned off keeps the level") << true << 5 << "constant" << -1 << false << 5;
+}
+
+void TestFormOptions::variableBitrate_shownAndStored()
+{
+    QFETCH(bool, vbr);
+    QFETCH(int, quality);
+    QFETCH(QString, switchTo);
+    QFETCH(int, chooseQuality);
+    QFETCH(bool, storedVbr);
+    QFETCH(int, storedQuality);
+    TGlobalVars globals;
+    TMP3Settings mp3;
+    mp3.Bitrate = 192;
+    mp3.VBR = vbr;
+    mp3.VBRQuality = quality;
+
+    TFormOptions dialog(ProgramDescription::tolvane(), nullptr);
+    QCOMPARE(dialog.size(), QSize(340, 473));
+    QCOMPARE(dialog.RadioButtonConstant->text(), QString("Constant &bitrate"));
+    QCOMPARE(dialog.RadioButtonVariable->text(), QString("&Variable bitrate (quality)"));
+    QCOMPARE(dialog.ComboBoxVBRQuality->count(), 10);
+    QCOMPARE(dialog.ComboBoxVBRQuality->itemText(2), QString::fromUtf8("V2 \u2014 about 190 kbit/s"));
+    // Every control inside its group, the group above the channel mode, nothing cut off.
+    for (QWidget *child : dialog.GroupBoxBitrate->findChildren<QWidget *>())
+        QVERIFY2(dialog.GroupBoxBitrate->rect().contains(child->geometry()), qPrintable(child->objectName()));
+    QVERIFY(dialog.GroupBoxBitrate->geometry().bottom() < dialog.ComboBoxMode->geometry().top());
+
+    dialog.LoadFromSettings(OptionsChoices::LoadFromSettings(globals, mp3));
+    QCOMPARE(dialog.RadioButtonVariable->isChecked(), vbr);
+    QCOMPARE(dialog.RadioButtonConstant->isChecked(), !vbr);
+    QCOMPARE(dialog.ComboBoxVBRQuality->currentIndex(), quality);
+    QVERIFY(!dialog.LabelVBRUse->text().isEmpty());
+    const QString use = dialog.LabelVBRUse->text();
+    dialog.ComboBoxVBRQuality->setCurrentIndex(quality == 2 ? 9 : 2);
+    QVERIFY(dialog.LabelVBRUse->text() != use);
+    dialog.ComboBoxVBRQuality->setCurrentIndex(quality);
+    QCOMPARE(dialog.LabelBitrate->text(), QString("Current bitrate: 192 kbit"));
+    if (switchTo == "variable")
+        dialog.RadioButtonVariable->click();
+    else if (switchTo == "constant")
+        dialog.RadioButtonConstant->click();
+    const bool variable = dialog.RadioButtonVariable->isChecked();
+    // Only the chosen kind's controls can be changed.
+    QCOMPARE(dialog.ComboBoxVBRQuality->isEnabled(), variable);
+    QCOMPARE(dialog.TrackBarBitrate->isEnabled(), !variable);
+    QCOMPARE(dialog.LabelBitrate->isEnabled(), !variable);
+    if (chooseQuality >= 0)
+        dialog.ComboBoxVBRQuality->setCurrentIndex(chooseQuality);
+
+    dialog.StoreToSettings().StoreToSettings(globals, mp3, true);
+    QCOMPARE(mp3.VBR, storedVbr);
+    QCOMPARE(mp3.VBRQuality, storedQuality);
+    QCOMPARE(mp3.Bitrate, 192); // the constant bitrate is kept for a return to it
+}
+
 void TestFormOptions::jobs_spinBoxWithinTheCores()
 {
     TGlobalVars globals;
@@ -214,6 +285,8 @@ void TestFormOptions::okWritesTheFile_cancelAndCloseLeaveIt()
         dialog.RadioButtonNew->click();
         dialog.SpeedButtonOutputDir->click();
         dialog.TrackBarBitrate->setValue(18);
+        dialog.RadioButtonVariable->click();
+        dialog.ComboBoxVBRQuality->setCurrentIndex(4);
         dialog.CheckBoxDeleteFileAfterProcessing->setChecked(true);
         if (how == "OK")
             dialog.SpeedButton1->click();
@@ -233,11 +306,17 @@ void TestFormOptions::okWritesTheFile_cancelAndCloseLeaveIt()
         QVERIFY(window.globals().Delete);
         QVERIFY(after.contains("OutDir=/picked/"));
         QVERIFY(after.contains("Bitrate=320"));
+        QVERIFY(window.mp3Settings().VBR);
+        QCOMPARE(window.mp3Settings().VBRQuality, 4);
+        QVERIFY(after.contains("VBR=1"));
+        QVERIFY(after.contains("VBRQuality=4"));
     } else {
         QCOMPARE(window.globals().OutDir, QString());
         QCOMPARE(window.mp3Settings().Bitrate, 128);
+        QVERIFY(!window.mp3Settings().VBR);
         QVERIFY(!window.globals().Delete);
         QCOMPARE(after, before);
+        QVERIFY(!after.contains("VBR"));
     }
 }
 
