@@ -175,6 +175,7 @@ void BatchController::RunBatch()
     for (int row = 0; row < m_fileList.rowCount(); ++row)
         totalBytes += m_fileList.item(row).Size;
     m_run.begin(m_fileList.rowCount(), totalBytes, QDateTime::currentDateTime());
+    m_fileList.clearFailures();
     m_completion->batchStarted();
     m_started.clear();
     m_running = true;

@@ -90,7 +90,7 @@ void ConversionCompletion::judgeFailed(const ConversionJob &job, const QString &
     const TFileProgress &file = job.file();
     m_run.fileFailed();
     attempt([&] {
-        if (m_fileList.MoveFileRowToEnd(file.CurrentSourcePath))
+        if (m_fileList.MoveFileRowToEnd(file.CurrentSourcePath, failure))
             m_saveList();
     });
     // An empty output is no use to anyone. What a failed run wrote is cut short (a full disk, a crash, a damaged

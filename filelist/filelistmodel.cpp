@@ -47,6 +47,8 @@ QVariant FileListModel::data(const QModelIndex &index, int role) const
     }
     if (role == Qt::TextAlignmentRole)
         return int((index.column() == SizeColumn ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
+    if (role == FailureRole || (role == Qt::ToolTipRole && !row.failure.isEmpty()))
+        return row.failure;
     return {};
 }
 
@@ -224,7 +226,7 @@ bool FileListModel::RemoveFileRow(const QString &path)
     return true;
 }
 
-bool FileListModel::MoveFileRowToEnd(const QString &path)
+bool FileListModel::MoveFileRowToEnd(const QString &path, const QString &failure)
 {
     flushPending();
     const int row = FindFileRow(Paths::fileNameOf(path), Paths::folderOf(path));
@@ -233,10 +235,21 @@ bool FileListModel::MoveFileRowToEnd(const QString &path)
     const int end = rowCount();
     beginInsertRows({}, end, end);
     m_rows.push_back(m_rows.at(std::size_t(row)));
+    m_rows.back().failure = failure;
     endInsertRows();
     ++m_keys[keyOf(m_rows.back().item.FileName, m_rows.back().item.Folder)];
     deleteRow(row);
     return true;
+}
+
+void FileListModel::clearFailures()
+{
+    for (int row = 0; row < int(m_rows.size()); ++row) {
+        if (m_rows[std::size_t(row)].failure.isEmpty())
+            continue;
+        m_rows[std::size_t(row)].failure.clear();
+        emit dataChanged(index(row, 0), index(row, ColumnCount - 1));
+    }
 }
 
 int FileListModel::dragRowTo(int row, int target, bool belowTheRows)

@@ -23,6 +23,8 @@ class FileListModel final : public QAbstractTableModel
 
 public:
     enum Column { NameColumn, PathColumn, SizeColumn, DateColumn, ColumnCount };
+    /** The reason a row's file failed in this batch, in every column; empty for any other row. */
+    static constexpr int FailureRole = Qt::UserRole + 1;
 
     /** fileTypes: the accepted types, read whenever a file is offered, so they may be filled in later. */
     FileListModel(const ProgramDescription &program, const QStringList &fileTypes, QObject *parent = nullptr);
@@ -61,8 +63,13 @@ public:
     void clear();
     /** A converted file's row goes; returns false when the file has no row. */
     bool RemoveFileRow(const QString &path);
-    /** A failed file's row moves to the end, unselected; returns false when the file has no row. */
-    bool MoveFileRowToEnd(const QString &path);
+    /**
+     * A failed file's row moves to the end, unselected, marked with the reason until the next batch clears the
+     * marks; returns false when the file has no row.
+     */
+    bool MoveFileRowToEnd(const QString &path, const QString &failure = {});
+    /** A new batch starts: no row is marked failed any more. */
+    void clearFailures();
 
     /**
      * A row dragged inside the list lands just before the target row, or just after it when dropped on the
@@ -117,6 +124,7 @@ private:
         TFileItem item;
         QString sizeText;
         QString dateText;
+        QString failure;
     };
 
     static QString keyOf(const QString &name, const QString &folder);

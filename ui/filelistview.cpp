@@ -1,7 +1,75 @@
 #include "filelistview.h"
 
+#include "filelistmodel.h"
+
+#include <QApplication>
 #include <QDragEnterEvent>
+#include <QHeaderView>
+#include <QHelpEvent>
 #include <QPainter>
+#include <QStyledItemDelegate>
+#include <QToolTip>
+
+#include <algorithm>
+
+namespace {
+
+/**
+ * Marks a file that failed in this batch with the desktop's warning icon, and shows a cell's whole text as its
+ * tooltip where the column cuts it off; a failed row's tooltip is its reason.
+ */
+class FileRowDelegate final : public QStyledItemDelegate
+{
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    bool helpEvent(QHelpEvent *event, QAbstractItemView *view, const QStyleOptionViewItem &option,
+                   const QModelIndex &index) override
+    {
+        if (event->type() != QEvent::ToolTip || !index.isValid() ||
+            !index.data(FileListModel::FailureRole).toString().isEmpty())
+            return QStyledItemDelegate::helpEvent(event, view, option, index);
+        QStyleOptionViewItem item(option);
+        initStyleOption(&item, index);
+        const QStyle *style = view->style();
+        const QRect textArea = style->subElementRect(QStyle::SE_ItemViewItemText, &item, view);
+        // The item's own margins, as the style pads the text inside its area.
+        const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1;
+        if (item.fontMetrics.horizontalAdvance(item.text) > textArea.width() - 2 * margin) {
+            QToolTip::showText(event->globalPos(), item.text, view->viewport(), option.rect);
+        } else {
+            QToolTip::hideText();
+        }
+        return true;
+    }
+
+    /** The row's height without a mark: a failed row is no taller than the others. */
+    QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        QStyleOptionViewItem plain(option);
+        QStyledItemDelegate::initStyleOption(&plain, index);
+        return styleOf(option.widget)->sizeFromContents(QStyle::CT_ItemViewItem, &plain, QSize(), option.widget);
+    }
+
+protected:
+    void initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const override
+    {
+        QStyledItemDelegate::initStyleOption(option, index);
+        if (index.column() != FileListModel::NameColumn || index.data(FileListModel::FailureRole).toString().isEmpty())
+            return;
+        const QStyle *style = styleOf(option->widget);
+        const int rowHeight = sizeHint(*option, index).height();
+        const int side = std::min(style->pixelMetric(QStyle::PM_SmallIconSize, nullptr, option->widget), rowHeight - 2);
+        option->features |= QStyleOptionViewItem::HasDecoration;
+        option->icon = style->standardIcon(QStyle::SP_MessageBoxWarning, nullptr, option->widget);
+        option->decorationSize = QSize(side, side);
+    }
+
+private:
+    static const QStyle *styleOf(const QWidget *widget) { return widget ? widget->style() : QApplication::style(); }
+};
+
+} // namespace
 
 FileListView::FileListView(QWidget *parent)
     : QTreeView(parent)
@@ -9,6 +77,32 @@ FileListView::FileListView(QWidget *parent)
     setAcceptDrops(true);
     setDragEnabled(true);
     setDragDropMode(QAbstractItemView::DragDrop);
+    setItemDelegate(new FileRowDelegate(this));
+}
+
+void FileListView::setStretchingColumns(const QList<int> &columns)
+{
+    m_stretching = columns;
+    m_leastWidths.clear();
+    for (int column : columns)
+        m_leastWidths.append(header()->sectionSize(column));
+}
+
+void FileListView::resizeEvent(QResizeEvent *event)
+{
+    QTreeView::resizeEvent(event);
+    if (m_stretching.isEmpty() || event->oldSize().width() < 0)
+        return;
+    int change = event->size().width() - event->oldSize().width();
+    // Shared out in turn, the first columns taking the odd pixels; a shrinking column stops at its least width.
+    for (qsizetype i = 0; i < m_stretching.size() && change != 0; ++i) {
+        const qsizetype left = m_stretching.size() - i;
+        const int share = change > 0 ? int((change + left - 1) / left) : int(change / left);
+        const int column = m_stretching.at(i);
+        const int width = std::max(m_leastWidths.at(i), header()->sectionSize(column) + share);
+        change -= width - header()->sectionSize(column);
+        header()->resizeSection(column, width);
+    }
 }
 
 bool FileListView::ownRows(const QDropEvent *event) const

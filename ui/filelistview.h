@@ -1,11 +1,13 @@
 #pragma once
 
+#include <QList>
 #include <QTreeView>
 
 /**
  * The file list's view. Rows dragged inside it are reported as a move onto a target row, marked while the
  * drag passes over it; the window decides what the move does. Files dragged from a file manager are left to
- * the window, which takes them wherever they are dropped.
+ * the window, which takes them wherever they are dropped. A file that failed in this batch shows the desktop's
+ * warning icon and its reason as a tooltip; a name or folder cut off by its column shows whole as a tooltip.
  */
 class FileListView final : public QTreeView
 {
@@ -18,6 +20,11 @@ public:
     int dropTarget() const { return m_dropTarget; }
     /** A row moved by a drag lands as a new one would: neither selected nor focused. -1 changes nothing. */
     void showLanded(int row);
+    /**
+     * The columns that share the width the list gains when its window grows, and give it back as it shrinks,
+     * never below the widths they have now.
+     */
+    void setStretchingColumns(const QList<int> &columns);
 
 signals:
     /** The focused row was dropped on the target row, or below the rows after passing it. */
@@ -29,11 +36,14 @@ protected:
     void dragLeaveEvent(QDragLeaveEvent *event) override;
     void dropEvent(QDropEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
     bool ownRows(const QDropEvent *event) const;
     void setDropTarget(int row);
 
+    QList<int> m_stretching;
+    QList<int> m_leastWidths;
     int m_dropTarget = -1;
     /** The target when the pointer left the list, used when the drop comes without one. */
     int m_rememberedTarget = -1;

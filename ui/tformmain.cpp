@@ -103,6 +103,8 @@ TFormMain::TFormMain(std::unique_ptr<ConverterSession> session, const QStringLis
     setWindowTitle(m_program.title);
     move(DesignPosition);
     resize(DesignClientSize);
+    // Smaller, the buttons would overlap and the list vanish.
+    setMinimumSize(DesignClientSize);
     guarded([this] { WindowLook::restorePlacement(*this, m_settings.ini()); });
 
     QCoreApplication::postEvent(this, new QEvent(ProgramMessages::eventType(ProgramMessages::StartUp)));
@@ -192,6 +194,10 @@ void TFormMain::bindCommands()
     };
     connect(Contents1, &QAction::triggered, this,
             [this, quietly] { quietly([this] { showHelpTopic(HelpTopics::Contents); }); });
+    // The desktop's help key opens the contents from anywhere in the window; the menu shows it beside them.
+    Contents1->setShortcut(QKeySequence::HelpContents);
+    Contents1->setShortcutContext(Qt::WindowShortcut);
+    addAction(Contents1);
     connect(Tr1, &QAction::triggered, this,
             [this, quietly] { quietly([this] { showHelpTopic(HelpTopics::Questions); }); });
     connect(TechnicalSupport1, &QAction::triggered, this,

@@ -103,6 +103,7 @@ void TFormMainUi::setupUi(QWidget &form, AnchoredLayout &layout, const ProgramDe
     const int widths[] = {150, 150, 75, 100};
     for (int column = 0; column < FileListModel::ColumnCount; ++column)
         header->resizeSection(column, widths[column]);
+    ListViewFiles->setStretchingColumns({FileListModel::NameColumn, FileListModel::PathColumn});
     layout.place(ListViewFiles, {9, 33, 434, 141}, A::All);
 
     LabelWorking = makeLabel(parent, tr("Waiting for begin:"));

@@ -2,6 +2,7 @@
 
 #include "apperror.h"
 
+#include <QAction>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QHelpContentItem>
@@ -50,6 +51,10 @@ THelpViewer::THelpViewer(const QString &helpFile, QWidget *parent)
 {
     setObjectName(QStringLiteral("HelpViewer"));
     resize(ViewerSize);
+    auto *closing = new QAction(this);
+    closing->setShortcut(QKeySequence(Qt::Key_Escape));
+    connect(closing, &QAction::triggered, this, &QWidget::close);
+    addAction(closing);
 }
 
 THelpViewer::~THelpViewer() = default;

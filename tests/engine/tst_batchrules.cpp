@@ -42,6 +42,7 @@ private slots:
     void encoder_runLogRecordsEveryFile();
     void encoder_missingSource_failsAndItsOldOutputGoes();
     void encoder_deleteSources_onlyOfConvertedFiles();
+    void encoder_failedRow_markedUntilTheNextBatch();
     void encoder_threeMinuteTrack_isDone();
     void encoder_bitrateKind_headerAndLength_data();
     void encoder_bitrateKind_headerAndLength();
@@ -126,6 +127,31 @@ void TestBatchRules::encoder_deleteSources_onlyOfConvertedFiles()
     QVERIFY(QFileInfo::exists(f.path("bad.wav")));
     QCOMPARE(f.run().FailCount(), 1);
     QCOMPARE(f.run().DoneCount(), 1);
+}
+
+void TestBatchRules::encoder_failedRow_markedUntilTheNextBatch()
+{
+    SessionFixture f(ProgramDescription::tolvane());
+    const QString gone = f.add("gone.wav", 0.5);
+    f.add("kept.wav", 0.5);
+    QVERIFY(QFile::remove(gone));
+    const auto failure = [&](int row) {
+        return f.fileList.index(row, 0).data(FileListModel::FailureRole).toString();
+    };
+
+    f.runBatch();
+    QCOMPARE(f.fileList.rowCount(), 1);
+    QCOMPARE(failure(0), QString("the file is no longer there"));
+    QCOMPARE(f.fileList.index(0, FileListModel::DateColumn).data(Qt::ToolTipRole).toString(),
+             QString("the file is no longer there"));
+
+    // Back in place, the file converts in the next batch, which starts with no row marked.
+    TestSupport::writeWav(gone, 0.5);
+    QStringList during;
+    f.whileConverting([&] { during.append(failure(0)); });
+    f.runBatch();
+    QCOMPARE(during, QStringList{QString()});
+    QCOMPARE(f.fileList.rowCount(), 0);
 }
 
 void TestBatchRules::encoder_threeMinuteTrack_isDone()

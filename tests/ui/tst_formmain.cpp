@@ -9,6 +9,9 @@
 #include "scriptedprompter.h"
 #include "testsupport.h"
 #include "tformmain.h"
+#include "thelpviewer.h"
+#include "wavfile.h"
+#include "windowfixture.h"
 
 #include <QAction>
 #include <QApplication>
@@ -17,6 +20,7 @@
 #include <QDialog>
 #include <QFile>
 #include <QHeaderView>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QProgressBar>
@@ -24,6 +28,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QToolTip>
 #include <QTreeView>
 
 #include <memory>
@@ -80,6 +85,10 @@ private slots:
     void errorReport_text();
     void helpLabel_opensMenuAtThePointer();
     void aboutBox_closesWithEscape();
+    void failedRow_showsMarkAndReason();
+    void cutOffText_showsWholeAsTooltip();
+    void growingWindow_widensNameAndPath();
+    void help_f1OpensContents_escapeCloses();
 
 private:
     std::unique_ptr<TFormMain> open(const ProgramDescription &program, const QStringList &arguments = {});
@@ -395,6 +404,102 @@ void TestFormMain::aboutBox_closesWithEscape()
     QVERIFY(shown);
     QCOMPARE(window->geometry(), before);
     QVERIFY(!QApplication::activeModalWidget());
+}
+
+namespace {
+
+/** The tooltip the list shows over a cell, or nothing. */
+QString tooltipOver(FileListView &view, int row, int column)
+{
+    QToolTip::hideText();
+    if (!QTest::qWaitFor([] { return !QToolTip::isVisible(); }))
+        return QStringLiteral("(a tooltip that would not hide)");
+    const QRect cell = view.visualRect(view.model()->index(row, column));
+    QHelpEvent event(QEvent::ToolTip, cell.center(), view.viewport()->mapToGlobal(cell.center()));
+    QCoreApplication::sendEvent(view.viewport(), &event);
+    return QToolTip::isVisible() ? QToolTip::text() : QString();
+}
+
+} // namespace
+
+void TestFormMain::failedRow_showsMarkAndReason()
+{
+    TestSupport::WindowFixture f(ProgramDescription::tolvane());
+    TestSupport::writeWav(f.path("three channels.wav"), 0.5, 44100, 3);
+    TestSupport::writeWav(f.path("good.wav"), 0.5);
+    TFormMain &window = f.open();
+    window.AddFiles({f.path("good.wav"), f.path("three channels.wav")});
+    FileListView &view = *window.ListViewFiles;
+    QCOMPARE(tooltipOver(view, 1, FileListModel::NameColumn), QString());
+
+    f.runBatch();
+    QCOMPARE(view.model()->rowCount(), 1);
+    const QString reason = view.model()->index(0, 0).data(FileListModel::FailureRole).toString();
+    QVERIFY(!reason.isEmpty());
+    QVERIFY(window.batch().run().RunLog().contains(reason));
+    for (int column = 0; column < FileListModel::ColumnCount; ++column)
+        QCOMPARE(tooltipOver(view, 0, column), reason);
+    // The name cell carries a mark that goes when the next batch starts; the row keeps its height.
+    const QRect nameCell = view.visualRect(view.model()->index(0, FileListModel::NameColumn));
+    const QImage marked = view.viewport()->grab(nameCell).toImage();
+    window.fileList().clearFailures();
+    QCOMPARE(view.visualRect(view.model()->index(0, FileListModel::NameColumn)), nameCell);
+    QVERIFY(view.viewport()->grab(nameCell).toImage() != marked);
+    QCOMPARE(tooltipOver(view, 0, FileListModel::NameColumn), QString());
+}
+
+void TestFormMain::cutOffText_showsWholeAsTooltip()
+{
+    TestSupport::WindowFixture f(ProgramDescription::tolvane());
+    const QString longName = QString("a recording whose name is far longer than its column %1.wav").arg(1);
+    TestSupport::writeWav(f.path(longName), 0.1);
+    TestSupport::writeWav(f.path("short.wav"), 0.1);
+    TFormMain &window = f.open();
+    window.AddFiles({f.path("short.wav"), f.path(longName)});
+    FileListView &view = *window.ListViewFiles;
+    QCOMPARE(tooltipOver(view, 0, FileListModel::NameColumn), QString());
+    QCOMPARE(tooltipOver(view, 1, FileListModel::NameColumn), longName);
+    QCOMPARE(tooltipOver(view, 0, FileListModel::SizeColumn), QString());
+}
+
+void TestFormMain::growingWindow_widensNameAndPath()
+{
+    auto window = open(ProgramDescription::tolvane());
+    QCOMPARE(window->minimumSize(), QSize(452, 261));
+    QHeaderView *header = window->ListViewFiles->header();
+    const QList<int> design{150, 150, 75, 100};
+    const auto widths = [&] {
+        QList<int> sizes;
+        for (int column = 0; column < FileListModel::ColumnCount; ++column)
+            sizes.append(header->sectionSize(column));
+        return sizes;
+    };
+    QCOMPARE(widths(), design);
+    window->resize(window->width() + 201, window->height() + 50);
+    QCOMPARE(widths(), (QList<int>{251, 250, 75, 100}));
+    header->resizeSection(FileListModel::NameColumn, 300); // the user's own width is kept while it fits
+    window->resize(window->width() - 101, window->height());
+    QCOMPARE(widths(), (QList<int>{250, 199, 75, 100}));
+    window->resize(QSize(100, 100)); // held at the design size; no column below its designed width
+    QCOMPARE(window->size(), QSize(452, 261));
+    QCOMPARE(widths(), (QList<int>{200, 150, 75, 100}));
+}
+
+void TestFormMain::help_f1OpensContents_escapeCloses()
+{
+    TestSupport::WindowFixture f(ProgramDescription::tolvane());
+    QVERIFY(QFile::copy(QStringLiteral(TOLVANE_PROGRAM_DIR "/tolvane.qch"), f.path("Tolvane.qch")));
+    TFormMain &window = f.open();
+    QCOMPARE(window.Contents1->shortcut(), QKeySequence(Qt::Key_F1));
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QTest::keyClick(&window, Qt::Key_F1);
+    QVERIFY(window.helpViewer() && window.helpViewer()->isVisible());
+    QCOMPARE(window.helpViewer()->currentTopic(), QString("index.htm"));
+    window.helpViewer()->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window.helpViewer()));
+    QTest::keyClick(window.helpViewer(), Qt::Key_Escape);
+    QVERIFY(!window.helpViewer()->isVisible());
 }
 
 QTEST_MAIN(TestFormMain)
