@@ -208,6 +208,8 @@ void BatchController::RunBatch()
 
 void BatchController::endOfBatch()
 {
+    if (!m_closing && m_run.BatchState() == BatchStates::Finished)
+        m_host.tellBatchFinished(m_completion->endSummary());
     // When the window is closing there is nobody left to ask; the log is kept all the same.
     if (m_run.AnyError() && !m_closing && m_host.askViewLog())
         m_host.showLog(m_run.RunLog());

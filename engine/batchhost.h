@@ -26,6 +26,8 @@ public:
     virtual StopAnswer askStop() = 0;
     /** Asked when the window is closed during a batch: true stops it and lets the window close. */
     virtual bool askAbortAndExit() = 0;
+    /** The batch went through to its end; summary is what its last label says. */
+    virtual void tellBatchFinished(const QString &summary) = 0;
     /** Offered when a file failed: true shows the log. */
     virtual bool askViewLog() = 0;
     /** The log viewer, modal, filled with the run log's lines. */

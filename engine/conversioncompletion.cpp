@@ -118,11 +118,19 @@ void ConversionCompletion::finishBatch()
         m_run.appendLog(m_program.doneOneFile.arg(elapsed));
     else
         m_run.appendLog(m_program.doneFiles.arg(QString::number(m_run.DoneCount()), elapsed));
-    if (m_run.FailCount() == 1)
-        m_run.appendLog(m_program.failedOneFile);
-    else if (m_run.FailCount() > 1)
-        m_run.appendLog(m_program.failedFiles.arg(m_run.FailCount()));
+    if (m_run.FailCount() > 0)
+        m_run.appendLog(failureSummary());
     m_host.setTrayTip(m_program.finishedTip);
+}
+
+QString ConversionCompletion::failureSummary() const
+{
+    return m_run.FailCount() == 1 ? m_program.failedOneFile : m_program.failedFiles.arg(m_run.FailCount());
+}
+
+QString ConversionCompletion::endSummary() const
+{
+    return m_run.FailCount() > 0 ? failureSummary() : m_program.finishedLabel;
 }
 
 QString ConversionCompletion::summaryLine(const FileSummary &summary)

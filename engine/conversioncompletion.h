@@ -41,11 +41,15 @@ public:
     void fileEnded(const ConversionJob &job);
     /** The batch's end: sound, output folder, state, summary lines and tooltip. */
     void finishBatch();
+    /** What the batch's end says: the finished label, or how many files failed. */
+    QString endSummary() const;
 
     /** "Encoded %s samples in %s (CPU: %s) (%s x)" from a file's summary. */
     static QString summaryLine(const FileSummary &summary);
 
 private:
+    /** The log's last line when files failed: one or how many. */
+    QString failureSummary() const;
     /** Runs one step of the completion; what it raises is reported and the completion goes on. */
     void attempt(const std::function<void()> &step);
     void logLines(const ConversionJob &job);

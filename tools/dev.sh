@@ -17,7 +17,7 @@ PACKAGES=(
     lame clang-format xvfb xauth x11-utils libqt6sql6-sqlite trayer desktop-file-utils
     clang libclang-rt-14-dev
     sox ffmpeg vorbis-tools opus-tools flac
-    dpkg-dev lintian
+    dpkg-dev lintian dbus
 )
 
 install_missing() {

@@ -1,5 +1,7 @@
 #include "batchview.h"
 
+#include "batchcontroller.h"
+#include "desktopnotices.h"
 #include "dialogtexts.h"
 #include "programdescription.h"
 #include "soundplayer.h"
@@ -8,6 +10,7 @@
 
 #include <QCheckBox>
 #include <QDesktopServices>
+#include <QFileInfo>
 #include <QLabel>
 #include <QProgressBar>
 #include <QTimer>
@@ -29,6 +32,8 @@ BatchView::BatchView(TFormMain &window, TTrayIcon &trayIcon)
     m_timer = new QTimer(this);
     m_timer->setSingleShot(true);
     connect(m_timer, &QTimer::timeout, this, [this] { flush(); });
+    const QString executable = QFileInfo(QCoreApplication::applicationFilePath()).fileName();
+    m_notices = new DesktopNotices(executable.toLower() + QStringLiteral(".desktop"), this);
 }
 
 void BatchView::setWorkingText(const QString &text)
@@ -78,8 +83,11 @@ void BatchView::flush()
         m_window.LabelBatch->setText(*pending.batch);
     if (pending.remaining)
         m_window.LabelBatchRemaining->setText(*pending.remaining);
-    if (pending.gauge)
+    if (pending.gauge) {
         m_window.ProgressBarBatch->setValue(*pending.gauge);
+        if (m_window.batch().isRunning())
+            m_notices->setProgress(*pending.gauge / double(m_window.ProgressBarBatch->maximum()));
+    }
 }
 
 void BatchView::setTrayTip(const QString &text)
@@ -155,6 +163,15 @@ void BatchView::showLog(const QStringList &lines)
 void BatchView::refreshActions()
 {
     m_window.ActionListUpdate();
+    if (!m_window.batch().isRunning())
+        m_notices->clearProgress();
+}
+
+void BatchView::tellBatchFinished(const QString &summary)
+{
+    // Only a user who sent the window away needs telling.
+    if (!m_window.isVisible() || m_window.isMinimized())
+        m_notices->notify(m_trayIcon.shownIcon(), m_program.title, summary);
 }
 
 void BatchView::playSound(const QString &path)

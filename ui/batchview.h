@@ -17,6 +17,8 @@ struct ProgramDescription;
  * tooltip, asks the batch's questions over the window, and passes the batch's requests on to it. The status
  * texts are paced, so a fast converter does not cost a paint per line.
  */
+class DesktopNotices;
+
 class BatchView final : public QObject, public BatchHost
 {
     Q_OBJECT
@@ -36,6 +38,7 @@ public:
     OverwriteAnswer askOverwrite(const QString &outputPath) override;
     StopAnswer askStop() override;
     bool askAbortAndExit() override;
+    void tellBatchFinished(const QString &summary) override;
     bool askViewLog() override;
     void showLog(const QStringList &lines) override;
     void refreshActions() override;
@@ -45,12 +48,16 @@ public:
     void closeWindow() override;
     void reportError(std::exception_ptr error) override;
 
+    /** The desktop's notifications and taskbar entry. */
+    DesktopNotices &notices() { return *m_notices; }
+
 private:
     void schedule();
 
     TFormMain &m_window;
     const ProgramDescription &m_program;
     TTrayIcon &m_trayIcon;
+    DesktopNotices *m_notices = nullptr;
     struct Pending
     {
         std::optional<QString> working;

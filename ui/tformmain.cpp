@@ -4,6 +4,7 @@
 #include "artwork.h"
 #include "batchcontroller.h"
 #include "batchview.h"
+#include "desktopnotices.h"
 #include "filefacts.h"
 #include "fileintake.h"
 #include "filelistmodel.h"
@@ -84,6 +85,7 @@ TFormMain::TFormMain(std::unique_ptr<ConverterSession> session, const QStringLis
     m_tray = new TrayIntegration(*this, m_program.title, HintPauseMs);
     m_batchView = new BatchView(*this, *m_tray->icon());
     m_batch = &m_session->attachHost(*m_batchView);
+    connect(&m_batchView->notices(), &DesktopNotices::clicked, m_tray, &TrayIntegration::restore);
     setupUi(*this, m_layout, m_program, *m_fileList);
     bindControls();
     bindCommands();

@@ -27,6 +27,9 @@ public:
     void setHint(const QString &hint);
     void setMenu(QMenu *menu) { m_menu = menu; }
 
+    /** The icon as the notification area shows it now, or null. */
+    QSystemTrayIcon *shownIcon() const { return m_active ? m_icon : nullptr; }
+
     /** Whether the desktop runs a notification area the icon can show in right now. */
     static bool hostAvailable();
 

@@ -85,6 +85,7 @@ void TestBatchRules::encoder_runLogRecordsEveryFile()
     }
     QVERIFY(log.last().startsWith("Encoded 3 files in "));
     QCOMPARE(readAll(f.path("Tolvane.log")), log.join("\r\n").toUtf8() + "\r\n");
+    QCOMPARE(f.host.finishedSummaries, QStringList{"Encoding finished"});
 }
 
 void TestBatchRules::encoder_missingSource_failsAndItsOldOutputGoes()
@@ -111,6 +112,7 @@ void TestBatchRules::encoder_missingSource_failsAndItsOldOutputGoes()
     QCOMPARE(readAll(f.path("Tolvane.log")), log.join("\r\n").toUtf8() + "\r\n");
     QCOMPARE(f.host.questions, (QStringList{"overwrite " + f.path("gone.mp3"), "view log"}));
     QCOMPARE(f.host.closeRequests, 0); // a batch with errors never closes the program
+    QCOMPARE(f.host.finishedSummaries, QStringList{log.last()});
 }
 
 void TestBatchRules::encoder_deleteSources_onlyOfConvertedFiles()

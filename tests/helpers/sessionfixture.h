@@ -34,6 +34,8 @@ public:
     /** The "exit when done" box, as the user left it. */
     bool exitWhenDone = false;
     int closeRequests = 0;
+    /** What each batch that went through to its end said at its end. */
+    QStringList finishedSummaries;
     QStringList shownLog;
     QStringList batchTexts;
     QStringList workingTexts;
@@ -80,6 +82,7 @@ public:
         questions.append("abort");
         return true;
     }
+    void tellBatchFinished(const QString &summary) override { finishedSummaries.append(summary); }
     bool askViewLog() override
     {
         questions.append("view log");

@@ -30,6 +30,7 @@ private slots:
     void tooltip_followsTheBatchWhileHidden();
     void exitFromTheTray_asksDuringABatch();
     void trayGone_bringsTheWindowBack();
+    void endOfBatch_inTheTray_notifiesAndClickRestores();
     void noTray_trayButtonMinimizes();
     void exitFromTheTray_endsTheProgram();
     void dialogsClosedWhileInTheTray_doNotEndIt();
@@ -111,6 +112,66 @@ void TestTray::tooltip_followsTheBatchWhileHidden()
     QVERIFY(window.tray().icon()->Active());
 }
 
+namespace {
+
+/** The texts of the tray icon's message standing on screen, or nothing. */
+QStringList shownTrayMessage()
+{
+    for (QWidget *widget : QApplication::topLevelWidgets()) {
+        if (!widget->inherits("QBalloonTip") || !widget->isVisible())
+            continue;
+        QStringList texts;
+        for (const QLabel *label : widget->findChildren<QLabel *>())
+            texts.append(label->text());
+        return texts;
+    }
+    return {};
+}
+
+QWidget *trayMessage()
+{
+    for (QWidget *widget : QApplication::topLevelWidgets()) {
+        if (widget->inherits("QBalloonTip") && widget->isVisible())
+            return widget;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+void TestTray::endOfBatch_inTheTray_notifiesAndClickRestores()
+{
+    startTray();
+    // A message an earlier batch left standing is not this one's.
+    while (QWidget *earlier = trayMessage())
+        earlier->close();
+    WindowFixture f(ProgramDescription::tolvane());
+    TFormMain &window = f.open();
+    TestSupport::writeWav(f.path("shown.wav"), 1);
+    QVERIFY(window.fileList().AddFile(f.path("shown.wav")));
+    // A batch that ends with the window shown says nothing beyond the window.
+    f.runBatch();
+    QVERIFY(window.isVisible());
+    QTest::qWait(300);
+    QCOMPARE(shownTrayMessage(), QStringList());
+
+    TestSupport::writeWav(f.path("good.wav"), 5);
+    TestSupport::writeWav(f.path("three channels.wav"), 1, 44100, 3);
+    window.AddFiles({f.path("good.wav"), f.path("three channels.wav")});
+    onceConverting(window, [&] { QTest::mouseClick(window.tray().button(), Qt::LeftButton); });
+    f.runBatch();
+    QVERIFY(!window.isVisible());
+    QTRY_VERIFY(trayMessage());
+    const QStringList texts = shownTrayMessage();
+    QVERIFY2(texts.contains("Tolvane 2.0"), qPrintable(texts.join('|')));
+    QVERIFY2(texts.contains("One file couldn't be encoded, probably wrong format or using with other application."),
+             qPrintable(texts.join('|')));
+    // The message goes at the press; a release would find it gone.
+    QTest::mousePress(trayMessage(), Qt::LeftButton);
+    QTRY_VERIFY(window.isVisible());
+    QVERIFY(!window.tray().icon()->Active());
+}
+
 void TestTray::exitFromTheTray_asksDuringABatch()
 {
     WindowFixture f(ProgramDescription::tolvane());
@@ -160,6 +221,16 @@ void TestTray::noTray_trayButtonMinimizes()
     QTest::mouseClick(window.tray().button(), Qt::LeftButton);
     QVERIFY(!window.tray().icon()->Active());
     QTRY_VERIFY(window.isMinimized());
+
+    // A batch that ends while the window is minimised: no tray to tell it through, no service, no error.
+    TestSupport::writeWav(f.path("song.wav"), 1);
+    QVERIFY(window.fileList().AddFile(f.path("song.wav")));
+    f.runBatch();
+    QCOMPARE(window.batch().run().DoneCount(), 1);
+    QVERIFY(window.isMinimized());
+    QTest::qWait(300);
+    QCOMPARE(shownTrayMessage(), QStringList());
+    QVERIFY(f.prompter.requests.isEmpty());
 }
 
 int TestTray::runUntilTheWindowCloses(TFormMain &window, int watchdogMs)

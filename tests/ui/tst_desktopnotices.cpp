@@ -1,0 +1,157 @@
+// What the desktop hears of a batch over a session bus of the test's own: the notification service's call
+// and its click, and the taskbar entry's progress.
+
+#include "desktopnotices.h"
+
+#include <QCoreApplication>
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
+#include <QDBusMessage>
+#include <QProcess>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <cstdlib>
+
+/** Stands in for the desktop: a notification service, and a dock listening to launcher entries. */
+class FakeDesktop : public QObject
+{
+    Q_OBJECT
+    Q_CLASSINFO("D-Bus Interface", "org.freedesktop.Notifications")
+
+public:
+    struct Notification
+    {
+        QString title;
+        QString text;
+        QStringList actions;
+    };
+    QList<Notification> notifications;
+    QList<QVariantMap> updates;
+    QStringList updatedEntries;
+
+public slots:
+    uint Notify(const QString &, uint, const QString &, const QString &summary, const QString &body,
+                const QStringList &actions, const QVariantMap &, int)
+    {
+        notifications.append({summary, body, actions});
+        return 7;
+    }
+    void Update(const QString &entry, const QVariantMap &properties)
+    {
+        updatedEntries.append(entry);
+        updates.append(properties);
+    }
+};
+
+class TestDesktopNotices : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void noService_nothingHappens();
+    void notification_reachesTheServiceAndItsClickComesBack();
+    void progress_sentOncePerPercentAndCleared();
+
+private:
+    QDBusConnection desktopBus() { return QDBusConnection(QStringLiteral("desktop")); }
+    FakeDesktop m_desktop;
+};
+
+void TestDesktopNotices::initTestCase()
+{
+    QVERIFY2(QDBusConnection::sessionBus().isConnected(), "no session bus of the test's own");
+    QDBusConnection bus = QDBusConnection::connectToBus(QString::fromLocal8Bit(qgetenv("DBUS_SESSION_BUS_ADDRESS")),
+                                                        QStringLiteral("desktop"));
+    QVERIFY(bus.isConnected());
+    QVERIFY(bus.connect(QString(), QString(), "com.canonical.Unity.LauncherEntry", "Update", &m_desktop,
+                        SLOT(Update(QString, QVariantMap))));
+}
+
+void TestDesktopNotices::noService_nothingHappens()
+{
+    DesktopNotices notices("tolvane.desktop");
+    QSignalSpy clicked(&notices, &DesktopNotices::clicked);
+    notices.notify(nullptr, "Tolvane 2.0", "Encoding finished");
+    QTest::qWait(200);
+    QVERIFY(m_desktop.notifications.isEmpty());
+    QVERIFY(clicked.isEmpty());
+}
+
+void TestDesktopNotices::notification_reachesTheServiceAndItsClickComesBack()
+{
+    QDBusConnection bus = desktopBus();
+    QVERIFY(bus.registerObject("/org/freedesktop/Notifications", &m_desktop, QDBusConnection::ExportAllSlots));
+    QVERIFY(bus.registerService(DesktopNotices::NotificationService));
+    DesktopNotices notices("tolvane.desktop");
+    QSignalSpy clicked(&notices, &DesktopNotices::clicked);
+    notices.notify(nullptr, "Tolvane 2.0",
+                   "One file couldn't be encoded, probably wrong format or using with other application.");
+    QTRY_COMPARE(m_desktop.notifications.size(), 1);
+    QCOMPARE(m_desktop.notifications.first().title, QString("Tolvane 2.0"));
+    QCOMPARE(m_desktop.notifications.first().text,
+             QString("One file couldn't be encoded, probably wrong format or using with other application."));
+    QCOMPARE(m_desktop.notifications.first().actions.value(0), QString("default"));
+    QTest::qWait(100); // the service's answer, the notification's number, arrives
+
+    // Another notification's click, or another action, is not this one's.
+    const auto invoke = [&](uint id, const QString &action) {
+        QDBusMessage signal = QDBusMessage::createSignal("/org/freedesktop/Notifications",
+                                                         DesktopNotices::NotificationService, "ActionInvoked");
+        signal << id << action;
+        QVERIFY(bus.send(signal));
+    };
+    invoke(8, "default");
+    invoke(7, "other");
+    QTest::qWait(200);
+    QCOMPARE(clicked.size(), 0);
+    invoke(7, "default");
+    QTRY_COMPARE(clicked.size(), 1);
+    bus.unregisterService(DesktopNotices::NotificationService);
+    bus.unregisterObject("/org/freedesktop/Notifications");
+}
+
+void TestDesktopNotices::progress_sentOncePerPercentAndCleared()
+{
+    m_desktop.updates.clear();
+    {
+        DesktopNotices notices("tolvane.desktop");
+        notices.clearProgress(); // nothing shown, nothing to clear
+        notices.setProgress(0.421);
+        notices.setProgress(0.425);
+        notices.setProgress(0.43);
+        notices.clearProgress();
+        notices.setProgress(1.0);
+    } // gone while showing: the dock is told to stop
+    QTRY_COMPARE(m_desktop.updates.size(), 5);
+    QCOMPARE(m_desktop.updatedEntries.first(), QString("application://tolvane.desktop"));
+    const QList<std::pair<double, bool>> expected{{0.42, true}, {0.43, true}, {0.0, false}, {1.0, true}, {0.0, false}};
+    for (int i = 0; i < expected.size(); ++i) {
+        QCOMPARE(m_desktop.updates[i].value("progress").toDouble(), expected[i].first);
+        QCOMPARE(m_desktop.updates[i].value("progress-visible").toBool(), expected[i].second);
+    }
+}
+
+int main(int argc, char *argv[])
+{
+    // A bus of the test's own, made before the application looks for one.
+    QProcess daemon;
+    daemon.start(QStringLiteral("dbus-daemon"), {"--session", "--nofork", "--print-address=1"});
+    if (!daemon.waitForReadyRead(10000)) {
+        std::fprintf(stderr, "dbus-daemon did not start\n");
+        return 1;
+    }
+    qputenv("DBUS_SESSION_BUS_ADDRESS", daemon.readLine().trimmed());
+    int result = 0;
+    {
+        QCoreApplication app(argc, argv);
+        TestDesktopNotices test;
+        result = QTest::qExec(&test, argc, argv);
+    }
+    daemon.kill();
+    daemon.waitForFinished();
+    return result;
+}
+
+#include "tst_desktopnotices.moc"
