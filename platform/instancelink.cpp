@@ -1,13 +1,20 @@
 #include "instancelink.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
-#include <QLocalServer>
-#include <QLocalSocket>
+#include <QSocketNotifier>
 
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <poll.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
+#include <utility>
 
 namespace {
 
@@ -41,16 +48,112 @@ QString socketFolder()
 }
 
 /** Whether the process at the socket's other end runs as this user. */
-bool peerIsThisUser(const QLocalSocket &socket)
+bool peerIsThisUser(int fd)
 {
     struct ucred credentials = {};
     socklen_t size = sizeof credentials;
-    if (::getsockopt(int(socket.socketDescriptor()), SOL_SOCKET, SO_PEERCRED, &credentials, &size) != 0)
+    if (::getsockopt(fd, SOL_SOCKET, SO_PEERCRED, &credentials, &size) != 0)
         return false;
     return credentials.uid == ::geteuid();
 }
 
+/** The socket's address; false when the path is too long for one. */
+bool socketAddress(const QString &path, sockaddr_un &address)
+{
+    const QByteArray name = QFile::encodeName(path);
+    address = {};
+    address.sun_family = AF_UNIX;
+    if (name.isEmpty() || std::size_t(name.size()) >= sizeof address.sun_path)
+        return false;
+    std::memcpy(address.sun_path, name.constData(), std::size_t(name.size()));
+    return true;
+}
+
+/** Waits until the descriptor is ready for the events or the deadline passes. */
+bool waitFor(int fd, short events, const QDeadlineTimer &deadline)
+{
+    for (;;) {
+        pollfd ready = {fd, events, 0};
+        const int result = ::poll(&ready, 1, int(std::max<qint64>(0, deadline.remainingTime())));
+        if (result > 0)
+            return !(ready.revents & (POLLERR | POLLNVAL));
+        if (result == 0 || errno != EINTR)
+            return false;
+    }
+}
+
+/** Closes a descriptor when it goes out of scope. */
+class Descriptor
+{
+public:
+    explicit Descriptor(int fd)
+        : m_fd(fd)
+    {}
+    ~Descriptor()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+    Q_DISABLE_COPY_MOVE(Descriptor)
+    int get() const { return m_fd; }
+    int release() { return std::exchange(m_fd, -1); }
+
+private:
+    int m_fd;
+};
+
 } // namespace
+
+/** One later start's connection: its frame is read whole once the sender has closed its end. */
+class InstanceLink::Connection final : public QObject
+{
+public:
+    Connection(int fd, InstanceLink &link)
+        : QObject(&link)
+        , m_fd(fd)
+        , m_link(link)
+        , m_notifier(fd, QSocketNotifier::Read, this)
+    {
+        connect(&m_notifier, &QSocketNotifier::activated, this, [this] { readSome(); });
+    }
+    ~Connection() override { ::close(m_fd); }
+    Q_DISABLE_COPY_MOVE(Connection)
+
+private:
+    void readSome()
+    {
+        char buffer[65536];
+        for (;;) {
+            const ssize_t count = ::read(m_fd, buffer, sizeof buffer);
+            if (count > 0) {
+                m_frame.append(buffer, count);
+                if (m_frame.size() > MaxFrameBytes)
+                    return end();
+                continue;
+            }
+            if (count < 0 && errno == EINTR)
+                continue;
+            if (count < 0 && (errno == EAGAIN || errno == EWOULDBLOCK))
+                return;
+            // The sender closed its end (or the connection broke): the frame is complete, or of no use.
+            if (count == 0)
+                m_link.frameArrived(m_frame);
+            return end();
+        }
+    }
+    void end()
+    {
+        // The sender learns at once that nothing more is read, not only when this object goes.
+        m_notifier.setEnabled(false);
+        ::shutdown(m_fd, SHUT_RDWR);
+        deleteLater();
+    }
+
+    int m_fd;
+    InstanceLink &m_link;
+    QSocketNotifier m_notifier;
+    QByteArray m_frame;
+};
 
 InstanceLink::InstanceLink(const QString &name, QObject *parent)
     : QObject(parent)
@@ -61,70 +164,98 @@ InstanceLink::InstanceLink(const QString &name, QObject *parent)
 
 InstanceLink::~InstanceLink()
 {
-    // The socket's file goes with the server, so the next start need not try it.
-    if (m_server)
-        m_server->close();
+    // The socket's file goes with the listener, so the next start need not try it.
+    if (m_listener >= 0) {
+        ::close(m_listener);
+        ::unlink(QFile::encodeName(m_socketPath).constData());
+    }
 }
 
 bool InstanceLink::handOver(const QStringList &arguments)
 {
-    if (m_socketPath.isEmpty())
+    sockaddr_un address;
+    if (m_socketPath.isEmpty() || !socketAddress(m_socketPath, address))
         return false;
-    QLocalSocket socket;
-    socket.connectToServer(m_socketPath);
-    if (!socket.waitForConnected(ConnectTimeoutMs) || !peerIsThisUser(socket))
+    const Descriptor socket(::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0));
+    if (socket.get() < 0)
+        return false;
+    if (::connect(socket.get(), reinterpret_cast<const sockaddr *>(&address), sizeof address) != 0) {
+        // A listener whose queue is full takes the connection once it has room.
+        if (errno != EAGAIN && errno != EINPROGRESS)
+            return false;
+        int error = 0;
+        socklen_t size = sizeof error;
+        if (!waitFor(socket.get(), POLLOUT, QDeadlineTimer(ConnectTimeoutMs)) ||
+            ::getsockopt(socket.get(), SOL_SOCKET, SO_ERROR, &error, &size) != 0 || error != 0)
+            return false;
+    }
+    if (!peerIsThisUser(socket.get()))
         return false;
     QByteArray frame = FrameMark;
     for (const QString &argument : arguments)
         frame += '\0' + argument.toUtf8();
-    socket.write(frame);
-    while (socket.bytesToWrite() > 0) {
-        if (!socket.waitForBytesWritten(WriteTimeoutMs))
+    const QDeadlineTimer deadline(WriteTimeoutMs);
+    qsizetype written = 0;
+    while (written < frame.size()) {
+        const ssize_t count =
+            ::send(socket.get(), frame.constData() + written, std::size_t(frame.size() - written), MSG_NOSIGNAL);
+        if (count > 0) {
+            written += count;
+        } else if (count < 0 && errno == EINTR) {
+            continue;
+        } else if (count < 0 && errno == EAGAIN) {
+            if (!waitFor(socket.get(), POLLOUT, deadline))
+                return false;
+        } else {
             return false;
+        }
     }
-    socket.disconnectFromServer();
     return true;
 }
 
 bool InstanceLink::listen()
 {
-    if (m_socketPath.isEmpty())
+    sockaddr_un address;
+    if (m_socketPath.isEmpty() || !socketAddress(m_socketPath, address))
         return false;
-    QLocalServer::removeServer(m_socketPath);
-    m_server = new QLocalServer(this);
-    if (!m_server->listen(m_socketPath)) {
-        delete m_server;
-        m_server = nullptr;
+    Descriptor listener(::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0));
+    if (listener.get() < 0)
         return false;
-    }
-    connect(m_server, &QLocalServer::newConnection, this, [this] {
-        while (QLocalSocket *socket = m_server->nextPendingConnection())
-            receive(socket);
-    });
+    // A program that ended without closing its socket left the file behind.
+    ::unlink(address.sun_path);
+    if (::bind(listener.get(), reinterpret_cast<const sockaddr *>(&address), sizeof address) != 0 ||
+        ::listen(listener.get(), SOMAXCONN) != 0)
+        return false;
+    m_listener = listener.release();
+    auto *notifier = new QSocketNotifier(m_listener, QSocketNotifier::Read, this);
+    connect(notifier, &QSocketNotifier::activated, this, [this] { accept(); });
     return true;
 }
 
-void InstanceLink::receive(QLocalSocket *socket)
+void InstanceLink::accept()
 {
-    if (!peerIsThisUser(*socket)) {
-        socket->abort();
-        socket->deleteLater();
-        return;
-    }
-    // The frame is read whole once the sender has closed its end.
-    const auto read = [this, socket] {
-        if (socket->bytesAvailable() > MaxFrameBytes)
-            socket->abort();
-    };
-    connect(socket, &QLocalSocket::readyRead, this, read);
-    connect(socket, &QLocalSocket::disconnected, this, [this, socket] {
-        const QList<QByteArray> parts = socket->readAll().split('\0');
-        socket->deleteLater();
-        if (parts.first() != FrameMark)
+    for (;;) {
+        const int fd = ::accept4(m_listener, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
+        if (fd < 0) {
+            if (errno == EINTR || errno == ECONNABORTED)
+                continue;
             return;
-        QStringList arguments;
-        for (qsizetype i = 1; i < parts.size(); ++i)
-            arguments.append(QString::fromUtf8(parts.at(i)));
-        emit argumentsArrived(arguments);
-    });
+        }
+        if (!peerIsThisUser(fd)) {
+            ::close(fd);
+            continue;
+        }
+        new Connection(fd, *this);
+    }
+}
+
+void InstanceLink::frameArrived(const QByteArray &frame)
+{
+    const QList<QByteArray> parts = frame.split('\0');
+    if (parts.first() != FrameMark)
+        return;
+    QStringList arguments;
+    for (qsizetype i = 1; i < parts.size(); ++i)
+        arguments.append(QString::fromUtf8(parts.at(i)));
+    emit argumentsArrived(arguments);
 }

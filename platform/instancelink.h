@@ -3,9 +3,6 @@
 #include <QObject>
 #include <QStringList>
 
-class QLocalServer;
-class QLocalSocket;
-
 /**
  * One running window per program and user. A later start hands its arguments to the running program over a local
  * socket and ends; the running program hears them through argumentsArrived. The socket lies in a folder only the
@@ -37,9 +34,13 @@ signals:
     void argumentsArrived(const QStringList &arguments);
 
 private:
-    void receive(QLocalSocket *socket);
+    class Connection;
+
+    /** Takes every waiting connection of a process running as this user. */
+    void accept();
+    void frameArrived(const QByteArray &frame);
 
     /** Empty when no folder safe for the socket was found. */
     QString m_socketPath;
-    QLocalServer *m_server = nullptr;
+    int m_listener = -1;
 };
