@@ -47,6 +47,10 @@ for program in tolvane mirrosk; do
     sed -i "s|^Exec=.*|Exec=$program %F|" "$STAGE/usr/share/applications/$program.desktop"
     gzip -9n < "packaging/$program.1" > "$STAGE/usr/share/man/man1/$program.1.gz"
 done
+for module in libtolvanesound.so libtolvanehelp.so; do
+    strip --strip-unneeded --remove-section=.comment --remove-section=.note "$lib/$module"
+    chmod 0644 "$lib/$module"
+done
 install -m 0644 packaging/copyright "$STAGE/usr/share/doc/tolvane/copyright"
 gzip -9n < packaging/changelog > "$STAGE/usr/share/doc/tolvane/changelog.Debian.gz"
 find "$STAGE" -type d -exec chmod 0755 {} +
@@ -57,7 +61,7 @@ shlibs_dir="$OUT/shlibs"
 rm -rf "$shlibs_dir"
 mkdir -p "$shlibs_dir/debian"
 printf 'Source: tolvane\n\nPackage: tolvane\nArchitecture: any\n' > "$shlibs_dir/debian/control"
-shlibs=$(cd "$shlibs_dir" && dpkg-shlibdeps -O "$lib/tolvane" "$lib/mirrosk" | sed -n 's/^shlibs:Depends=//p')
+shlibs=$(cd "$shlibs_dir" && dpkg-shlibdeps -O "$lib/tolvane" "$lib/mirrosk" "$lib/libtolvanesound.so" "$lib/libtolvanehelp.so" | sed -n 's/^shlibs:Depends=//p')
 
 mkdir -p "$STAGE/DEBIAN"
 (cd "$STAGE" && find usr -type f -exec md5sum {} + | sort -k 2) > "$STAGE/DEBIAN/md5sums"

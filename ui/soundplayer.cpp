@@ -1,15 +1,10 @@
 #include "soundplayer.h"
 
+#include "modules.h"
 #include "waveheader.h"
 
 #include <QApplication>
-#include <QAudioDevice>
-#include <QEventLoop>
 #include <QFileInfo>
-#include <QMediaDevices>
-#include <QSoundEffect>
-#include <QTimer>
-#include <QUrl>
 
 namespace {
 
@@ -30,17 +25,7 @@ void playSoundSynchronously(const QString &path)
         QApplication::beep();
         return;
     }
-    // Without an audio output the effect claims to play for ever.
-    if (QMediaDevices::audioOutputs().isEmpty())
-        return;
-    QSoundEffect effect;
-    QEventLoop loop;
-    QObject::connect(&effect, &QSoundEffect::playingChanged, &loop, [&] {
-        if (!effect.isPlaying())
-            loop.quit();
-    });
-    QTimer::singleShot(wavDurationMs(path) + 500, &loop, &QEventLoop::quit);
-    effect.setSource(QUrl::fromLocalFile(path));
-    effect.play();
-    loop.exec(QEventLoop::ExcludeUserInputEvents);
+    // Without its module the program plays nothing, as on a machine without audio.
+    if (const auto play = reinterpret_cast<Modules::PlaySound>(Modules::entry(Modules::Sound, Modules::PlaySoundEntry)))
+        play(path, wavDurationMs(path));
 }

@@ -5,9 +5,9 @@
 
 #include <memory>
 
-class QHelpEngine;
-class QTemporaryDir;
-class QTextBrowser;
+namespace Modules {
+class HelpPages;
+}
 
 /** The topics of the programs' help files. */
 namespace HelpTopics {
@@ -44,9 +44,6 @@ private:
     void setUp();
 
     QString m_helpFile;
-    QString m_namespace;
-    std::unique_ptr<QTemporaryDir> m_collectionFolder;
-    QHelpEngine *m_engine = nullptr;
-    QTextBrowser *m_browser = nullptr;
+    std::unique_ptr<Modules::HelpPages> m_pages;
     int m_setups = 0;
 };

@@ -4,9 +4,11 @@
 #include "filelistmodel.h"
 #include "filelistview.h"
 #include "files.h"
+#include "modules.h"
 #include "programdescription.h"
 #include "programmessages.h"
 #include "scriptedprompter.h"
+#include "soundplayer.h"
 #include "testsupport.h"
 #include "tformmain.h"
 #include "thelpviewer.h"
@@ -18,6 +20,7 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QDialog>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QHeaderView>
 #include <QHelpEvent>
@@ -89,6 +92,7 @@ private slots:
     void cutOffText_showsWholeAsTooltip();
     void growingWindow_widensNameAndPath();
     void help_f1OpensContents_escapeCloses();
+    void modules_loadFromBesideTheProgram();
 
 private:
     std::unique_ptr<TFormMain> open(const ProgramDescription &program, const QStringList &arguments = {});
@@ -500,6 +504,19 @@ void TestFormMain::help_f1OpensContents_escapeCloses()
     QVERIFY(QTest::qWaitForWindowActive(window.helpViewer()));
     QTest::keyClick(window.helpViewer(), Qt::Key_Escape);
     QVERIFY(!window.helpViewer()->isVisible());
+}
+
+void TestFormMain::modules_loadFromBesideTheProgram()
+{
+    QVERIFY(Modules::entry(Modules::Sound, Modules::PlaySoundEntry));
+    QVERIFY(Modules::entry(Modules::Help, Modules::CreateHelpPagesEntry));
+    QVERIFY(!Modules::entry(Modules::Help, "noSuchEntry"));
+    QVERIFY(!Modules::entry(QStringLiteral("libnosuchmodule.so"), Modules::PlaySoundEntry));
+    // The chime plays to its end, or not at all where the machine has no audio output: never longer.
+    QElapsedTimer played;
+    played.start();
+    playSoundSynchronously(QStringLiteral(TOLVANE_PROGRAM_DIR "/complete.wav"));
+    QVERIFY2(played.elapsed() < 5000, qPrintable(QString::number(played.elapsed())));
 }
 
 QTEST_MAIN(TestFormMain)
