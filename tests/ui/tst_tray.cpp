@@ -155,7 +155,7 @@ void TestTray::endOfBatch_inTheTray_notifiesAndClickRestores()
     QTest::qWait(300);
     QCOMPARE(shownTrayMessage(), QStringList());
 
-    TestSupport::writeWav(f.path("good.wav"), 5);
+    TestSupport::writeWav(f.path("good.wav"), 60); // long enough to be sent to the tray while converting
     TestSupport::writeWav(f.path("three channels.wav"), 1, 44100, 3);
     window.AddFiles({f.path("good.wav"), f.path("three channels.wav")});
     onceConverting(window, [&] { QTest::mouseClick(window.tray().button(), Qt::LeftButton); });
