@@ -7,10 +7,10 @@
 #include "soundplayer.h"
 #include "tformmain.h"
 #include "ttrayicon.h"
+#include "userfolders.h"
 
 #include <QCheckBox>
 #include <QDesktopServices>
-#include <QFileInfo>
 #include <QLabel>
 #include <QProgressBar>
 #include <QTimer>
@@ -32,8 +32,8 @@ BatchView::BatchView(TFormMain &window, TTrayIcon &trayIcon)
     m_timer = new QTimer(this);
     m_timer->setSingleShot(true);
     connect(m_timer, &QTimer::timeout, this, [this] { flush(); });
-    const QString executable = QFileInfo(QCoreApplication::applicationFilePath()).fileName();
-    m_notices = new DesktopNotices(executable.toLower() + QStringLiteral(".desktop"), this);
+    // The desktop entry is named as the program's folders are.
+    m_notices = new DesktopNotices(window.session().folders().programName() + QStringLiteral(".desktop"), this);
 }
 
 void BatchView::setWorkingText(const QString &text)

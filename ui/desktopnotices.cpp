@@ -2,11 +2,9 @@
 
 #include <QCoreApplication>
 #include <QDBusConnection>
-#include <QDBusConnectionInterface>
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
 #include <QDBusPendingReply>
-#include <QDBusReply>
 #include <QSystemTrayIcon>
 #include <QVariantMap>
 
@@ -23,12 +21,6 @@ const QString LauncherInterface = QStringLiteral("com.canonical.Unity.LauncherEn
 const QString DefaultAction = QStringLiteral("default");
 /** How long the service shows the notification; -1 leaves it to the desktop. */
 constexpr int ServiceTimeout = -1;
-
-bool serviceRunning(const QDBusConnection &bus)
-{
-    const QDBusConnectionInterface *registry = bus.interface();
-    return registry && registry->isServiceRegistered(DesktopNotices::NotificationService).value();
-}
 
 } // namespace
 
@@ -51,8 +43,10 @@ void DesktopNotices::notify(QSystemTrayIcon *visibleTrayIcon, const QString &tit
         visibleTrayIcon->showMessage(title, text, QSystemTrayIcon::Information);
         return;
     }
+    // Asked without asking first whether the service runs: the bus starts one that is installed but not yet
+    // running, and a call nobody answers ends in an error reply that is dropped.
     QDBusConnection bus = QDBusConnection::sessionBus();
-    if (!bus.isConnected() || !serviceRunning(bus))
+    if (!bus.isConnected())
         return;
     if (!m_watchingService) {
         m_watchingService =
