@@ -154,14 +154,23 @@ bool BatchController::startChecksPass()
             return false;
         }
     }
+    m_overwriteAll = false;
+    // Two rows with one output are asked about once: only the first of them will write it.
+    QSet<QString> asked;
     for (int row = 0; row < m_fileList.rowCount(); ++row) {
         const QString output = outputPath(m_fileList.item(row));
         // A folder of that name is nothing to overwrite; the converter fails on it like on any unwritable place.
         if (const QFileInfo existing(output); !existing.exists() || existing.isDir())
             continue;
+        const QString identity = OutputPaths::identity(output);
+        if (asked.contains(identity))
+            continue;
+        asked.insert(identity);
         const OverwriteAnswer answer = m_host.askOverwrite(output);
-        if (answer == OverwriteAnswer::YesToAll)
+        if (answer == OverwriteAnswer::YesToAll) {
+            m_overwriteAll = true;
             return true;
+        }
         if (answer == OverwriteAnswer::No)
             return false;
     }
@@ -178,11 +187,16 @@ void BatchController::RunBatch()
     m_fileList.clearFailures();
     m_completion->batchStarted();
     m_started.clear();
+    m_claimedOutputs.clear();
+    m_sourcesAtStart.clear();
+    for (int row = 0; row < m_fileList.rowCount(); ++row)
+        m_sourcesAtStart.insert(m_fileList.item(row).fullPath());
     m_running = true;
     m_startPending = false;
     m_closing = false;
     const auto notRunning = qScopeGuard([this] {
         m_running = false;
+        m_overwriteAll = false;
         m_jobs.clear();
         m_endedJobs.clear();
     });
@@ -226,12 +240,13 @@ void BatchController::writeLogFile()
     FileWriter::replaceContentOrRaise(logFile, Text::joinCrLf(m_run.RunLog()));
 }
 
-QString BatchController::commandLine(const TFileItem &item, const QString &outputPath) const
+QString BatchController::commandLine(const TFileItem &item, const QString &outputPath,
+                                     const QString &sourceSwitches) const
 {
     const QString switches = m_program.isEncoder() ? BuildEncoderSwitches(m_mp3) : QStringLiteral(" --decode");
     // Quoted so that any file name reaches the converter as one argument; a plain converter path stays bare.
-    return CommandLine::quoteIfNeeded(m_globals.ConverterPath) + switches + u' ' + CommandLine::quote(item.fullPath()) +
-           u' ' + CommandLine::quote(outputPath);
+    return CommandLine::quoteIfNeeded(m_globals.ConverterPath) + switches + sourceSwitches + u' ' +
+           CommandLine::quote(item.fullPath()) + u' ' + CommandLine::quote(outputPath);
 }
 
 void BatchController::requestStartNext()
@@ -251,61 +266,95 @@ void BatchController::startNextRequested()
 
 void BatchController::startJobs()
 {
+    // One question at a time: files that end while it is open wait for its answer before more start.
+    if (m_asking)
+        return;
     // A message still queued when the batch was stopped, is stopping or has ended starts nothing.
     while (m_run.BatchState() == BatchStates::Running && activeJobCount() < jobLimit()) {
         const int row = nextRow();
         if (row < 0)
             return;
-        startRow(row);
+        const TFileItem item = m_fileList.item(row);
+        const QString output =
+            OutputPaths::plannedOutputPath(m_globals.OutDir, item.fullPath(), m_program.outputExtension);
+        if (const std::optional<QString> refusal = claimOutput(item, output))
+            startRow(item, output, *refusal);
     }
 }
 
 int BatchController::nextRow() const
 {
-    QSet<QString> outputsInUse;
-    for (const TFileProgress *file : convertingFiles())
-        outputsInUse.insert(file->CurrentOutputPath);
     for (int row = 0; row < m_fileList.rowCount(); ++row) {
-        const QString source = m_fileList.item(row).fullPath();
-        if (m_started.contains(source))
-            continue;
-        // Two sources can lead to one output name ("a.wav" and "a.WAV"): the later waits for the earlier.
-        if (!outputsInUse.isEmpty() &&
-            outputsInUse.contains(OutputPaths::plannedOutputPath(m_globals.OutDir, source, m_program.outputExtension)))
-            continue;
-        return row;
+        if (!m_started.contains(m_fileList.item(row).fullPath()))
+            return row;
     }
     return -1;
 }
 
-void BatchController::startRow(int row)
+std::optional<QString> BatchController::claimOutput(const TFileItem &item, const QString &output)
 {
-    const TFileItem item = m_fileList.item(row);
+    const QString source = item.fullPath();
+    const QString identity = OutputPaths::identity(output);
+    // No output is written twice in one batch: albums and compilations share track names all the time, and the
+    // second would replace the first.
+    if (const auto claim = m_claimedOutputs.constFind(identity); claim != m_claimedOutputs.cend() && *claim != source)
+        return FailureReasons::outputClaimed(output);
+    // A file that joined the batch was not asked about at its start; a file that was, or "Yes to All", needs no
+    // second question.
+    const QFileInfo existing(output);
+    if (!m_sourcesAtStart.contains(source) && !m_overwriteAll && existing.exists() && !existing.isDir()) {
+        m_asking = true;
+        const OverwriteAnswer answer = m_host.askOverwrite(output);
+        m_asking = false;
+        // The batch may have been stopped, or the file taken off the list, while the question was open.
+        if (m_run.BatchState() != BatchStates::Running || m_fileList.FindFileRow(item.FileName, item.Folder) < 0)
+            return std::nullopt;
+        if (answer == OverwriteAnswer::No) {
+            m_started.insert(source);
+            return FailureReasons::outputKept(output);
+        }
+        if (answer == OverwriteAnswer::YesToAll)
+            m_overwriteAll = true;
+    }
+    m_claimedOutputs.insert(identity, source);
+    return QString();
+}
+
+void BatchController::startRow(const TFileItem &item, const QString &plannedOutput, const QString &refusal)
+{
     m_started.insert(item.fullPath());
     TFileProgress file;
     file.CurrentSourcePath = item.fullPath();
     file.CurrentFileName = item.FileName;
     file.CurrentFileSize = item.Size;
-    file.CurrentOutputPath =
-        OutputPaths::plannedOutputPath(m_globals.OutDir, item.fullPath(), m_program.outputExtension);
+    file.CurrentOutputPath = plannedOutput;
     JobOwner &owner = *this;
     m_jobs.push_back(std::make_unique<ConversionJob>(m_program, file, m_tableLayout, owner,
                                                      [this](std::exception_ptr error) { m_host.reportError(error); }));
     ConversionJob &job = *m_jobs.back();
+    if (!refusal.isEmpty()) {
+        job.failWithoutRun(refusal);
+        return;
+    }
     const auto start = [&] {
         // LAME "converts" much that it cannot read and ends as if all went well: what it would misread stays
         // away from it.
-        if (const QString refusal = job.checkSource(); !refusal.isEmpty()) {
-            job.failWithoutRun(refusal);
+        if (const QString why = job.checkSource(); !why.isEmpty()) {
+            job.failWithoutRun(why);
             return;
         }
-        const QString outputPath =
-            OutputPaths::startOutputPath(m_globals.OutDir, item.fullPath(), m_program.outputExtension);
-        job.start(commandLine(item, outputPath));
+        OutputPaths::startOutputPath(m_globals.OutDir, item.fullPath(), m_program.outputExtension);
+        if (const QString why = job.prepareOutput(); !why.isEmpty()) {
+            job.failWithoutRun(why);
+            return;
+        }
+        // LAME writes beside the output's place; only a verified run takes that place.
+        job.start(commandLine(item, job.workingOutputPath(), job.sourceSwitches()));
     };
     // The file that could not be started fails like one the converter refused, so the batch goes on.
     reportingErrors(start, [&](std::exception_ptr error) {
         m_host.reportError(error);
+        job.discardOutput();
         job.failWithoutRun(FailureReasons::notStarted(exceptionMessage(error)));
         m_host.refreshActions();
     });
@@ -374,6 +423,9 @@ void BatchController::jobRemainingDue(ConversionJob &)
 
 bool BatchController::batchComplete() const
 {
+    // A file waits for the answer to its question; the batch goes on once it is given.
+    if (m_asking)
+        return false;
     return m_run.StopWhenDone() || m_run.DoneCount() + m_run.FailCount() == m_run.TotalFiles() ||
            m_fileList.rowCount() == 0 || (activeJobCount() == 0 && nextRow() < 0);
 }

@@ -4,12 +4,14 @@
 #include "conversionjob.h"
 #include "encoderoutputparser.h"
 
+#include <QHash>
 #include <QMetaObject>
 #include <QSet>
 #include <QString>
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class BatchHost;
@@ -60,8 +62,8 @@ public:
     /** How many files convert at once in a batch: the setting, kept within 1 and the machine's cores. */
     int jobLimit() const;
 
-    /** The command line that converts the row's file into outputPath. */
-    QString commandLine(const TFileItem &item, const QString &outputPath) const;
+    /** The command line that converts the row's file into outputPath, with switches the source needs. */
+    QString commandLine(const TFileItem &item, const QString &outputPath, const QString &sourceSwitches = {}) const;
     /** The jobs that run or have just ended, oldest first. */
     const std::vector<std::unique_ptr<ConversionJob>> &jobs() const { return m_jobs; }
 
@@ -71,9 +73,16 @@ private:
     void writeLogFile();
     /** Starts jobs on the next rows until the limit is reached or no row may start now. */
     void startJobs();
-    /** The first row not yet started in this batch whose output no running job writes; -1 when there is none. */
+    /** The first row not yet started in this batch; -1 when there is none. */
     int nextRow() const;
-    void startRow(int row);
+    /**
+     * Claims the output for the file, asking first when a file that joined the batch would overwrite one. Empty
+     * when the file may start, why it fails instead, or nothing when it must not start now (the batch stopped or
+     * the file left the list while the question was open).
+     */
+    std::optional<QString> claimOutput(const TFileItem &item, const QString &output);
+    /** Starts the file's job, or fails it at once for the refusal when there is one. */
+    void startRow(const TFileItem &item, const QString &plannedOutput, const QString &refusal);
     void requestStartNext();
     bool batchComplete() const;
     /** The progress of each file whose converter runs right now, oldest first. */
@@ -108,6 +117,14 @@ private:
     std::vector<std::unique_ptr<ConversionJob>> m_endedJobs;
     /** Sources started in this batch: a file that failed is not started again. */
     QSet<QString> m_started;
+    /** The sources listed when the batch started, whose outputs the start checks asked about. */
+    QSet<QString> m_sourcesAtStart;
+    /** Outputs of this batch, as the file system tells them apart, and the source that writes each. */
+    QHash<QString, QString> m_claimedOutputs;
+    /** "Yes to All" was the answer to an overwrite question of this batch. */
+    bool m_overwriteAll = false;
+    /** An overwrite question is open. */
+    bool m_asking = false;
     /** Found in the first progress table of the program's run and read by every later file. */
     ProgressTableLayout m_tableLayout;
     bool m_running = false;

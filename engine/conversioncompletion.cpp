@@ -13,7 +13,6 @@
 #include "tglobalvars.h"
 
 #include <QFile>
-#include <QFileInfo>
 
 ConversionCompletion::ConversionCompletion(const ProgramDescription &program, const TSettings &settings, BatchRun &run,
                                            FileListModel &fileList, std::function<void()> saveList, BatchHost &host,
@@ -32,30 +31,28 @@ void ConversionCompletion::attempt(const std::function<void()> &step)
     reportingErrors(step, [this](std::exception_ptr error) { m_host.reportError(error); });
 }
 
-void ConversionCompletion::fileEnded(const ConversionJob &job)
+void ConversionCompletion::fileEnded(ConversionJob &job)
 {
     // The decoder brings the window's actions up to date first of all, also for a stopped batch.
     if (m_program.refreshesActionsWhenFileEnds)
         attempt([this] { m_host.refreshActions(); });
     logLines(job);
     if (m_run.BatchState() == BatchStates::StoppedNow) {
-        // A stopped run is cut short: nothing it wrote may look like a finished file. The row stays.
-        removeOutputOf(job);
+        // A stopped run is cut short: what it wrote goes, and an older output in its place stays. The row stays.
+        job.discardOutput();
         return;
     }
-    if (const QString failure = job.failureReason(); failure.isEmpty())
+    FileVerdict verdict = job.verdict();
+    if (verdict.keepsOutput()) {
+        if (const QString failure = job.putOutputInPlace(); !failure.isEmpty())
+            verdict = FileVerdict::failed(failure);
+    } else {
+        job.discardOutput();
+    }
+    if (verdict.isDone())
         judgeDone(job);
     else
-        judgeFailed(job, failure);
-}
-
-void ConversionCompletion::removeOutputOf(const ConversionJob &job)
-{
-    // A converter killed a moment ago may still be opening or writing its output; once it has ended it adds
-    // nothing more. A converter that does not end within the wait leaves its output alone.
-    constexpr int StopWaitMs = 5000;
-    if (job.waitForExit(StopWaitMs) && job.changedOutput())
-        QFile::remove(job.file().CurrentOutputPath);
+        judgeFailed(job, verdict.reason);
 }
 
 void ConversionCompletion::logLines(const ConversionJob &job)
@@ -93,13 +90,6 @@ void ConversionCompletion::judgeFailed(const ConversionJob &job, const QString &
         if (m_fileList.MoveFileRowToEnd(file.CurrentSourcePath, failure))
             m_saveList();
     });
-    // An empty output is no use to anyone. What a failed run wrote is cut short (a full disk, a crash, a damaged
-    // source): it goes too, so that nothing beside the source looks converted. Anything else stays.
-    const QFileInfo output(file.CurrentOutputPath);
-    if (output.isFile() && output.size() == 0)
-        QFile::remove(file.CurrentOutputPath);
-    else
-        removeOutputOf(job);
     // The reason first, in plain words, then the line that names the file.
     m_run.appendLog(failure);
     m_run.appendLog(m_program.errorLine.arg(file.CurrentSourcePath));

@@ -17,9 +17,11 @@ struct TSettings;
  * deleted when the settings say so and the file is done, and the file's lines join the run log. Also writes
  * the batch's closing lines.
  *
- * A file is done only when its job ran cleanly and its output holds all of its source; every other ending
- * fails it, with its reason in the log, so a source is never deleted for a run that was cut short or misread,
- * and the output such a run made or changed is removed. A stopped run's output goes the same way.
+ * A file is done only when its job ran cleanly and its output holds all of its source; only then does its
+ * output take its place and may its source go. Every other ending fails it, with its reason in the log: what a
+ * cut-short or misread run wrote goes, and an older output in its place stays as it was. A stopped run's output
+ * goes the same way. An output that holds all of a source cut short of its own header is kept, yet the file
+ * fails and its source stays.
  */
 class ConversionCompletion final
 {
@@ -38,7 +40,7 @@ public:
      * was stopped at once, the verdict with its counts and rows. An error in one of its steps goes to the error
      * report and the rest still follows.
      */
-    void fileEnded(const ConversionJob &job);
+    void fileEnded(ConversionJob &job);
     /** The batch's end: sound, output folder, state, summary lines and tooltip. */
     void finishBatch();
     /** What the batch's end says: the finished label, or how many files failed. */
@@ -57,8 +59,6 @@ private:
     /** A file converted well, its row already gone: its summary line, when the converter printed one. */
     void fileDone(const ConversionJob &job);
     void judgeFailed(const ConversionJob &job, const QString &failure);
-    /** Removes the output when the job's converter made or changed it: what a cut-short run leaves is no file. */
-    void removeOutputOf(const ConversionJob &job);
 
     const ProgramDescription &m_program;
     const TSettings &m_settings;

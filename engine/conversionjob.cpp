@@ -6,32 +6,17 @@
 #include "filekind.h"
 #include "outputverification.h"
 #include "programdescription.h"
+#include "sourcelevel.h"
 
 #include <QFile>
 #include <QFileInfo>
-
-#include <sys/stat.h>
-
-namespace {
-
-/** Size, change time in nanoseconds and file number of a file, or nothing when there is none. */
-std::optional<std::tuple<qint64, qint64, quint64>> stampOf(const QString &path)
-{
-    struct stat status
-    {};
-    if (::stat(QFile::encodeName(path).constData(), &status) != 0 || !S_ISREG(status.st_mode))
-        return std::nullopt;
-    return std::tuple{qint64(status.st_size), qint64(status.st_mtim.tv_sec) * 1000000000 + status.st_mtim.tv_nsec,
-                      quint64(status.st_ino)};
-}
-
-} // namespace
 
 ConversionJob::ConversionJob(const ProgramDescription &program, const TFileProgress &file, ProgressTableLayout &layout,
                              JobOwner &owner, TRedirector::ErrorHook onError)
     : m_program(program)
     , m_file(file)
     , m_owner(owner)
+    , m_output(file.CurrentOutputPath)
 {
     ParserEvents &events = *this;
     if (program.isEncoder())
@@ -42,6 +27,11 @@ ConversionJob::ConversionJob(const ProgramDescription &program, const TFileProgr
 }
 
 ConversionJob::~ConversionJob() = default;
+
+QString ConversionJob::prepareOutput()
+{
+    return m_output.create();
+}
 
 void ConversionJob::start(const QString &commandLine)
 {
@@ -57,7 +47,6 @@ void ConversionJob::start(const QString &commandLine)
         m_owner.jobEnded(*this);
     };
     m_runner.setCommandline(commandLine);
-    m_outputBefore = stampOf(m_file.CurrentOutputPath);
     m_runner.Execute();
     m_ran = true;
 }
@@ -67,18 +56,28 @@ QString ConversionJob::checkSource()
     const QString &source = m_file.CurrentSourcePath;
     if (m_program.isEncoder()) {
         m_sourceWave = WaveHeader::read(source);
-        if (m_sourceWave)
-            return WaveHeader::refusal(*m_sourceWave);
+        if (m_sourceWave) {
+            const QString refusal = WaveHeader::refusal(*m_sourceWave);
+            if (refusal.isEmpty() && m_sourceWave->formatTag == WaveHeader::IeeeFloat) {
+                if (const auto peak = SourceLevel::floatPeak(source))
+                    m_sourceSwitches = SourceLevel::scaleSwitch(*peak);
+            }
+            return refusal;
+        }
     } else {
         m_sourceStream = MpegAudio::findStream(source);
-        if (m_sourceStream)
-            return {};
+        if (m_sourceStream) {
+            MpegAudio::walkFrames(source, *m_sourceStream);
+            return MpegAudio::refusal(*m_sourceStream);
+        }
     }
     // Not what the program converts: say why it could not be read, or what it is instead.
     if (QFile file(source); !file.open(QIODevice::ReadOnly))
         return file.exists() ? FailureReasons::SourceUnreadable : FailureReasons::SourceGone;
     const QString kind = FileKind::describeFile(source);
-    return m_program.isEncoder() ? FailureReasons::notWave(kind) : FailureReasons::notMpegAudio(kind);
+    if (m_program.isEncoder())
+        return kind == FileKind::WaveKind ? FailureReasons::DamagedWaveHeader : FailureReasons::notWave(kind);
+    return FailureReasons::notMpegAudio(kind);
 }
 
 void ConversionJob::failWithoutRun(const QString &reason)
@@ -94,42 +93,48 @@ void ConversionJob::stop()
         m_runner.Terminate(0);
 }
 
-QString ConversionJob::failureReason() const
+FileVerdict ConversionJob::verdict() const
 {
     if (!m_ran)
-        return m_notRunReason;
+        return FileVerdict::failed(m_notRunReason);
     // One that crashed, was killed or returned an error has cut its output short; one that ended before the
     // progress table began (input refused, input gone) has converted nothing.
     if (m_file.FileFailed)
-        return FailureReasons::DamagedStream;
+        return FileVerdict::failed(FailureReasons::DamagedStream);
     if (m_runner.ExitSignal() != 0)
-        return FailureReasons::signal(m_runner.ExitSignal());
+        return FileVerdict::failed(FailureReasons::signal(m_runner.ExitSignal()));
     if (m_runner.ExitStatus() != 0)
-        return FailureReasons::exitStatus(m_runner.ExitStatus(), m_file.LastWords);
+        return FileVerdict::failed(FailureReasons::exitStatus(m_runner.ExitStatus(), m_file.LastWords));
     if (!m_file.ProgressSeen)
-        return FailureReasons::nothingConverted(m_file.LastWords);
-    const QFileInfo output(m_file.CurrentOutputPath);
+        return FileVerdict::failed(FailureReasons::nothingConverted(m_file.LastWords));
+    const QString written = m_output.workingPath();
+    const QFileInfo output(written);
     if (!output.isFile() || output.size() == 0)
-        return FailureReasons::NoOutput;
+        return FileVerdict::failed(FailureReasons::NoOutput);
     // What LAME misread or cut short still ends with status 0: the output must hold all of the source.
     if (m_sourceWave)
-        return OutputVerification::checkEncoded(*m_sourceWave, m_file, MpegAudio::findStream(m_file.CurrentOutputPath));
+        return OutputVerification::checkEncoded(*m_sourceWave, m_file, MpegAudio::findStream(written));
     if (m_sourceStream)
-        return OutputVerification::checkDecoded(*m_sourceStream, m_file, WaveHeader::read(m_file.CurrentOutputPath));
-    return {};
+        return OutputVerification::checkDecoded(*m_sourceStream, m_file, WaveHeader::read(written));
+    return FileVerdict::done();
+}
+
+QString ConversionJob::putOutputInPlace()
+{
+    return m_output.putInPlace();
+}
+
+void ConversionJob::discardOutput()
+{
+    // A converter that does not end within the wait may still write: its file is left alone, hidden as it is.
+    constexpr int StopWaitMs = 5000;
+    if (!m_ran || m_runner.waitForExit(StopWaitMs))
+        m_output.discard();
 }
 
 std::optional<FileSummary> ConversionJob::fileSummary() const
 {
     return m_parser->fileSummary();
-}
-
-bool ConversionJob::changedOutput() const
-{
-    if (!m_ran)
-        return false;
-    const auto now = stampOf(m_file.CurrentOutputPath);
-    return now && now != m_outputBefore;
 }
 
 void ConversionJob::fileNamed()

@@ -1,8 +1,10 @@
 #pragma once
 
 #include "fileprogress.h"
+#include "fileverdict.h"
 #include "mpegaudio.h"
 #include "parserevents.h"
+#include "pendingoutput.h"
 #include "redirector.h"
 #include "tglobalvars.h"
 #include "waveheader.h"
@@ -11,7 +13,6 @@
 
 #include <memory>
 #include <optional>
-#include <tuple>
 
 class ConversionJob;
 class OutputParser;
@@ -59,6 +60,17 @@ public:
      * when it may go to the converter. What it learns is kept to check the output against.
      */
     QString checkSource();
+    /**
+     * The switches this source needs beyond the program's own, each beginning with a blank: a float source's
+     * level. Known once checkSource() has looked at it.
+     */
+    QString sourceSwitches() const { return m_sourceSwitches; }
+    /**
+     * Makes the hidden file the converter writes to, beside the output's place; why it cannot, in plain words, or
+     * nothing. The command line names workingOutputPath().
+     */
+    QString prepareOutput();
+    QString workingOutputPath() const { return m_output.workingPath(); }
     /** Starts the converter at low priority; raises when it cannot be started, and the job is then not active. */
     void start(const QString &commandLine);
     /** Ends the job as failed without a converter run, for the reason given in plain words. */
@@ -77,16 +89,17 @@ public:
     /** The converter's lines for the run log, in the order they came. */
     const QStringList &logLines() const { return m_logLines; }
     /**
-     * Why the run cannot be trusted, in plain words; nothing when it can: its progress table began, nothing
-     * marked the file failed, the converter returned 0 by itself, and the output it was told to write holds all
-     * of the source.
+     * Whether the run can be trusted: its progress table began, nothing marked the file failed, the converter
+     * returned 0 by itself, and the output it wrote holds all of the source (or all a cut-short source holds).
      */
-    QString failureReason() const;
+    FileVerdict verdict() const;
+    /** A verified output takes its place, over an older one; why it could not, in plain words, or nothing. */
+    QString putOutputInPlace();
     /**
-     * Whether the converter made or changed the output during its run, so that what stands there now is its
-     * work; an output it never reached (the user's own file) is not.
+     * What the converter wrote goes, once the converter has really ended: a converter killed a moment ago may
+     * still be opening its output. Whatever stood at the output's place before stays as it was.
      */
-    bool changedOutput() const;
+    void discardOutput();
 
 private:
     void fileNamed() override;
@@ -106,6 +119,6 @@ private:
     /** What the source said of itself before the run; the output is checked against it. */
     std::optional<WaveHeader::Format> m_sourceWave;
     std::optional<MpegAudio::Stream> m_sourceStream;
-    /** The output as it stood before the converter started: size, change time and file number; none if absent. */
-    std::optional<std::tuple<qint64, qint64, quint64>> m_outputBefore;
+    QString m_sourceSwitches;
+    PendingOutput m_output;
 };

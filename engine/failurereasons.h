@@ -31,6 +31,14 @@ inline QString floatBits(int bits)
 {
     return QStringLiteral("%1-bit floating-point samples: LAME reads 32 or 64 bits").arg(bits);
 }
+/** What a file that begins like a WAV file cannot be read as one for, instead of "not a WAV file". */
+inline const QString DamagedWaveHeader =
+    QStringLiteral("the WAV header is damaged: its format chunk is missing, cut short or after the samples");
+/** "%1": the share of the file, between its tags, that its MPEG frames cover. */
+inline QString framesCoverPart(int percent)
+{
+    return QStringLiteral("not MPEG audio: its frames cover only %1% of the file").arg(percent);
+}
 inline const QString NoSampleRate = QStringLiteral("a sample rate of 0 in the WAV header");
 inline const QString NoBlockSize = QStringLiteral("a block size of 0 in the WAV header");
 inline const QString NoDataChunk = QStringLiteral("the WAV file holds no data chunk");
@@ -71,6 +79,31 @@ inline QString decodedSamplesShort(qint64 written, qint64 decoded)
 {
     return QStringLiteral("the output holds %1 of the %2 samples LAME decoded")
         .arg(QString::number(written), QString::number(decoded));
+}
+/** The source's seconds against what its own header announces; the output holds all that is there. */
+inline QString sourceCutShort(double presentSeconds, double announcedSeconds)
+{
+    return QStringLiteral("the source holds %1 s of the %2 s its header announces; the output holds all of it and "
+                          "was kept")
+        .arg(QString::number(presentSeconds, 'f', 1), QString::number(announcedSeconds, 'f', 1));
+}
+/** "%1": the output another file of the same batch writes. */
+inline QString outputClaimed(const QString &outputPath)
+{
+    return QStringLiteral("another file of this batch is written to \"%1\"").arg(outputPath);
+}
+/** "%1": an existing output the user chose not to overwrite. */
+inline QString outputKept(const QString &outputPath)
+{
+    return QStringLiteral("\"%1\" already exists and was not overwritten").arg(outputPath);
+}
+inline QString outputNotWritable(const QString &folder, const QString &why)
+{
+    return QStringLiteral("no file can be made in \"%1\": %2").arg(folder, why);
+}
+inline QString outputNotPlaced(const QString &why)
+{
+    return QStringLiteral("the converted file could not be put in place: %1").arg(why);
 }
 /** "%1": the error the start raised. */
 inline QString notStarted(const QString &error)

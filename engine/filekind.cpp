@@ -38,7 +38,7 @@ QString describe(const QByteArray &head)
     if (head.startsWith("fLaC"))
         return QStringLiteral("a FLAC file");
     if (head.startsWith("RIFF") && head.mid(8, 4) == "WAVE")
-        return QStringLiteral("a WAV file");
+        return WaveKind;
     if ((head.startsWith("RIFF") || head.startsWith("RF64")) && head.size() >= 12)
         return QStringLiteral("a RIFF file");
     if (head.startsWith("FORM") && (head.mid(8, 4) == "AIFF" || head.mid(8, 4) == "AIFC"))

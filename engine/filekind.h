@@ -6,6 +6,9 @@
 /** Names what a file is from its first bytes, for the log's word on why a file could not be converted. */
 namespace FileKind {
 
+/** What describe() calls a file that begins like a WAV file. */
+inline const QString WaveKind = QStringLiteral("a WAV file");
+
 /** How many of a file's first bytes describe() looks at. */
 constexpr qint64 HeadSize = 4096;
 

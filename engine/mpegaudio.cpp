@@ -1,7 +1,11 @@
 #include "mpegaudio.h"
 
+#include "failurereasons.h"
+
 #include <QFile>
 #include <QtEndian>
+
+#include <cstring>
 
 #include <algorithm>
 #include <array>
@@ -13,6 +17,8 @@ namespace {
 using Version = FrameHeader::Version;
 
 constexpr int Id3HeaderSize = 10;
+constexpr qint64 Id3v1Size = 128;
+constexpr qint64 ApeFooterSize = 32;
 constexpr char Id3FooterFlag = 0x10;
 /** Tags in a row are rare; a file made of nothing but tags is no audio either way. */
 constexpr int MaximumTags = 8;
@@ -195,7 +201,101 @@ std::optional<Stream> findStream(const QString &path)
     const qint64 audio = audioStart(file);
     if (!file.seek(audio))
         return std::nullopt;
-    return findStream(file.read(SearchWindow), audio);
+    const QByteArray window = file.read(SearchWindow);
+    // An AAC stream's frames begin with a sync whose layer bits are 00, which MPEG audio never has; the AAC
+    // data after it holds byte runs that pass for MPEG frames.
+    if (window.size() >= 2 && quint8(window.at(0)) == 0xFF && (quint8(window.at(1)) & 0xF6) == 0xF0)
+        return std::nullopt;
+    return findStream(window, audio);
+}
+
+int Stream::coveredPercent() const
+{
+    if (framesFound == 0 || audioBytes <= 0)
+        return 100;
+    return int(std::min<qint64>(100, bytesCovered * 100 / audioBytes));
+}
+
+/** Where the audio ends: before the closing tags, each skipped by the size it states. */
+static qint64 audioEnd(const uchar *data, qint64 size)
+{
+    qint64 end = size;
+    const auto at = [&](qint64 offset, const char *text) {
+        const auto length = qint64(std::strlen(text));
+        return offset >= 0 && offset + length <= size && std::memcmp(data + offset, text, std::size_t(length)) == 0;
+    };
+    // The closing tags come in any order of these three; each names its own size.
+    for (int tag = 0; tag < MaximumTags; ++tag) {
+        if (at(end - Id3v1Size, "TAG")) {
+            end -= Id3v1Size;
+        } else if (at(end - ApeFooterSize, "APETAGEX")) {
+            const qint64 footer = end - ApeFooterSize;
+            const qint64 length = qFromLittleEndian<quint32>(data + footer + 12);
+            const bool header = qFromLittleEndian<quint32>(data + footer + 20) & 0x80000000u;
+            const qint64 start = end - length - (header ? ApeFooterSize : 0);
+            if (length < ApeFooterSize || start < 0)
+                break;
+            end = start;
+        } else if (at(end - 9, "LYRICS200")) {
+            bool ok = false;
+            const qint64 length = QByteArray(reinterpret_cast<const char *>(data + end - 15), 6).toLongLong(&ok);
+            const qint64 start = end - 15 - length;
+            if (!ok || start < 0)
+                break;
+            end = start;
+        } else {
+            break;
+        }
+    }
+    return end;
+}
+
+void walkFrames(const QString &path, Stream &stream)
+{
+    const int firstLength = stream.header.frameLength();
+    QFile file(path);
+    if (firstLength == 0 || !file.open(QIODevice::ReadOnly))
+        return;
+    const qint64 size = file.size();
+    QByteArray copy;
+    const uchar *data = file.map(0, size);
+    if (!data) {
+        copy = file.readAll();
+        data = reinterpret_cast<const uchar *>(copy.constData());
+    }
+    file.seek(0);
+    const qint64 start = audioStart(file);
+    const qint64 end = audioEnd(data, size);
+    const auto frameAt = [&](qint64 at) -> int {
+        if (at + 4 > end)
+            return 0;
+        const auto header = parseHeader(reinterpret_cast<const char *>(data + at));
+        return header && header->sameStream(stream.header) ? header->frameLength() : 0;
+    };
+    qint64 frames = 0;
+    qint64 covered = 0;
+    qint64 at = stream.firstFrame;
+    while (at + 4 <= end) {
+        const int length = frameAt(at);
+        // A frame counts where it stands alone at the end, or where the next frame follows it exactly.
+        if (length > 0 && (at + length >= end || frameAt(at + length) > 0)) {
+            ++frames;
+            covered += std::min<qint64>(length, end - at);
+            at += length;
+        } else {
+            ++at;
+        }
+    }
+    stream.framesFound = frames;
+    stream.bytesCovered = covered;
+    stream.audioBytes = std::max<qint64>(end - start, 0);
+}
+
+QString refusal(const Stream &stream)
+{
+    if (const int percent = stream.coveredPercent(); percent < MinimumCoveredPercent)
+        return FailureReasons::framesCoverPart(percent);
+    return {};
 }
 
 } // namespace MpegAudio

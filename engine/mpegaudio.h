@@ -47,6 +47,17 @@ struct Stream
     FrameHeader header;
     /** Frames the stream's own Xing, Info or VBRI header announces; encoders write it into the first frame. */
     std::optional<qint64> announcedFrames;
+    /**
+     * Filled in by walkFrames(): the frames that follow one another from the first to the end of the audio,
+     * the bytes they take, and the bytes between the file's leading and closing tags (ID3v2; APE, Lyrics3,
+     * ID3v1). No frames found means nobody walked the stream, or its frames do not tell their length.
+     */
+    qint64 framesFound = 0;
+    qint64 bytesCovered = 0;
+    qint64 audioBytes = 0;
+
+    /** The share of the audio bytes the frames take, from 0 to 100; 100 when the stream was not walked. */
+    int coveredPercent() const;
 };
 
 /** The bytes an ID3v2 tag takes, footer included, from its 10-byte header; 0 when header begins no tag. */
@@ -64,5 +75,18 @@ std::optional<Stream> findStream(const QByteArray &window, qint64 windowOffset =
 
 /** The MPEG audio stream of the file: its ID3v2 tags are skipped by their sizes, then SearchWindow is read. */
 std::optional<Stream> findStream(const QString &path);
+
+/**
+ * Follows the stream's frames from its first to the end of the file's audio, skipping what lies between them, and
+ * fills in what the stream holds. Other audio (an AAC stream, say) holds byte runs that look like a few MPEG
+ * frames; real MPEG audio is frames from end to end.
+ */
+void walkFrames(const QString &path, Stream &stream);
+
+/** Frames must take at least this share of the audio bytes: what else lies between them is junk or a tag. */
+constexpr int MinimumCoveredPercent = 90;
+
+/** Why the stream cannot be MPEG audio, in plain words, or nothing when it can. */
+QString refusal(const Stream &stream);
 
 } // namespace MpegAudio

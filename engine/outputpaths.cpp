@@ -4,6 +4,7 @@
 #include "paths.h"
 #include "text.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
@@ -30,6 +31,14 @@ QString startOutputPath(const QString &outDir, const QString &sourcePath, const 
         ::mkdir(QFile::encodeName(outDir).constData(), 0777) != 0)
         throw AppError::inputOutput(errno);
     return plannedOutputPath(outDir, sourcePath, extension);
+}
+
+QString identity(const QString &outputPath)
+{
+    const QString folder = Paths::folderOf(outputPath);
+    const QString canonical = QFileInfo(folder).canonicalFilePath();
+    return Paths::withDelimiter(canonical.isEmpty() ? QDir::cleanPath(folder) : canonical) +
+           Paths::fileNameOf(outputPath);
 }
 
 QString outputFileName(const QString &sourceName, const QString &extension)

@@ -20,6 +20,12 @@ QString plannedOutputPath(const QString &outDir, const QString &sourcePath, cons
  */
 QString startOutputPath(const QString &outDir, const QString &sourcePath, const QString &extension);
 
+/**
+ * The output path as the file system tells files apart, for comparing outputs: its folder with links resolved
+ * where it exists. Names are compared as they are, since a Linux file system tells "A.mp3" from "a.mp3".
+ */
+QString identity(const QString &outputPath);
+
 /** The source's file name with the output extension in place of its own. */
 QString outputFileName(const QString &sourceName, const QString &extension);
 

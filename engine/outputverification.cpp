@@ -12,11 +12,11 @@ constexpr qint32 DefaultSamplesPerFrame = 1152;
 
 } // namespace
 
-QString checkEncoded(const WaveHeader::Format &source, const TFileProgress &file,
-                     const std::optional<MpegAudio::Stream> &output)
+FileVerdict checkEncoded(const WaveHeader::Format &source, const TFileProgress &file,
+                         const std::optional<MpegAudio::Stream> &output)
 {
     if (file.FramesDone < 0)
-        return FailureReasons::NoFrameCount;
+        return FileVerdict::failed(FailureReasons::NoFrameCount);
     double samplesPerFrame = file.SamplesPerFrame > 0 ? file.SamplesPerFrame : DefaultSamplesPerFrame;
     double outputRate = file.OutputRate > 0 ? file.OutputRate : double(source.sampleRate);
     if (output) {
@@ -24,30 +24,50 @@ QString checkEncoded(const WaveHeader::Format &source, const TFileProgress &file
         outputRate = output->header.sampleRate;
     }
     const double outputSeconds = double(file.FramesDone) * samplesPerFrame / outputRate;
-    const double sourceSeconds = double(source.promisedFrames()) / double(source.sampleRate);
     const double allowance = double(AllowanceFrames) * samplesPerFrame / outputRate;
-    if (outputSeconds + allowance < sourceSeconds)
-        return FailureReasons::encodedShort(outputSeconds, sourceSeconds);
-    return {};
+    const auto seconds = [&](qint64 frames) {
+        return double(frames) / double(source.sampleRate);
+    };
+    const double promisedSeconds = seconds(source.promisedFrames());
+    if (outputSeconds + allowance >= promisedSeconds)
+        return FileVerdict::done();
+    const double presentSeconds = seconds(source.framesPresent());
+    if (presentSeconds < promisedSeconds && outputSeconds + allowance >= presentSeconds)
+        return FileVerdict::sourceCutShort(FailureReasons::sourceCutShort(presentSeconds, promisedSeconds));
+    return FileVerdict::failed(FailureReasons::encodedShort(outputSeconds, promisedSeconds));
 }
 
-QString checkDecoded(const MpegAudio::Stream &source, const TFileProgress &file,
-                     const std::optional<WaveHeader::Format> &output)
+FileVerdict checkDecoded(const MpegAudio::Stream &source, const TFileProgress &file,
+                         const std::optional<WaveHeader::Format> &output)
 {
     if (!output || output->dataOffset < 0)
-        return FailureReasons::OutputNotWave;
+        return FileVerdict::failed(FailureReasons::OutputNotWave);
     const qint64 written = output->framesPresent();
     if (written == 0)
-        return FailureReasons::OutputHoldsNoAudio;
+        return FileVerdict::failed(FailureReasons::OutputHoldsNoAudio);
     if (file.FramesDone < 0)
-        return FailureReasons::NoFrameCount;
-    if (source.announcedFrames && file.FramesDone + AllowanceFrames < file.FramesTotal)
-        return FailureReasons::decodedFramesShort(file.FramesDone, file.FramesTotal);
+        return FileVerdict::failed(FailureReasons::NoFrameCount);
+    const qint64 found = source.framesFound;
+    bool cutShort = false;
+    if (source.announcedFrames && file.FramesDone + AllowanceFrames < file.FramesTotal) {
+        // The header may announce more than the file holds; then all there is must have been decoded.
+        cutShort = found > 0 && found + AllowanceFrames < file.FramesTotal && file.FramesDone + AllowanceFrames >= found;
+        if (!cutShort)
+            return FileVerdict::failed(FailureReasons::decodedFramesShort(file.FramesDone, file.FramesTotal));
+    }
+    // Without a header that announces the total, LAME only guesses it: the frames found in the file stand in.
+    if (!source.announcedFrames && found > 0 && file.FramesDone + AllowanceFrames < found)
+        return FileVerdict::failed(FailureReasons::decodedFramesShort(file.FramesDone, found));
     const qint64 samplesPerFrame = source.header.samplesPerFrame();
     const qint64 decoded = file.FramesDone * samplesPerFrame;
     if (written + AllowanceFrames * samplesPerFrame + DecoderDelaySamples < decoded)
-        return FailureReasons::decodedSamplesShort(written, decoded);
-    return {};
+        return FileVerdict::failed(FailureReasons::decodedSamplesShort(written, decoded));
+    if (!cutShort)
+        return FileVerdict::done();
+    const auto seconds = [&](qint64 frames) {
+        return double(frames * samplesPerFrame) / double(source.header.sampleRate);
+    };
+    return FileVerdict::sourceCutShort(FailureReasons::sourceCutShort(seconds(found), seconds(file.FramesTotal)));
 }
 
 } // namespace OutputVerification

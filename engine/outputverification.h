@@ -1,5 +1,6 @@
 #pragma once
 
+#include "fileverdict.h"
 #include "mpegaudio.h"
 #include "waveheader.h"
 
@@ -12,7 +13,7 @@ struct TFileProgress;
 /**
  * Whether what LAME wrote holds all of its source, judged from what LAME reported and what the files say.
  * LAME ends with status 0 on much that it misread or cut short, so a source is deleted only after this check.
- * Each check gives the reason in plain words, or nothing when the output holds it all.
+ * Each check gives its verdict, with the reason in plain words when the output does not hold it all.
  */
 namespace OutputVerification {
 
@@ -26,15 +27,18 @@ constexpr qint64 DecoderDelaySamples = 529;
 /**
  * The frames of LAME's last progress line, at the output's rate, against the samples the WAV header promises.
  * The output's own first frame tells its rate and frame size; where it cannot, what LAME said it would write.
+ * A source cut short of what its header promises gives an output that holds all it has: kept, yet not done.
  */
-QString checkEncoded(const WaveHeader::Format &source, const TFileProgress &file,
+FileVerdict checkEncoded(const WaveHeader::Format &source, const TFileProgress &file,
                      const std::optional<MpegAudio::Stream> &output);
 
 /**
  * The frames LAME decoded against the total the stream's own Xing, Info or VBRI header announced (without one
- * LAME only guesses the total), and the samples in the written WAV against the frames decoded.
+ * LAME only guesses the total) and against the frames found in the file, and the samples in the written WAV
+ * against the frames decoded. A stream cut short of what its header announces gives an output that holds all it
+ * has: kept, yet not done.
  */
-QString checkDecoded(const MpegAudio::Stream &source, const TFileProgress &file,
+FileVerdict checkDecoded(const MpegAudio::Stream &source, const TFileProgress &file,
                      const std::optional<WaveHeader::Format> &output);
 
 } // namespace OutputVerification

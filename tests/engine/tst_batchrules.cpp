@@ -40,7 +40,7 @@ class TestBatchRules : public QObject
 
 private slots:
     void encoder_runLogRecordsEveryFile();
-    void encoder_missingSource_failsAndItsOldOutputGoes();
+    void encoder_missingSource_failsAndAnOldOutputStays();
     void encoder_deleteSources_onlyOfConvertedFiles();
     void encoder_failedRow_markedUntilTheNextBatch();
     void encoder_threeMinuteTrack_isDone();
@@ -88,20 +88,20 @@ void TestBatchRules::encoder_runLogRecordsEveryFile()
     QCOMPARE(f.host.finishedSummaries, QStringList{"Encoding finished"});
 }
 
-void TestBatchRules::encoder_missingSource_failsAndItsOldOutputGoes()
+void TestBatchRules::encoder_missingSource_failsAndAnOldOutputStays()
 {
     SessionFixture f(ProgramDescription::tolvane());
     f.host.exitWhenDone = true;
     const QString gone = f.add("gone.wav", 0.5);
     f.add("kept.wav", 0.5);
-    QVERIFY(TestSupport::writeAll(f.path("gone.mp3"), {})); // an empty output a failed run leaves behind
+    QVERIFY(TestSupport::writeAll(f.path("gone.mp3"), "an older MP3"));
     QVERIFY(QFile::remove(gone));
 
     f.runBatch();
     QCOMPARE(f.run().BatchState(), BatchStates::Finished);
     QVERIFY(f.run().AnyError());
     QCOMPARE(f.fileList.fullPaths(), QStringList{gone});
-    QVERIFY(!QFileInfo::exists(f.path("gone.mp3")));
+    QCOMPARE(TestSupport::readAll(f.path("gone.mp3")), QByteArray("an older MP3"));
     QVERIFY(QFileInfo(f.path("kept.mp3")).size() > 0);
     const QStringList &log = f.run().RunLog();
     QCOMPARE(log.mid(0, 2), (QStringList{"the file is no longer there",
@@ -341,7 +341,7 @@ void TestBatchRules::decoder_unreadableFile_fails()
 {
     SessionFixture f(ProgramDescription::mirrosk());
     QVERIFY(TestSupport::writeAll(f.path("noise.mp3"), QByteArray("this is not an mp3 stream at all. ").repeated(200)));
-    QVERIFY(TestSupport::writeAll(f.path("noise.wav"), {})); // empty output left from an earlier attempt
+    QVERIFY(TestSupport::writeAll(f.path("noise.wav"), "from an earlier attempt"));
     makeMp3(f.path("good.mp3"), 0.5);
     QVERIFY(f.fileList.AddFile(f.path("noise.mp3")));
     QVERIFY(f.fileList.AddFile(f.path("good.mp3")));
@@ -350,7 +350,7 @@ void TestBatchRules::decoder_unreadableFile_fails()
     QCOMPARE(f.run().FailCount(), 1);
     QCOMPARE(f.run().DoneCount(), 1);
     QCOMPARE(f.fileList.fullPaths(), QStringList{f.path("noise.mp3")});
-    QVERIFY(!QFileInfo::exists(f.path("noise.wav")));
+    QCOMPARE(TestSupport::readAll(f.path("noise.wav")), QByteArray("from an earlier attempt"));
     const QStringList &log = f.run().RunLog();
     QCOMPARE(log.at(0), QString("not MPEG audio (a text file)"));
     QCOMPARE(log.at(1), "An error occurred while trying to decode \"" + f.path("noise.mp3") + "\"!");

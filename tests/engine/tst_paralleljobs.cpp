@@ -3,6 +3,7 @@
 
 #include "batchcontroller.h"
 #include "filelistmodel.h"
+#include "mpegaudio.h"
 #include "programdescription.h"
 #include "sessionfixture.h"
 #include "tglobalvars.h"
@@ -93,7 +94,7 @@ private slots:
     void whenDone_finishesTheRunningFilesOnly();
     void closing_asksOnceAndStopsEveryConverter();
     void oneJobKilled_theOthersGoOn();
-    void oneOutputName_waitsForTheOther();
+    void oneOutputName_secondFailsAndKeepsItsSource();
 };
 
 void TestParallelJobs::initTestCase()
@@ -253,28 +254,32 @@ void TestParallelJobs::oneJobKilled_theOthersGoOn()
     QVERIFY(QFileInfo(f.dir.filePath("c.mp3")).size() > 0);
 }
 
-void TestParallelJobs::oneOutputName_waitsForTheOther()
+void TestParallelJobs::oneOutputName_secondFailsAndKeepsItsSource()
 {
-    // With an output folder, files of one name from two folders lead to one output.
+    // With an output folder, files of one name from two folders lead to one output: the first writes it.
     Fixture f(2);
     QVERIFY(QDir(f.dir.path()).mkpath("one") && QDir(f.dir.path()).mkpath("two"));
     f.globals.OutDir = f.dir.filePath("out") + '/';
-    const QString lower = f.add("one/a.wav", 30);
-    const QString upper = f.add("two/a.wav", 30);
-    f.add("b.wav", 10);
-    bool sideBySide = false;
-    int mostAtOnce = 0;
-    f.host.onTrayTip = [&] {
-        const QSet<QString> running = f.controller.convertingPaths();
-        sideBySide = sideBySide || (running.contains(lower) && running.contains(upper));
-        mostAtOnce = std::max(mostAtOnce, int(running.size()));
-    };
+    f.globals.Delete = true;
+    const QString first = f.add("one/a.wav", 3);
+    const QString second = f.add("two/a.wav", 5);
+    f.add("b.wav", 3);
     f.controller.ActionDecodeExecute();
 
-    QCOMPARE(f.run().DoneCount(), 3);
-    QVERIFY(!sideBySide);
-    QCOMPARE(mostAtOnce, 2); // b.wav ran beside one of them
-    QVERIFY(QFileInfo(f.dir.filePath("out/a.mp3")).size() > 0);
+    QCOMPARE(f.run().DoneCount(), 2);
+    QCOMPARE(f.run().FailCount(), 1);
+    QVERIFY(!QFileInfo::exists(first));
+    QVERIFY(QFileInfo::exists(second));
+    QCOMPARE(f.fileList.fullPaths(), QStringList{second});
+    const QString output = f.dir.filePath("out/a.mp3");
+    const QStringList &log = f.run().RunLog();
+    const qsizetype errorLine = log.indexOf("An error occurred while trying to encode \"" + second + "\"!");
+    QVERIFY(errorLine > 0);
+    QCOMPARE(log.at(errorLine - 1), "another file of this batch is written to \"" + output + "\"");
+    // The output is the first file's: three seconds, not five.
+    const auto stream = MpegAudio::findStream(output);
+    QVERIFY(stream && stream->announcedFrames);
+    QVERIFY2(*stream->announcedFrames * 1152 / 44100.0 < 4, qPrintable(QString::number(*stream->announcedFrames)));
 }
 
 QTEST_GUILESS_MAIN(TestParallelJobs)

@@ -136,11 +136,12 @@ void TestRealFiles::decoder_onlyMpegAudioConverts()
         QVERIFY2(!QFileInfo::exists(f.path(name).replace(".mp3", ".wav")), qPrintable(name));
         QCOMPARE(f.reason(name), reason);
     }
-    // The cut file went through LAME, which ended with status 0; what it wrote holds half the song.
+    // The cut file went through LAME, which ended with status 0: its header announces 116 frames, the file holds
+    // about half, and what LAME wrote holds all of that. The WAV is kept; the file still fails and stays.
     QCOMPARE(readAll(f.path("cut.mp3")), cut);
-    QVERIFY2(f.reason("cut.mp3").startsWith("LAME decoded "), qPrintable(f.reason("cut.mp3")));
-    QVERIFY2(f.reason("cut.mp3").endsWith(" of the 116 frames in the source"), qPrintable(f.reason("cut.mp3")));
-    QVERIFY(!QFileInfo::exists(f.path("cut.wav")));
+    QCOMPARE(f.reason("cut.mp3"), QString("the source holds 1.5 s of the 3.0 s its header announces; the output "
+                                          "holds all of it and was kept"));
+    QVERIFY(qAbs(TestSupport::wavFrames(f.path("cut.wav")) - 57 * 1152) < 3 * 1152);
     QCOMPARE(f.fileList.fullPaths(), kept + QStringList{f.path("cut.mp3")});
 }
 
@@ -201,11 +202,11 @@ void TestRealFiles::encoder_formatsLameMisreads_failAndStay()
         {"36-bit.wav", "36-bit samples: LAME reads 8 to 32 bits"},
         {"45-bit.wav", "45-bit samples: LAME reads 8 to 32 bits"},
         {"three channels of doubles.wav", "3 channels: LAME encodes one or two"},
-        {"cut short.wav", "the output holds 2.0 s of the 4.0 s in the source"},
         {"zero size.wav", "the output holds 0.0 s of the 4.0 s in the source"},
     };
     for (const auto &[name, reason] : failing)
         QVERIFY(f.fileList.AddFile(f.path(name)));
+    QVERIFY(f.fileList.AddFile(f.path("cut short.wav")));
     // A WAV without samples holds no audio to lose: it converts as LAME converts it.
     TestSupport::writeWav(f.path("silence.wav"), 0);
     QVERIFY(f.fileList.AddFile(f.path("silence.wav")));
@@ -217,11 +218,17 @@ void TestRealFiles::encoder_formatsLameMisreads_failAndStay()
         QVERIFY2(!QFileInfo::exists(f.path(name).replace(".wav", ".mp3")), qPrintable(name));
         QCOMPARE(f.reason(name), reason);
     }
-    QCOMPARE(f.run().FailCount(), int(failing.size()));
+    // The MP3 of a file cut short of its header holds all the file has: it is kept, the source too.
+    QCOMPARE(f.reason("cut short.wav"), QString("the source holds 2.0 s of the 4.0 s its header announces; the output "
+                                                "holds all of it and was kept"));
+    QVERIFY(QFileInfo::exists(f.path("cut short.wav")));
+    const double kept = mp3Seconds(f.path("cut short.mp3"));
+    QVERIFY2(kept >= 2.0 && kept < 2.2, qPrintable(QString::number(kept)));
+    QCOMPARE(f.run().FailCount(), int(failing.size()) + 1);
     QCOMPARE(f.run().DoneCount(), 2);
     QVERIFY(!QFileInfo::exists(f.path("whole.wav")));
     QVERIFY(QFileInfo(f.path("silence.mp3")).size() > 0);
-    QCOMPARE(f.fileList.rowCount(), failing.size());
+    QCOMPARE(f.fileList.rowCount(), failing.size() + 1);
 }
 
 void TestRealFiles::folderAtTheOutput_isNoFileToOverwrite()
@@ -236,7 +243,7 @@ void TestRealFiles::folderAtTheOutput_isNoFileToOverwrite()
     QCOMPARE(f.run().FailCount(), 1);
     QVERIFY(QFileInfo::exists(f.path("song.wav")));
     QCOMPARE(readAll(f.path("song.mp3/inside.txt")), QByteArray("keep me"));
-    QVERIFY2(f.reason("song.wav").startsWith("LAME ended with status "), qPrintable(f.reason("song.wav")));
+    QCOMPARE(f.reason("song.wav"), QString("the converted file could not be put in place: Is a directory"));
 }
 
 QTEST_GUILESS_MAIN(TestRealFiles)

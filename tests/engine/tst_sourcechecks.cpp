@@ -251,18 +251,29 @@ void TestSourceChecks::encodedLength_data()
     QTest::addColumn<qint64>("frames");
     QTest::addColumn<int>("outputRate");
     QTest::addColumn<int>("samplesPerFrame");
-    QTest::addColumn<QString>("failure");
+    QTest::addColumn<qint64>("framesInFile");
+    QTest::addColumn<FileVerdict::Kind>("kind");
+    QTest::addColumn<QString>("reason");
     QTest::addColumn<QByteArray>("outputHeader");
     const QByteArray mpeg1 = "fffb9000"; // 44.1 kHz
     const QByteArray mpeg2 = "fff39000"; // 22.05 kHz
+    const auto done = FileVerdict::Kind::Done;
+    const auto failed = FileVerdict::Kind::Failed;
     // The source: 10 s at 44.1 kHz, 441000 sample frames; LAME adds its priming and padding.
-    QTest::newRow("all of it") << 385LL << 44100 << 1152 << "" << mpeg1;
-    QTest::newRow("two frames short, LAME's own slack") << 381LL << 44100 << 1152 << "" << mpeg1;
-    QTest::newRow("half of it") << 192LL << 44100 << 1152 << "the output holds 5.0 s of the 10.0 s in the source"
-                                << mpeg1;
-    QTest::newRow("resampled to 22.05 kHz") << 385LL << 22050 << 576 << "" << mpeg2;
-    QTest::newRow("no frame count") << -1LL << 44100 << 1152
+    QTest::newRow("all of it") << 385LL << 44100 << 1152 << 441000LL << done << "" << mpeg1;
+    QTest::newRow("two frames short, LAME's own slack") << 381LL << 44100 << 1152 << 441000LL << done << "" << mpeg1;
+    QTest::newRow("half of it") << 192LL << 44100 << 1152 << 441000LL << failed
+                                << "the output holds 5.0 s of the 10.0 s in the source" << mpeg1;
+    QTest::newRow("resampled to 22.05 kHz") << 385LL << 22050 << 576 << 441000LL << done << "" << mpeg2;
+    QTest::newRow("no frame count") << -1LL << 44100 << 1152 << 441000LL << failed
                                     << "LAME reported no frame count, so the output cannot be checked" << mpeg1;
+    // The file holds 1.7 s of the 10 s its header announces.
+    QTest::newRow("source cut short, all it holds encoded")
+        << 66LL << 44100 << 1152 << 74970LL << FileVerdict::Kind::SourceCutShort
+        << "the source holds 1.7 s of the 10.0 s its header announces; the output holds all of it and was kept"
+        << mpeg1;
+    QTest::newRow("source cut short, output shorter still")
+        << 30LL << 44100 << 1152 << 74970LL << failed << "the output holds 0.8 s of the 10.0 s in the source" << mpeg1;
 }
 
 void TestSourceChecks::encodedLength()
@@ -270,7 +281,9 @@ void TestSourceChecks::encodedLength()
     QFETCH(qint64, frames);
     QFETCH(int, outputRate);
     QFETCH(int, samplesPerFrame);
-    QFETCH(QString, failure);
+    QFETCH(qint64, framesInFile);
+    QFETCH(FileVerdict::Kind, kind);
+    QFETCH(QString, reason);
     QFETCH(QByteArray, outputHeader);
     WaveHeader::Format source;
     source.formatTag = WaveHeader::Pcm;
@@ -280,16 +293,20 @@ void TestSourceChecks::encodedLength()
     source.bitsPerSample = 16;
     source.dataOffset = 44;
     source.dataSize = 441000 * 4;
-    source.fileSize = 44 + source.dataSize;
+    source.fileSize = 44 + framesInFile * 4;
     TFileProgress file;
     file.FramesDone = frames;
     file.OutputRate = outputRate;
     file.SamplesPerFrame = samplesPerFrame;
-    QCOMPARE(OutputVerification::checkEncoded(source, file, std::nullopt), failure);
+    const auto check = [&](const FileVerdict &verdict) {
+        QCOMPARE(verdict.kind, kind);
+        QCOMPARE(verdict.reason, reason);
+    };
+    check(OutputVerification::checkEncoded(source, file, std::nullopt));
     // The output's own frames say what it is, whatever LAME's words were taken to mean.
     file.OutputRate = 8000;
     const MpegAudio::FrameHeader header = *MpegAudio::parseHeader(QByteArray::fromHex(outputHeader).constData());
-    QCOMPARE(OutputVerification::checkEncoded(source, file, MpegAudio::Stream{0, header, {}}), failure);
+    check(OutputVerification::checkEncoded(source, file, MpegAudio::Stream{0, header, {}}));
 }
 
 void TestSourceChecks::decodedLength_data()
@@ -297,16 +314,25 @@ void TestSourceChecks::decodedLength_data()
     QTest::addColumn<bool>("announced");
     QTest::addColumn<qint64>("framesDone");
     QTest::addColumn<qint64>("framesTotal");
+    QTest::addColumn<qint64>("framesFound");
     QTest::addColumn<qint64>("written");
-    QTest::addColumn<QString>("failure");
+    QTest::addColumn<FileVerdict::Kind>("kind");
+    QTest::addColumn<QString>("reason");
+    const auto done = FileVerdict::Kind::Done;
+    const auto failed = FileVerdict::Kind::Failed;
     // 116 frames of 1152 samples; LAME drops its 1105 samples of priming and some padding.
-    QTest::newRow("all of it") << true << 116LL << 116LL << 132300LL << "";
-    QTest::newRow("cut in the middle") << true << 57LL << 116LL << 64332LL
+    QTest::newRow("all of it") << true << 116LL << 116LL << 117LL << 132300LL << done << "";
+    QTest::newRow("cut in the middle") << true << 57LL << 116LL << 117LL << 64332LL << failed
                                        << "LAME decoded 57 of the 116 frames in the source";
-    QTest::newRow("a guessed total is no promise") << false << 57LL << 116LL << 64332LL << "";
-    QTest::newRow("output short of the frames")
-        << true << 116LL << 116LL << 60000LL << "the output holds 60000 of the 133632 samples LAME decoded";
-    QTest::newRow("no samples") << false << 2LL << 7456543LL << 0LL << "the output holds no audio";
+    QTest::newRow("a guessed total is no promise") << false << 57LL << 116LL << 0LL << 64332LL << done << "";
+    QTest::newRow("without a header, the frames in the file are")
+        << false << 57LL << 116LL << 116LL << 64332LL << failed << "LAME decoded 57 of the 116 frames in the source";
+    QTest::newRow("header announces more than the file holds")
+        << true << 57LL << 116LL << 58LL << 64332LL << FileVerdict::Kind::SourceCutShort
+        << "the source holds 1.5 s of the 3.0 s its header announces; the output holds all of it and was kept";
+    QTest::newRow("output short of the frames") << true << 116LL << 116LL << 117LL << 60000LL << failed
+                                                << "the output holds 60000 of the 133632 samples LAME decoded";
+    QTest::newRow("no samples") << false << 2LL << 7456543LL << 0LL << 0LL << failed << "the output holds no audio";
 }
 
 void TestSourceChecks::decodedLength()
@@ -314,17 +340,22 @@ void TestSourceChecks::decodedLength()
     QFETCH(bool, announced);
     QFETCH(qint64, framesDone);
     QFETCH(qint64, framesTotal);
+    QFETCH(qint64, framesFound);
     QFETCH(qint64, written);
-    QFETCH(QString, failure);
+    QFETCH(FileVerdict::Kind, kind);
+    QFETCH(QString, reason);
     MpegAudio::Stream source{0, *MpegAudio::parseHeader(Mpeg1Layer3.constData()), {}};
     if (announced)
         source.announcedFrames = framesTotal;
+    source.framesFound = framesFound;
     TFileProgress file;
     file.FramesDone = framesDone;
     file.FramesTotal = framesTotal;
     const auto output = formatOf(wave(1, 2, 44100, 16, quint32(written * 4), int(written * 4)));
-    QCOMPARE(OutputVerification::checkDecoded(source, file, output), failure);
-    QCOMPARE(OutputVerification::checkDecoded(source, file, std::nullopt), QString("the output is no WAV file"));
+    const FileVerdict verdict = OutputVerification::checkDecoded(source, file, output);
+    QCOMPARE(verdict.kind, kind);
+    QCOMPARE(verdict.reason, reason);
+    QCOMPARE(OutputVerification::checkDecoded(source, file, std::nullopt).reason, QString("the output is no WAV file"));
 }
 
 QTEST_GUILESS_MAIN(TestSourceChecks)

@@ -1,7 +1,8 @@
 // A stand-in for LAME in tests: prints the chunks of a script file (separated by NUL bytes) to standard
 // error, a little apart so that each arrives as a chunk of its own, writes the output file named by its last
-// argument, and waits before it exits when asked to. A ".wav" output is a real WAV file of two seconds of
-// silence, what LAME writes for the captured decoding of a two-second file; any other output is a few bytes.
+// argument, and waits before it exits when asked to. An output named as a WAV file (the programs' hidden
+// working name keeps ".wav" inside it) is a real WAV file of two seconds of silence, what LAME writes for the
+// captured decoding of a two-second file; any other output is a few bytes.
 //   TOLVANE_FAKE_SCRIPT   the script file
 //   TOLVANE_FAKE_HOLD_MS  milliseconds to wait after the last chunk (default 0)
 //   TOLVANE_FAKE_EXIT     the exit status to return (default 0)
@@ -67,7 +68,7 @@ int main(int argc, char **argv)
     if (argc > 1) {
         const std::string path = argv[argc - 1];
         std::ofstream output(path, std::ios::binary);
-        if (path.size() > 4 && path.compare(path.size() - 4, 4, ".wav") == 0)
+        if (path.find(".wav") != std::string::npos)
             writeSilence(output, 2 * 44100);
         else
             output << "RIFF stand-in output";

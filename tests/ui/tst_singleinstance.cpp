@@ -101,7 +101,11 @@ void TestSingleInstance::laterStarts_handTheirFilesOver()
 
     // "-C" starts the batch over the list the running window holds; a file named while it converts joins it.
     QCOMPARE(copy.startLater({"-C"}, copy.dir.path()), 0);
-    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(copy.path("music/a.wav")), StartTimeoutMs);
+    // The converter writes beside the output under a hidden name until its run is verified.
+    const auto converting = [&] {
+        return !QDir(copy.path("music")).entryList({".a.wav.*"}, QDir::Files | QDir::Hidden).isEmpty();
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(converting(), StartTimeoutMs);
     QCOMPARE(copy.startLater({copy.path("music/b.mp3")}, copy.dir.path()), 0);
     QTRY_VERIFY_WITH_TIMEOUT(TestSupport::readAll(copy.path("Mirrosk.log")).contains("Decoded 2 files in "),
                              StartTimeoutMs);

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QString>
+
+/** How a file's run ended, and why when it did not end well. */
+struct FileVerdict
+{
+    enum class Kind {
+        /** The output holds all of the source: it is put in place, and the source may go. */
+        Done,
+        /** The output is cut short, misread or missing: it goes, the source stays. */
+        Failed,
+        /**
+         * The source holds less than its own header announces, and the output holds all of that: the output is
+         * put in place, yet the file fails and its source stays.
+         */
+        SourceCutShort,
+    };
+
+    Kind kind = Kind::Done;
+    /** In plain words, for the run log; empty when the file is done. */
+    QString reason;
+
+    static FileVerdict done() { return {}; }
+    static FileVerdict failed(const QString &why) { return {Kind::Failed, why}; }
+    static FileVerdict sourceCutShort(const QString &why) { return {Kind::SourceCutShort, why}; }
+    /** A check's answer: an empty reason means the output holds it all. */
+    static FileVerdict fromCheck(const QString &why) { return why.isEmpty() ? done() : failed(why); }
+
+    bool isDone() const { return kind == Kind::Done; }
+    /** Whether what the converter wrote is worth keeping. */
+    bool keepsOutput() const { return kind != Kind::Failed; }
+};

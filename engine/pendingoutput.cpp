@@ -1,0 +1,66 @@
+#include "pendingoutput.h"
+
+#include "failurereasons.h"
+#include "paths.h"
+
+#include <QFile>
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+/** The permissions a converter's own new file would get: what the user's umask leaves of rw-rw-rw-. */
+mode_t newFileMode()
+{
+    static const mode_t mode = [] {
+        const mode_t mask = ::umask(0);
+        ::umask(mask);
+        return mode_t(0666 & ~mask);
+    }();
+    return mode;
+}
+
+QString systemText(int error)
+{
+    return QString::fromLocal8Bit(std::strerror(error));
+}
+
+} // namespace
+
+QString PendingOutput::create()
+{
+    // Hidden, and with a name no program lists as audio, so a folder scan never picks it up.
+    QByteArray name = QFile::encodeName(Paths::folderOf(m_outputPath) + u'.' + Paths::fileNameOf(m_outputPath)) +
+                      ".XXXXXX";
+    const int fd = ::mkstemp(name.data());
+    if (fd < 0)
+        return FailureReasons::outputNotWritable(Paths::folderOf(m_outputPath), systemText(errno));
+    ::fchmod(fd, newFileMode());
+    ::close(fd);
+    m_workingPath = QFile::decodeName(name);
+    return {};
+}
+
+QString PendingOutput::putInPlace()
+{
+    if (m_workingPath.isEmpty())
+        return FailureReasons::NoOutput;
+    if (::rename(QFile::encodeName(m_workingPath).constData(), QFile::encodeName(m_outputPath).constData()) != 0) {
+        const int error = errno;
+        discard();
+        return FailureReasons::outputNotPlaced(systemText(error));
+    }
+    m_workingPath.clear();
+    return {};
+}
+
+void PendingOutput::discard()
+{
+    if (!m_workingPath.isEmpty())
+        ::unlink(QFile::encodeName(m_workingPath).constData());
+    m_workingPath.clear();
+}
