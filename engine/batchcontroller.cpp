@@ -130,6 +130,8 @@ QStringList BatchController::convertingNames() const
 
 void BatchController::ActionDecodeExecute()
 {
+    if (isBusy())
+        return;
     if (startChecksPass())
         RunBatch();
 }
@@ -222,6 +224,8 @@ void BatchController::RunBatch()
 
 void BatchController::endOfBatch()
 {
+    m_ending = true;
+    const auto ended = qScopeGuard([this] { m_ending = false; });
     if (!m_closing && m_run.BatchState() == BatchStates::Finished)
         m_host.tellBatchFinished(m_completion->endSummary());
     // When the window is closing there is nobody left to ask; the log is kept all the same.

@@ -53,6 +53,11 @@ public:
      * converter runs outside a batch: its jobs end with it.
      */
     bool isRunning() const { return m_running; }
+    /**
+     * Whether a batch is running or still at its end (the questions, the log offer, the log file): no batch
+     * may start before the last one's log is written.
+     */
+    bool isBusy() const { return m_running || m_ending; }
     /** The record of the running or the last batch. */
     const BatchRun &run() const { return m_run; }
     /** Whether any converter runs right now. */
@@ -130,6 +135,8 @@ private:
     bool m_running = false;
     /** A start of the next files has been posted and has not run yet. */
     bool m_startPending = false;
+    /** The batch's end is under way. */
+    bool m_ending = false;
     /** The window is closing: the batch's end asks nothing more. */
     bool m_closing = false;
     /** Files added and withdrawn during a batch change its figures. */

@@ -5,10 +5,14 @@
 #include "paths.h"
 #include "playlistreaders.h"
 
+#include <QCollator>
 #include <QFile>
 #include <QFileInfo>
+#include <QLocale>
 
+#include <algorithm>
 #include <dirent.h>
+#include <vector>
 #include <sys/stat.h>
 
 FileIntake::FileIntake(FileListModel &fileList)
@@ -31,11 +35,20 @@ void FileIntake::addDropped(const QString &path)
         addPath(path, 0, true);
 }
 
+void FileIntake::offer(const QString &path, bool inFolder)
+{
+    const FileListModel::Offer outcome = m_fileList.offerFile(path);
+    if (outcome == FileListModel::Offer::Added)
+        ++m_added;
+    // In a folder, hidden files and links to folders or to nothing were never meant to be converted.
+    else if (!inFolder || (!Paths::fileNameOf(path).startsWith(u'.') && outcome != FileListModel::Offer::NotFound))
+        m_skipped.append({path, outcome});
+}
+
 void FileIntake::addPath(const QString &path, int depth, bool named)
 {
     if (!PlaylistReaders::isPlaylist(path)) {
-        if (m_fileList.AddFile(path))
-            ++m_added;
+        offer(path, false);
         return;
     }
     if (depth >= MaximumPlaylistDepth)
@@ -71,19 +84,100 @@ void FileIntake::ScanFolder(const QString &folder)
         DIR *dir;
         ~Closer() { ::closedir(dir); }
     } closer{dir};
+    struct Entry
+    {
+        QString name;
+        bool isFolder = false;
+    };
+    std::vector<Entry> entries;
     while (const dirent *entry = ::readdir(dir)) {
         const QByteArray name(entry->d_name);
         if (name == "." || name == "..")
             continue;
-        const QString path = base + QFile::decodeName(name);
         bool isFolder = entry->d_type == DT_DIR;
         if (entry->d_type == DT_UNKNOWN) {
             struct stat info;
-            isFolder = ::lstat(QFile::encodeName(path).constData(), &info) == 0 && S_ISDIR(info.st_mode);
+            isFolder = ::lstat(QFile::encodeName(base).append(name).constData(), &info) == 0 && S_ISDIR(info.st_mode);
         }
-        if (isFolder)
-            ScanFolder(path);
-        else
-            addPath(path, 0, false);
+        entries.push_back({QFile::decodeName(name), isFolder});
     }
+    // The disk's order is no order at all: an album would convert its tracks out of turn.
+    QLocale locale;
+    // The C locale's collation compares code points and has no numeric mode; a file manager there still puts
+    // "2" before "10".
+    if (locale.language() == QLocale::C)
+        locale = QLocale(QLocale::English, QLocale::UnitedStates);
+    QCollator collator(locale);
+    collator.setNumericMode(true);
+    collator.setCaseSensitivity(Qt::CaseInsensitive);
+    std::stable_sort(entries.begin(), entries.end(), [&](const Entry &a, const Entry &b) {
+        const int order = collator.compare(a.name, b.name);
+        return order != 0 ? order < 0 : a.name < b.name;
+    });
+    for (const Entry &entry : entries) {
+        const QString path = base + entry.name;
+        if (entry.isFolder)
+            ScanFolder(path);
+        else if (PlaylistReaders::isPlaylist(path))
+            addPath(path, 0, false);
+        else
+            offer(path, true);
+    }
+}
+
+QString FileIntake::skippedLine(const Skipped &skipped)
+{
+    switch (skipped.why) {
+    case FileListModel::Offer::NotFound:
+        return QStringLiteral("not added, not found: %1").arg(skipped.path);
+    case FileListModel::Offer::AlreadyListed:
+        return QStringLiteral("not added, already in the list: %1").arg(skipped.path);
+    case FileListModel::Offer::NotAccepted:
+    case FileListModel::Offer::Added:
+        break;
+    }
+    return QStringLiteral("not added, not a file this program converts: %1").arg(skipped.path);
+}
+
+QString FileIntake::skippedSummary(const QList<Skipped> &skipped)
+{
+    if (skipped.isEmpty())
+        return {};
+    // Each kind of reason once, in the order first met, with its count.
+    QStringList kinds;
+    QList<int> counts;
+    QStringList singular;
+    for (const Skipped &file : skipped) {
+        QString kind;
+        QString one;
+        switch (file.why) {
+        case FileListModel::Offer::NotFound:
+            kind = one = QStringLiteral("not found");
+            break;
+        case FileListModel::Offer::AlreadyListed:
+            kind = one = QStringLiteral("already in the list");
+            break;
+        case FileListModel::Offer::NotAccepted:
+        case FileListModel::Offer::Added: {
+            const QString extension = Paths::extensionOf(file.path).mid(1).toUpper();
+            kind = extension.isEmpty() ? QStringLiteral("files of another type") : extension + QStringLiteral(" files");
+            one = extension.isEmpty() ? QStringLiteral("file of another type") : extension + QStringLiteral(" file");
+            break;
+        }
+        }
+        const qsizetype at = kinds.indexOf(kind);
+        if (at < 0) {
+            kinds.append(kind);
+            singular.append(one);
+            counts.append(1);
+        } else {
+            ++counts[at];
+        }
+    }
+    QStringList parts;
+    for (qsizetype i = 0; i < kinds.size(); ++i)
+        parts.append(QString::number(counts[i]) + u' ' + (counts[i] == 1 ? singular[i] : kinds[i]));
+    const QString head = skipped.size() == 1 ? QStringLiteral("1 file not added: ")
+                                             : QStringLiteral("%1 files not added: ").arg(skipped.size());
+    return head + parts.join(QStringLiteral(", "));
 }

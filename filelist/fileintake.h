@@ -1,10 +1,11 @@
 #pragma once
 
+#include "filelistmodel.h"
+
+#include <QList>
 #include <QSet>
 #include <QString>
 #include <QStringList>
-
-class FileListModel;
 
 /**
  * One intake of files into the list: names chosen in the open dialog, files and folders dropped on the
@@ -23,23 +24,44 @@ public:
 
     /** The open dialog's names, in order; raises "I/O error %d" for an M3U playlist that cannot be read. */
     void AddFiles(const QStringList &names);
+    /** A path of a list of paths (the saved list, the clipboard's lines): listed as it is. */
+    void addListed(const QString &path) { offer(path, false); }
     /** A dropped name: a folder is scanned, a playlist read, anything else listed. */
     void addDropped(const QString &path);
     /**
-     * Every file below the folder, depth first in the order the folder lists its entries, hidden ones
-     * included; a link to a folder is not followed, so a link loop cannot recurse.
+     * Every file below the folder, depth first in name order as a file manager shows it (numbers in names
+     * compare as numbers, letter case aside), hidden ones included; a link to a folder is not followed, so a link
+     * loop cannot recurse.
      */
     void ScanFolder(const QString &folder);
 
     /** How many rows the intake has added so far. */
     int added() const { return m_added; }
 
+    /** A file the intake did not list, and why. */
+    struct Skipped
+    {
+        QString path;
+        FileListModel::Offer why = FileListModel::Offer::NotFound;
+    };
+    /**
+     * The files not listed, in the order met. Hidden files met in a folder are not among them: nobody put them
+     * there to be converted.
+     */
+    const QList<Skipped> &skipped() const { return m_skipped; }
+    /** "3 files not added: 2 FLAC files, 1 not found" for the files; empty when there are none. */
+    static QString skippedSummary(const QList<Skipped> &skipped);
+    /** One skipped file for standard error: its path and why, in plain words. */
+    static QString skippedLine(const Skipped &skipped);
+
 private:
     /** named: the user chose this very name, so an unreadable playlist is reported rather than passed over. */
     void addPath(const QString &path, int depth, bool named);
+    void offer(const QString &path, bool inFolder);
 
     FileListModel &m_fileList;
     /** Playlists read in this intake, by their canonical path. */
     QSet<QString> m_readPlaylists;
     int m_added = 0;
+    QList<Skipped> m_skipped;
 };

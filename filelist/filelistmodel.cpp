@@ -98,18 +98,18 @@ QString FileListModel::keyOf(const QString &name, const QString &folder)
     return folder + u'\n' + name.toCaseFolded();
 }
 
-bool FileListModel::AddFile(const QString &path)
+FileListModel::Offer FileListModel::offerFile(const QString &path)
 {
     if (!QFileInfo(path).isFile())
-        return false;
+        return Offer::NotFound;
     if (!FileFacts::IsAcceptedFileType(Paths::extensionOf(path), m_fileTypes))
-        return false;
+        return Offer::NotAccepted;
     Row row;
     row.item.FileName = Paths::fileNameOf(path);
     row.item.Folder = Paths::folderOf(path);
     const QString key = keyOf(row.item.FileName, row.item.Folder);
     if (m_keys.value(key) > 0)
-        return false;
+        return Offer::AlreadyListed;
     row.item.Size = FileFacts::GetFileSize(path);
     row.item.Date = FileFacts::GetFileDate(path);
     row.sizeText = FileFacts::sizeText(row.item.Size, m_locale);
@@ -128,7 +128,7 @@ bool FileListModel::AddFile(const QString &path)
     }
     hideSortArrow();
     emit fileAdded(size);
-    return true;
+    return Offer::Added;
 }
 
 int FileListModel::FindFileRow(const QString &name, const QString &folder) const

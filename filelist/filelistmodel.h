@@ -42,11 +42,12 @@ public:
     const TFileItem &item(int row) const { return m_rows.at(std::size_t(row)).item; }
     QStringList fullPaths() const;
 
-    /**
-     * Lists an existing file of an accepted type that is not listed yet; anything else is skipped silently.
-     * Returns whether a row was added.
-     */
-    bool AddFile(const QString &path);
+    /** What became of a file offered to the list. */
+    enum class Offer { Added, NotFound, NotAccepted, AlreadyListed };
+    /** Lists an existing file of an accepted type that is not listed yet; says why any other file was not. */
+    Offer offerFile(const QString &path);
+    /** offerFile() for whom only a new row matters; returns whether one was added. */
+    bool AddFile(const QString &path) { return offerFile(path) == Offer::Added; }
     /** The first row with this file name (any letter case) in exactly this folder, or -1. */
     int FindFileRow(const QString &name, const QString &folder) const;
 

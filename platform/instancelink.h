@@ -4,7 +4,7 @@
 #include <QStringList>
 
 /**
- * One running window per program and user. A later start hands its arguments to the running program over a local
+ * One running window per program folder and user. A later start hands its arguments to the running program over a local
  * socket and ends; the running program hears them through argumentsArrived. The socket lies in a folder only the
  * user can enter (the runtime folder, else a private folder under the temporary one), and each side checks that
  * the other runs as the same user.
@@ -14,7 +14,7 @@ class InstanceLink final : public QObject
     Q_OBJECT
 
 public:
-    /** name: the program's own, which names the socket. */
+    /** name: the program's own, with a mark of its folder, which names the socket. */
     explicit InstanceLink(const QString &name, QObject *parent = nullptr);
     ~InstanceLink() override;
     Q_DISABLE_COPY_MOVE(InstanceLink)

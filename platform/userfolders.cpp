@@ -2,7 +2,9 @@
 
 #include "paths.h"
 
+#include <QCryptographicHash>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
 #include <QTemporaryFile>
@@ -30,6 +32,16 @@ UserFolders::UserFolders(const QString &executablePath, bool besideProgram)
     , m_programName(Paths::asciiLower(QFileInfo(Paths::fileNameOf(executablePath)).completeBaseName()))
     , m_besideProgram(besideProgram)
 {}
+
+QString UserFolders::instanceName() const
+{
+    const QString canonical = QFileInfo(m_programFolder).canonicalFilePath();
+    const QByteArray folder = QFile::encodeName(canonical.isEmpty() ? m_programFolder : canonical);
+    // Short enough for a socket's address, long enough that two folders never share it.
+    constexpr int MarkLength = 16;
+    return m_programName + u'-' +
+           QString::fromLatin1(QCryptographicHash::hash(folder, QCryptographicHash::Sha256).toHex().left(MarkLength));
+}
 
 QString UserFolders::folder(Kind kind) const
 {

@@ -24,6 +24,11 @@ public:
     bool besideProgram() const { return m_besideProgram; }
     /** The executable's name in lower case, which names the program's folders and its running window's link. */
     QString programName() const { return m_programName; }
+    /**
+     * The name of the program's running window's link: the program's name and a mark of its program folder, so
+     * that two copies of a program in two folders, with their own settings and lists, run as two programs.
+     */
+    QString instanceName() const;
     /** The folder of the kind, ending with the path delimiter. */
     QString folder(Kind kind) const;
     /**

@@ -9,7 +9,7 @@ int runProgram(const ProgramDescription &program, int argc, char **argv)
     TApplication app(argc, argv);
     const QStringList arguments = app.arguments().mid(1);
     const UserFolders folders(QCoreApplication::applicationFilePath());
-    InstanceLink link(folders.programName());
+    InstanceLink link(folders.instanceName());
     if (link.handOver(ConverterSession::handOverArguments(arguments)))
         return 0;
     link.listen();

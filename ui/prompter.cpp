@@ -4,33 +4,46 @@
 #include "utilfuncs.h"
 
 #include <QFileDialog>
+#include <QScopeGuard>
+
+template<typename Function>
+auto Prompter::asking(Function &&function)
+{
+    ++m_openQuestions;
+    const auto closed = qScopeGuard([this] { --m_openQuestions; });
+    return function();
+}
 
 int Prompter::messageBox(const QString &text, const QString &caption, int flags)
 {
     const MessageRequest request{MessageRequest::Type::AppMessageBox, text, caption, flags, DialogKind::Custom, {}, 0};
-    return answer(request, [&] { return ShowAppMessageBox(text, caption, flags); });
+    return asking([&] { return answer(request, [&] { return ShowAppMessageBox(text, caption, flags); }); });
 }
 
 int Prompter::messageDialog(const QString &message, const QString &caption, DialogKind kind,
                             const QStringList &buttonTexts, int buttons)
 {
     const MessageRequest request{MessageRequest::Type::CustomDialog, message, caption, 0, kind, buttonTexts, buttons};
-    return answer(request, [&] { return ShowCustomMessageDlg(message, caption, kind, buttonTexts, buttons); });
+    return asking([&] {
+        return answer(request, [&] { return ShowCustomMessageDlg(message, caption, kind, buttonTexts, buttons); });
+    });
 }
 
 void Prompter::showLog(const QString &caption, const QStringList &lines, QWidget *parent)
 {
     const MessageRequest request{
         MessageRequest::Type::LogViewer, lines.join(u'\n'), caption, 0, DialogKind::Custom, {}, 0};
-    answer(request, [&] {
-        TFormLog viewer(caption, lines, parent);
-        return viewer.exec();
+    asking([&] {
+        return answer(request, [&] {
+            TFormLog viewer(caption, lines, parent);
+            return viewer.exec();
+        });
     });
 }
 
 QStringList Prompter::chooseFiles(QFileDialog &dialog)
 {
-    return choose(dialog);
+    return asking([&] { return choose(dialog); });
 }
 
 int Prompter::answer(const MessageRequest &, const std::function<int()> &show)

@@ -44,10 +44,19 @@ public:
     void showLog(const QString &caption, const QStringList &lines, QWidget *parent);
     /** Shows the open dialog modally; returns the chosen names, none when it was cancelled. */
     QStringList chooseFiles(QFileDialog &dialog);
+    /** Whether a question or dialog of this prompter is open, however it is answered. */
+    bool isAsking() const { return m_openQuestions > 0; }
 
 protected:
     /** Answers the request; the real prompter shows its window by calling show. */
     virtual int answer(const MessageRequest &request, const std::function<int()> &show);
     /** Chooses in the open dialog as the program prepared it; the real prompter lets the user choose. */
     virtual QStringList choose(QFileDialog &dialog);
+
+private:
+    /** Counts a question as open for as long as it runs. */
+    template<typename Function>
+    auto asking(Function &&function);
+
+    int m_openQuestions = 0;
 };

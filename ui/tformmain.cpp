@@ -13,6 +13,7 @@
 #include "paths.h"
 #include "programdescription.h"
 #include "programmessages.h"
+#include "skipnotice.h"
 #include "tapplication.h"
 #include "tformoptions.h"
 #include "tfrmabout.h"
@@ -45,6 +46,8 @@ namespace {
 const QSize DesignClientSize(452, 261);
 const QPoint DesignPosition(194, 107);
 const QString HelpFileExtension = QStringLiteral(".qch");
+/** How often files handed over while something was open look again whether it has closed. */
+constexpr int HandOverRetryMs = 200;
 
 /** The local files of a drag from outside the program, in the order given; empty for anything else. */
 QStringList localFiles(const QDropEvent *event)
@@ -87,6 +90,10 @@ TFormMain::TFormMain(std::unique_ptr<ConverterSession> session, const QStringLis
     m_batch = &m_session->attachHost(*m_batchView);
     connect(&m_batchView->notices(), &DesktopNotices::clicked, m_tray, &TrayIntegration::restore);
     setupUi(*this, m_layout, m_program, *m_fileList);
+    m_skipNotice = new SkipNotice(ListViewFiles);
+    m_handOverRetry = new QTimer(this);
+    m_handOverRetry->setInterval(HandOverRetryMs);
+    connect(m_handOverRetry, &QTimer::timeout, this, &TFormMain::takeWaitingHandOvers);
     bindControls();
     bindCommands();
     WindowLook::applySkin(m_session->executablePath());
@@ -210,6 +217,7 @@ void TFormMain::bindCommands()
 
 void TFormMain::runAction(QAction *action, void (TFormMain::*handler)())
 {
+    m_skipNotice->dismiss();
     guarded([&] {
         ActionListUpdate();
         if (action->isEnabled())
@@ -284,9 +292,12 @@ void TFormMain::ActionAddFilesExecute()
 
 void TFormMain::AddFiles(const QStringList &names)
 {
+    FileIntake intake(*m_fileList);
     {
         const auto update = m_fileList->bulkUpdate();
-        FileIntake(*m_fileList).AddFiles(names);
+        // What was taken before a playlist failed is still saved, and what was not is still told.
+        const auto told = qScopeGuard([&] { m_skipNotice->tell(intake.skipped()); });
+        intake.AddFiles(names);
     }
     SaveFileList();
 }
@@ -295,8 +306,8 @@ void TFormMain::filesDropped(const QStringList &paths)
 {
     BeginBusy();
     std::exception_ptr failure;
+    FileIntake intake(*m_fileList);
     try {
-        FileIntake intake(*m_fileList);
         for (const QString &path : paths) {
             const auto update = m_fileList->bulkUpdate();
             intake.addDropped(path);
@@ -307,22 +318,46 @@ void TFormMain::filesDropped(const QStringList &paths)
     // Whatever was taken before a failure is kept and saved before the report.
     guarded([this] { SaveFileList(); });
     EndBusy();
+    m_skipNotice->tell(intake.skipped());
     if (failure)
         AppException(failure);
     ActionListUpdate();
 }
 
+bool TFormMain::busyWithSomething() const
+{
+    const bool batchEnding = m_batch->isBusy() && !m_batch->isRunning();
+    return m_prompter.isAsking() || QApplication::activeModalWidget() || batchEnding;
+}
+
 void TFormMain::takeHandedOver(const QStringList &arguments)
 {
     m_tray->restore();
+    m_waitingHandOvers.append(arguments);
+    // Inside a question or a batch's end, a batch started now would run within it: it waits until that closes.
+    if (busyWithSomething()) {
+        m_handOverRetry->start();
+        return;
+    }
+    takeWaitingHandOvers();
+}
+
+void TFormMain::takeWaitingHandOvers()
+{
+    if (busyWithSomething())
+        return;
+    m_handOverRetry->stop();
     const auto clipboard = [] {
         return QGuiApplication::clipboard()->text();
     };
-    filesDropped(ConverterSession::handedOverPaths(arguments, clipboard));
-    // Queued: the batch runs its own loop, which must not run inside the link's signal.
-    if (ConverterSession::startsAtOnce(arguments) && !m_batch->isRunning())
-        QMetaObject::invokeMethod(
-            this, [this] { runAction(ActionDecode, &TFormMain::ActionDecodeExecute); }, Qt::QueuedConnection);
+    while (!m_waitingHandOvers.isEmpty()) {
+        const QStringList arguments = m_waitingHandOvers.takeFirst();
+        filesDropped(ConverterSession::handedOverPaths(arguments, clipboard));
+        // Queued: the batch runs its own loop, which must not run inside the link's signal.
+        if (ConverterSession::startsAtOnce(arguments) && !m_batch->isBusy())
+            QMetaObject::invokeMethod(
+                this, [this] { runAction(ActionDecode, &TFormMain::ActionDecodeExecute); }, Qt::QueuedConnection);
+    }
 }
 
 void TFormMain::dragEnterEvent(QDragEnterEvent *event)
@@ -423,12 +458,16 @@ void TFormMain::SaveFileList()
 
 void TFormMain::LoadFileList()
 {
-    const auto update = m_fileList->bulkUpdate();
-    const auto clipboard = [] {
-        return QGuiApplication::clipboard()->text();
-    };
-    for (const QString &path : m_session->startListPaths(m_arguments, clipboard))
-        m_fileList->AddFile(path);
+    FileIntake intake(*m_fileList);
+    {
+        const auto update = m_fileList->bulkUpdate();
+        const auto clipboard = [] {
+            return QGuiApplication::clipboard()->text();
+        };
+        for (const QString &path : m_session->startListPaths(m_arguments, clipboard))
+            intake.addListed(path);
+    }
+    m_skipNotice->tell(intake.skipped());
 }
 
 void TFormMain::startUp()
@@ -437,8 +476,9 @@ void TFormMain::startUp()
     guarded([this] {
         LoadFileList();
         m_fileList->hideSortArrow();
+        // Named at the first start or handed over later, a folder or a file is taken the same way.
         if (const QStringList paths = ConverterSession::fileArguments(m_arguments); !paths.isEmpty())
-            AddFiles(paths);
+            filesDropped(paths);
         if (ConverterSession::startsAtOnce(m_arguments))
             runAction(ActionDecode, &TFormMain::ActionDecodeExecute);
     });

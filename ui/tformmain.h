@@ -15,6 +15,7 @@ class BatchController;
 class BatchView;
 class OpenFilesDialog;
 class QFileDialog;
+class SkipNotice;
 class THelpViewer;
 class TrayIntegration;
 
@@ -76,9 +77,12 @@ public:
     void filesDropped(const QStringList &paths);
     /**
      * A later start's arguments: its files are added as dropped ones, and join a running batch; "-C" adds the
-     * clipboard's list and starts the batch when none runs. The window comes to the front.
+     * clipboard's list and starts the batch when none runs. The window comes to the front. While a question or
+     * dialog is open, or a batch is at its end, they wait and then join in the order they came.
      */
     void takeHandedOver(const QStringList &arguments);
+    /** The line that says which files an intake did not take. */
+    SkipNotice &skipNotice() { return *m_skipNotice; }
 
 signals:
     /** The window has closed for good, by whatever path: its placement and settings are saved. */
@@ -112,6 +116,10 @@ private:
     void mnuStayontopClick();
     void showAbout();
     void startUp();
+    /** Whether a question, a dialog or a batch's end is open, inside which nothing new may start. */
+    bool busyWithSomething() const;
+    /** Takes the hand-overs that waited, once nothing is open any more. */
+    void takeWaitingHandOvers();
     void applyStayOnTop();
     QList<int> selectedRows() const;
 
@@ -132,4 +140,8 @@ private:
     /** Children of the window. */
     TrayIntegration *m_tray = nullptr;
     BatchView *m_batchView = nullptr;
+    SkipNotice *m_skipNotice = nullptr;
+    /** Later starts' arguments that came while something was open, oldest first. */
+    QList<QStringList> m_waitingHandOvers;
+    QTimer *m_handOverRetry = nullptr;
 };

@@ -2,13 +2,42 @@
 
 #include "artwork.h"
 
+#include <QApplication>
 #include <QCursor>
 #include <QMenu>
 #include <QSystemTrayIcon>
 
 TTrayIcon::TTrayIcon(QObject *parent)
     : QObject(parent)
-{}
+{
+    m_menuDelay.setSingleShot(true);
+    connect(&m_menuDelay, &QTimer::timeout, this, &TTrayIcon::popUpMenu);
+}
+
+void TTrayIcon::activated(int reason)
+{
+    switch (reason) {
+    case QSystemTrayIcon::DoubleClick:
+        m_menuDelay.stop();
+        emit doubleClicked();
+        break;
+    case QSystemTrayIcon::Trigger:
+        // The first click of a double click arrives as a single one: a menu opened at once would take the second.
+        m_menuDelay.start(QApplication::doubleClickInterval());
+        break;
+    case QSystemTrayIcon::Context:
+        popUpMenu();
+        break;
+    default:
+        break;
+    }
+}
+
+void TTrayIcon::popUpMenu()
+{
+    if (m_menu && m_active)
+        m_menu->popup(QCursor::pos());
+}
 
 bool TTrayIcon::hostAvailable()
 {
@@ -22,12 +51,7 @@ void TTrayIcon::ensureIcon()
         return;
     m_icon = new QSystemTrayIcon(Artwork::applicationIcon(), this);
     m_icon->setToolTip(m_hint);
-    connect(m_icon, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason reason) {
-        if (reason == QSystemTrayIcon::DoubleClick)
-            emit doubleClicked();
-        else if ((reason == QSystemTrayIcon::Trigger || reason == QSystemTrayIcon::Context) && m_menu)
-            m_menu->popup(QCursor::pos());
-    });
+    connect(m_icon, &QSystemTrayIcon::activated, this, &TTrayIcon::activated);
 }
 
 void TTrayIcon::setActive(bool active)

@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QTimer>
 
 class QMenu;
 class QSystemTrayIcon;
@@ -9,7 +10,8 @@ class QSystemTrayIcon;
 /**
  * The notification-area icon. It keeps its state and tooltip also where the desktop has no notification area,
  * so the program and its tests can always read them. A single click (either button) pops its menu up at the
- * pointer; a double click asks for the window.
+ * pointer, a left one only once no second click has followed within the double-click time; a double click asks
+ * for the window.
  */
 class TTrayIcon final : public QObject
 {
@@ -33,14 +35,21 @@ public:
     /** Whether the desktop runs a notification area the icon can show in right now. */
     static bool hostAvailable();
 
+    /** What the notification area reports of a click on the icon (a QSystemTrayIcon::ActivationReason). */
+    void activated(int reason);
+
 signals:
     void doubleClicked();
 
 private:
+    void popUpMenu();
+
     void ensureIcon();
 
     bool m_active = false;
     QString m_hint;
     QMenu *m_menu = nullptr;
     QSystemTrayIcon *m_icon = nullptr;
+    /** Holds a left click's menu back until it is clear that no double click follows. */
+    QTimer m_menuDelay;
 };

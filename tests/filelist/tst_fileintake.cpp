@@ -39,20 +39,6 @@ struct Fixture
     QStringList listed() const { return model->fullPaths(); }
 };
 
-/** The entries of a folder in the order the file system gives them, as a scan meets them. */
-QStringList folderOrder(const QString &folder)
-{
-    QStringList names;
-    DIR *dir = ::opendir(QFile::encodeName(folder).constData());
-    while (const dirent *entry = ::readdir(dir)) {
-        const QString name = QFile::decodeName(entry->d_name);
-        if (name != "." && name != "..")
-            names.append(name);
-    }
-    ::closedir(dir);
-    return names;
-}
-
 } // namespace
 
 class TestFileIntake : public QObject
@@ -61,6 +47,9 @@ class TestFileIntake : public QObject
 
 private slots:
     void scanFolder_depthFirstWithHiddenFilesAndNoLinkLoop();
+    void skippedSummary_data();
+    void skippedSummary();
+    void skipped_fromDialogAndPlaylist();
     void playlists_readWhereverTheyArrive();
     void selfIncludingPlaylists_readOnce();
     void unreadablePlaylist_reportedOnlyWhenNamed();
@@ -70,34 +59,68 @@ void TestFileIntake::scanFolder_depthFirstWithHiddenFilesAndNoLinkLoop()
 {
     Fixture f;
     const QString top = f.dir.filePath("top");
-    f.make("top/a.wav");
-    f.make("top/.hidden.wav");
-    f.make("top/notes.txt");
-    f.make("top/sub/b.WAV");
-    f.make("top/sub/deeper/c.wav");
-    f.make("top/z.wav");
+    // Made out of order: the disk's own order is no order.
+    for (const char *name : {"top/z.wav", "top/10.wav", "top/B.wav", "top/a.wav", "top/2.wav", "top/.hidden.wav",
+                             "top/notes.txt", "top/sub/deeper/c.wav", "top/sub/b.WAV"})
+        f.make(name);
     QVERIFY(QFile::link(top, top + "/sub/loop")); // a link back up: followed, it would never end
     QVERIFY(QFile::link(top + "/a.wav", top + "/sub/link to a.wav"));
 
     FileIntake intake(*f.model);
     intake.addDropped(top);
 
-    // Depth first in the file system's own order: a subfolder's files stand where the subfolder is met.
+    // Depth first in name order as a file manager shows it: numbers as numbers, letter case aside; a subfolder's
+    // files stand where the subfolder falls in that order.
     QStringList expected;
-    const std::function<void(const QString &)> walk = [&](const QString &folder) {
-        for (const QString &name : folderOrder(folder)) {
-            const QString path = folder + '/' + name;
-            const QFileInfo info(path);
-            if (info.isDir() && !info.isSymLink())
-                walk(path);
-            else if (info.isFile() && !name.endsWith(".txt"))
-                expected.append(path);
-        }
-    };
-    walk(top);
+    for (const char *name : {".hidden.wav", "2.wav", "10.wav", "a.wav", "B.wav", "sub/b.WAV", "sub/deeper/c.wav",
+                             "sub/link to a.wav", "z.wav"})
+        expected.append(top + '/' + name);
     QCOMPARE(f.listed(), expected);
-    QCOMPARE(f.listed().size(), 6);
-    QCOMPARE(intake.added(), 6);
+    QCOMPARE(intake.added(), expected.size());
+    // The text file is told about; the link back up is no file to tell about.
+    QCOMPARE(FileIntake::skippedSummary(intake.skipped()), QString("1 file not added: 1 TXT file"));
+}
+
+void TestFileIntake::skippedSummary_data()
+{
+    using Offer = FileListModel::Offer;
+    QTest::addColumn<QList<FileIntake::Skipped>>("skipped");
+    QTest::addColumn<QString>("summary");
+    QTest::newRow("nothing") << QList<FileIntake::Skipped>{} << "";
+    QTest::newRow("kinds in the order met, counted")
+        << QList<FileIntake::Skipped>{{"/m/a.flac", Offer::NotAccepted},
+                                      {"/m/gone.wav", Offer::NotFound},
+                                      {"/m/b.FLAC", Offer::NotAccepted}}
+        << "3 files not added: 2 FLAC files, 1 not found";
+    QTest::newRow("one of each")
+        << QList<FileIntake::Skipped>{{"/m/song.mp3", Offer::NotAccepted},
+                                      {"/m/README", Offer::NotAccepted},
+                                      {"/m/a.wav", Offer::AlreadyListed}}
+        << "3 files not added: 1 MP3 file, 1 file of another type, 1 already in the list";
+    QTest::newRow("several without an extension")
+        << QList<FileIntake::Skipped>{{"/m/x", Offer::NotAccepted}, {"/m/y", Offer::NotAccepted}}
+        << "2 files not added: 2 files of another type";
+}
+
+void TestFileIntake::skippedSummary()
+{
+    QFETCH(QList<FileIntake::Skipped>, skipped);
+    QFETCH(QString, summary);
+    QCOMPARE(FileIntake::skippedSummary(skipped), summary);
+}
+
+void TestFileIntake::skipped_fromDialogAndPlaylist()
+{
+    Fixture f;
+    const QString a = f.make("a.wav");
+    const QString aiff = f.make("b.aiff");
+    f.make("list.m3u", "a.wav\nmissing.wav\nhttp://radio.example.org/stream\n");
+    FileIntake intake(*f.model);
+    intake.AddFiles({aiff, f.dir.filePath("list.m3u"), a});
+    QCOMPARE(f.listed(), QStringList{a});
+    QCOMPARE(FileIntake::skippedSummary(intake.skipped()),
+             QString("4 files not added: 1 AIFF file, 2 not found, 1 already in the list"));
+    QCOMPARE(FileIntake::skippedLine(intake.skipped().first()), "not added, not a file this program converts: " + aiff);
 }
 
 void TestFileIntake::playlists_readWhereverTheyArrive()

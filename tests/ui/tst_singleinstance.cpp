@@ -3,6 +3,7 @@
 // as a process of its own, from a copy of its folder, over the stand-in converter.
 
 #include "testsupport.h"
+#include "userfolders.h"
 
 #include <QDir>
 #include <QFile>
@@ -47,7 +48,10 @@ struct ProgramCopy
 
     QString program() const { return dir.filePath("mirrosk"); }
     QString path(const QString &name) const { return dir.filePath(name); }
-    QString socket() const { return runtime.filePath("mirrosk.instance"); }
+    QString socket() const
+    {
+        return runtime.filePath(UserFolders(program(), true).instanceName() + QStringLiteral(".instance"));
+    }
     QByteArray listFile() const { return TestSupport::readAll(path("mirrosk.lst")); }
 
     /** Starts the program to stay, as running.back(); returns once it listens for later starts. */
@@ -82,6 +86,7 @@ class TestSingleInstance : public QObject
 private slots:
     void laterStarts_handTheirFilesOver();
     void killedProgram_leavesNothingInTheWay();
+    void twoProgramFolders_runAsTwoPrograms();
 };
 
 void TestSingleInstance::laterStarts_handTheirFilesOver()
@@ -134,6 +139,31 @@ void TestSingleInstance::killedProgram_leavesNothingInTheWay()
     QCOMPARE(copy.startLater({copy.path("d.mp3")}, copy.dir.path()), 0);
     QTRY_COMPARE_WITH_TIMEOUT(copy.listFile(), (copy.path("c.mp3") + "\r\n" + copy.path("d.mp3") + "\r\n").toUtf8(),
                               StartTimeoutMs);
+}
+
+void TestSingleInstance::twoProgramFolders_runAsTwoPrograms()
+{
+    // Two copies with their own settings and lists, under one user's runtime folder.
+    ProgramCopy first;
+    ProgramCopy second;
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(first.runtime.path()));
+    QVERIFY(TestSupport::writeMpegFrames(first.path("one.mp3"), 10));
+    QVERIFY(TestSupport::writeMpegFrames(second.path("two.mp3"), 10));
+    first.startFirst({first.path("one.mp3")});
+    QTRY_COMPARE_WITH_TIMEOUT(first.listFile(), (first.path("one.mp3") + "\r\n").toUtf8(), StartTimeoutMs);
+
+    second.running.push_back(std::make_unique<QProcess>());
+    second.running.back()->start(second.program(), {second.path("two.mp3")});
+    QTRY_COMPARE_WITH_TIMEOUT(second.listFile(), (second.path("two.mp3") + "\r\n").toUtf8(), StartTimeoutMs);
+    QCOMPARE(second.running.back()->state(), QProcess::Running);
+    QCOMPARE(first.listFile(), (first.path("one.mp3") + "\r\n").toUtf8());
+    // A later start of the first copy still finds the first copy's window.
+    QVERIFY(TestSupport::writeMpegFrames(first.path("three.mp3"), 10));
+    QCOMPARE(first.startLater({first.path("three.mp3")}, first.dir.path()), 0);
+    QTRY_COMPARE_WITH_TIMEOUT(first.listFile(),
+                              (first.path("one.mp3") + "\r\n" + first.path("three.mp3") + "\r\n").toUtf8(),
+                              StartTimeoutMs);
+    QCOMPARE(second.listFile(), (second.path("two.mp3") + "\r\n").toUtf8());
 }
 
 QTEST_GUILESS_MAIN(TestSingleInstance)

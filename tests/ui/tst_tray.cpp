@@ -13,6 +13,7 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QProcess>
+#include <QSystemTrayIcon>
 #include <QTimer>
 
 using TestSupport::onceConverting;
@@ -36,6 +37,7 @@ private slots:
     void dialogsClosedWhileInTheTray_doNotEndIt();
     void exitWhenDoneInTheTray_endsTheProgram();
     void onlyALeftClickSendsToTheTray();
+    void iconClicks_menuWaitsForADoubleClick();
 
 private:
     /**
@@ -314,6 +316,34 @@ void TestTray::onlyALeftClickSendsToTheTray()
     QVERIFY(!window.tray().icon()->Active());
     QTest::mouseClick(window.tray().button(), Qt::LeftButton);
     QVERIFY(!window.isVisible());
+}
+
+void TestTray::iconClicks_menuWaitsForADoubleClick()
+{
+    WindowFixture f(ProgramDescription::tolvane());
+    TFormMain &window = f.open();
+    TTrayIcon &icon = *window.tray().icon();
+    QMenu &menu = *window.tray().menu();
+    const int interval = QApplication::doubleClickInterval();
+
+    // A double click arrives as a click, then a double click: it restores, and no menu takes its second click.
+    window.tray().sendToTray();
+    icon.activated(QSystemTrayIcon::Trigger);
+    icon.activated(QSystemTrayIcon::DoubleClick);
+    QVERIFY(window.isVisible());
+    QTest::qWait(interval + 100);
+    QVERIFY(!menu.isVisible());
+
+    // A single left click opens the menu once the double-click time has passed; a right click at once.
+    window.tray().sendToTray();
+    icon.activated(QSystemTrayIcon::Trigger);
+    QVERIFY(!menu.isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(menu.isVisible(), interval + 1000);
+    menu.hide();
+    icon.activated(QSystemTrayIcon::Context);
+    QVERIFY(menu.isVisible());
+    menu.hide();
+    window.tray().restore();
 }
 
 QTEST_MAIN(TestTray)

@@ -1,0 +1,58 @@
+#include "skipnotice.h"
+
+#include <QEvent>
+
+#include <cstdio>
+
+SkipNotice::SkipNotice(QWidget *list)
+    : QLabel(list)
+    , m_list(list)
+{
+    setObjectName(QStringLiteral("SkipNotice"));
+    setAccessibleName(tr("Files not added"));
+    setWordWrap(true);
+    setMargin(4);
+    setAutoFillBackground(true);
+    setBackgroundRole(QPalette::ToolTipBase);
+    setForegroundRole(QPalette::ToolTipText);
+    setFrameShape(QFrame::StyledPanel);
+    hide();
+    m_timer.setSingleShot(true);
+    m_timer.setInterval(ShowMs);
+    connect(&m_timer, &QTimer::timeout, this, &SkipNotice::dismiss);
+    list->installEventFilter(this);
+}
+
+void SkipNotice::tell(const QList<FileIntake::Skipped> &skipped)
+{
+    if (skipped.isEmpty())
+        return;
+    for (const FileIntake::Skipped &file : skipped)
+        std::fprintf(stderr, "%s\n", FileIntake::skippedLine(file).toLocal8Bit().constData());
+    std::fflush(stderr);
+    setText(FileIntake::skippedSummary(skipped));
+    place();
+    show();
+    raise();
+    m_timer.start();
+}
+
+void SkipNotice::dismiss()
+{
+    m_timer.stop();
+    hide();
+}
+
+bool SkipNotice::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_list && event->type() == QEvent::Resize && isVisible())
+        place();
+    return QLabel::eventFilter(watched, event);
+}
+
+void SkipNotice::place()
+{
+    const int width = m_list->width() - 8;
+    const int height = heightForWidth(width);
+    setGeometry(4, m_list->height() - height - 4, width, height);
+}

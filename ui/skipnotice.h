@@ -1,0 +1,36 @@
+#pragma once
+
+#include "fileintake.h"
+
+#include <QLabel>
+#include <QTimer>
+
+/**
+ * Says, without a modal box and without stopping anything, which files an intake did not take: a line over the
+ * bottom of the file list for a few seconds or until the next command, and every name on standard error.
+ */
+class SkipNotice final : public QLabel
+{
+    Q_OBJECT
+
+public:
+    /** How long the line stays when nothing else happens. */
+    static constexpr int ShowMs = 8000;
+
+    /** list: the view the line lies over. */
+    explicit SkipNotice(QWidget *list);
+
+    /** The intake's skipped files: nothing happens when there are none. */
+    void tell(const QList<FileIntake::Skipped> &skipped);
+    /** The line goes: the user has moved on. */
+    void dismiss();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void place();
+
+    QWidget *m_list;
+    QTimer m_timer;
+};
