@@ -15,6 +15,8 @@
 #include <QRandomGenerator>
 #include <QTest>
 
+#include <cmath>
+
 using TestSupport::readAll;
 using TestSupport::SessionFixture;
 using TestSupport::writeAll;
@@ -57,6 +59,34 @@ QString reasonFor(const QStringList &log, const QString &errorLine)
     return at > 0 ? log.at(at - 1) : QStringLiteral("<no error line>");
 }
 
+/** The peak and the RMS level, in dB of full scale, of a 16-bit WAV file's samples. */
+std::pair<double, double> levels(const QString &wav)
+{
+    const auto format = WaveHeader::read(wav);
+    if (!format || format->bitsPerSample != 16)
+        return {0, 0};
+    const QByteArray bytes = readAll(wav).mid(format->dataOffset, format->framesPresent() * format->blockAlign);
+    const auto *samples = reinterpret_cast<const qint16 *>(bytes.constData());
+    const qsizetype count = bytes.size() / 2;
+    double peak = 0;
+    double sum = 0;
+    for (qsizetype i = 0; i < count; ++i) {
+        const double sample = samples[i] / 32768.0;
+        peak = std::max(peak, std::abs(sample));
+        sum += sample * sample;
+    }
+    return {20 * std::log10(peak), 10 * std::log10(sum / double(count))};
+}
+
+/** The levels of what an MP3 decodes to. */
+std::pair<double, double> mp3Levels(const QString &mp3)
+{
+    const QString wav = mp3 + ".decoded.wav";
+    if (!make("lame", {"--quiet", "--decode", mp3, wav}))
+        return {0, 0};
+    return levels(wav);
+}
+
 struct Fixture : SessionFixture
 {
     explicit Fixture(const ProgramDescription &program)
@@ -84,6 +114,9 @@ private slots:
     void encoder_formatsLameReads_convertWhole();
     void encoder_formatsLameMisreads_failAndStay();
     void folderAtTheOutput_isNoFileToOverwrite();
+    void encoder_floatSources_keepTheirLevel_data();
+    void encoder_floatSources_keepTheirLevel();
+    void decoder_taggedMp3sConvert_aacWithFrameLookalikesFails();
 };
 
 void TestRealFiles::decoder_onlyMpegAudioConverts()
@@ -244,6 +277,118 @@ void TestRealFiles::folderAtTheOutput_isNoFileToOverwrite()
     QVERIFY(QFileInfo::exists(f.path("song.wav")));
     QCOMPARE(readAll(f.path("song.mp3/inside.txt")), QByteArray("keep me"));
     QCOMPARE(f.reason("song.wav"), QString("the converted file could not be put in place: Is a directory"));
+}
+
+void TestRealFiles::encoder_floatSources_keepTheirLevel_data()
+{
+    QTest::addColumn<QString>("tool");
+    QTest::addColumn<QStringList>("format");
+    QTest::addColumn<QString>("signal");
+    QTest::addColumn<double>("gain");
+    const QStringList float32{"-e", "floating-point", "-b", "32"};
+    const QStringList float64{"-e", "floating-point", "-b", "64"};
+    QTest::newRow("32-bit stereo sine at -12 dBFS") << "sox" << float32 + QStringList{"-c", "2"} << "sine 440" << -12.0;
+    QTest::newRow("64-bit mono pink noise at -20 dBFS")
+        << "sox" << float64 + QStringList{"-c", "1"} << "pinknoise" << -20.0;
+    QTest::newRow("32-bit mono sine at -20 dBFS") << "sox" << float32 + QStringList{"-c", "1"} << "sine 1000" << -20.0;
+    // ffmpeg's float WAV: the plain format tag, no PEAK chunk.
+    QTest::newRow("ffmpeg's 32-bit stereo at -12 dBFS") << "ffmpeg" << QStringList{"pcm_f32le"} << "sine 440" << -12.0;
+    QTest::newRow("ffmpeg's 64-bit stereo at -20 dBFS") << "ffmpeg" << QStringList{"pcm_f64le"} << "sine 440" << -20.0;
+    QTest::newRow("silence") << "sox" << float32 + QStringList{"-c", "2"} << "sine 440" << -200.0;
+}
+
+void TestRealFiles::encoder_floatSources_keepTheirLevel()
+{
+    QFETCH(QString, tool);
+    QFETCH(QStringList, format);
+    QFETCH(QString, signal);
+    QFETCH(double, gain);
+    Fixture f(ProgramDescription::tolvane());
+    // The same sound as 16-bit integers, which LAME reads as they are: what the float file must sound like.
+    const QStringList synth = QStringList{"synth", "4"} + signal.split(' ') + QStringList{"gain", QString::number(gain)};
+    // Repeatable (-R): both syntheses of noise draw the same numbers.
+    const qsizetype channelsAt = format.indexOf("-c");
+    const QString channels = channelsAt >= 0 ? format.at(channelsAt + 1) : QStringLiteral("2");
+    QVERIFY(make("sox", QStringList{"-R", "-n", "-r", "44100", "-c", channels, "-b", "16", f.path("integer.wav")} +
+                            synth));
+    if (tool == "sox") {
+        QVERIFY(make("sox", QStringList{"-R", "-n", "-r", "44100"} + format + QStringList{f.path("float.wav")} + synth));
+    } else {
+        QVERIFY(make("ffmpeg", {"-loglevel", "error", "-i", f.path("integer.wav"), "-c:a", format.first(),
+                                f.path("float.wav")}));
+    }
+    QVERIFY(f.fileList.AddFile(f.path("float.wav")));
+    QVERIFY(f.fileList.AddFile(f.path("integer.wav")));
+    f.controller.ActionDecodeExecute();
+    QCOMPARE(f.run().DoneCount(), 2);
+
+    const auto [floatPeak, floatRms] = mp3Levels(f.path("float.mp3"));
+    const auto [integerPeak, integerRms] = mp3Levels(f.path("integer.mp3"));
+    if (gain < -100) {
+        // Silence stays silence, not the noise LAME makes of a float file scaled by 1/0.
+        QVERIFY2(floatPeak < -90, qPrintable(QString::number(floatPeak)));
+        return;
+    }
+    const QString measured = QString("float %1/%2 dB, integer %3/%4 dB")
+                                 .arg(floatPeak, 0, 'f', 2)
+                                 .arg(floatRms, 0, 'f', 2)
+                                 .arg(integerPeak, 0, 'f', 2)
+                                 .arg(integerRms, 0, 'f', 2);
+    QVERIFY2(std::abs(floatRms - integerRms) < 0.2 && std::abs(floatPeak - integerPeak) < 0.2, qPrintable(measured));
+    if (signal.startsWith("sine")) {
+        // LAME itself takes about 0.45 dB off any source's peak; a float file read at full scale gained 12-20 dB.
+        QVERIFY2(std::abs(floatPeak - gain) < 0.5, qPrintable(measured));
+    }
+    // The length is whole, too.
+    const double seconds = mp3Seconds(f.path("float.mp3"));
+    QVERIFY2(seconds >= 4 && seconds < 4.2, qPrintable(QString::number(seconds)));
+}
+
+void TestRealFiles::decoder_taggedMp3sConvert_aacWithFrameLookalikesFails()
+{
+    Fixture f(ProgramDescription::mirrosk());
+    const QString wav = f.path("source.wav");
+    TestSupport::writeWav(wav, 3);
+    // LAME's own ID3v1 tag, an APE tag and a Lyrics3 tag after the frames, and ffmpeg's encoder with its ID3v2.
+    QVERIFY(make("lame", {"--quiet", "--id3v1-only", "--tt", "Title", wav, f.path("id3v1.mp3")}));
+    QVERIFY(make("lame", {"--quiet", "-b", "192", wav, f.path("ape.mp3")}));
+    QByteArray ape = readAll(f.path("ape.mp3"));
+    const QByteArray item = TestSupport::littleEndian(5, 4) + QByteArray(4, '\0') + "Title" + '\0' + "Hello";
+    const auto apeBlock = [&](quint32 flags) {
+        return QByteArray("APETAGEX") + TestSupport::littleEndian(2000, 4) +
+               TestSupport::littleEndian(quint32(item.size() + 32), 4) + TestSupport::littleEndian(1, 4) +
+               TestSupport::littleEndian(flags, 4) + QByteArray(8, '\0');
+    };
+    ape += apeBlock(0xA0000000) + item + apeBlock(0x80000000);
+    ape += QByteArray("LYRICSBEGIN") + "IND0000210" + "000021LYRICS200";
+    QVERIFY(writeAll(f.path("ape.mp3"), ape));
+    QVERIFY(make("ffmpeg", {"-loglevel", "error", "-i", wav, "-c:a", "libmp3lame", "-metadata", "title=T",
+                            f.path("ffmpeg.mp3")}));
+    // An AAC stream whose frames hold what passes for two MPEG Layer II frames, and the same frames amid noise
+    // that is no AAC either: LAME would "decode" a few frames of each and end with status 0.
+    const QByteArray layer2 = QByteArray::fromHex("fffd1000") + QByteArray(100, '\x11');
+    QByteArray noise(110000, Qt::Uninitialized);
+    QRandomGenerator random(7);
+    for (char &byte : noise)
+        byte = char(random.bounded(256) & 0x7f);
+    QByteArray lookalike = noise;
+    lookalike.replace(5000, 2 * 104, layer2 + layer2);
+    QVERIFY(writeAll(f.path("aac.mp3"), QByteArray::fromHex("fff15080") + lookalike));
+    QVERIFY(writeAll(f.path("frames in noise.mp3"), lookalike));
+    for (const char *name : {"id3v1.mp3", "ape.mp3", "ffmpeg.mp3", "aac.mp3", "frames in noise.mp3"})
+        QVERIFY(f.fileList.AddFile(f.path(name)));
+
+    f.controller.ActionDecodeExecute();
+    QCOMPARE(f.run().DoneCount(), 3);
+    for (const char *name : {"id3v1", "ape", "ffmpeg"}) {
+        const qint64 frames = TestSupport::wavFrames(f.path(QString(name) + ".wav"));
+        QVERIFY2(qAbs(frames - 3 * 44100) < 1152 * 2, qPrintable(QString(name) + ' ' + QString::number(frames)));
+    }
+    QCOMPARE(f.reason("aac.mp3"), QString("not MPEG audio (a raw AAC stream)"));
+    QVERIFY2(f.reason("frames in noise.mp3").startsWith("not MPEG audio: its frames cover only "),
+             qPrintable(f.reason("frames in noise.mp3")));
+    QCOMPARE(f.fileList.rowCount(), 2);
+    QVERIFY(QFileInfo::exists(f.path("aac.mp3")) && !QFileInfo::exists(f.path("aac.wav")));
 }
 
 QTEST_GUILESS_MAIN(TestRealFiles)
