@@ -10,6 +10,7 @@
 #include "tglobalvars.h"
 #include "tmp3settings.h"
 
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QProcess>
@@ -56,6 +57,11 @@ private slots:
     void decoder_unreadableFile_fails();
     void decoder_bitstreamProblem_fails_data();
     void decoder_bitstreamProblem_fails();
+    void sharedOutputName_secondFailsAndKeepsItsSource_data();
+    void sharedOutputName_secondFailsAndKeepsItsSource();
+    void joiningFile_askedAboutAnExistingOutput_data();
+    void joiningFile_askedAboutAnExistingOutput();
+    void existingOutput_survivesAStopAndAFailedRun();
 };
 
 void TestBatchRules::encoder_runLogRecordsEveryFile()
@@ -388,6 +394,126 @@ void TestBatchRules::decoder_bitstreamProblem_fails()
     QCOMPARE(f.fileList.rowCount(), 1);
     QVERIFY(!f.host.workingTexts.isEmpty());
     QVERIFY(f.run().RunLog().contains("LAME found the MP3 stream damaged (bitstream problem)"));
+}
+
+void TestBatchRules::sharedOutputName_secondFailsAndKeepsItsSource_data()
+{
+    QTest::addColumn<bool>("encoder");
+    QTest::newRow("tolvane") << true;
+    QTest::newRow("mirrosk") << false;
+}
+
+void TestBatchRules::sharedOutputName_secondFailsAndKeepsItsSource()
+{
+    QFETCH(bool, encoder);
+    SessionFixture f(encoder ? ProgramDescription::tolvane() : ProgramDescription::mirrosk());
+    const QString extension = encoder ? ".wav" : ".mp3";
+    const QString output = encoder ? ".mp3" : ".wav";
+    f.globals.OutDir = f.path("out/");
+    f.globals.Delete = true;
+    QVERIFY(QDir(f.dir.path()).mkpath("Vol 1") && QDir(f.dir.path()).mkpath("Vol 2"));
+    // Volume 1's tracks are a second long, volume 2's two seconds: the outputs tell whose they are.
+    QStringList sources;
+    for (const char *volume : {"Vol 1", "Vol 2"}) {
+        for (const char *track : {"01", "02"}) {
+            const QString source = f.path(QString("%1/%2").arg(volume, track) + extension);
+            const double seconds = volume == QByteArray("Vol 1") ? 1 : 2;
+            if (encoder)
+                TestSupport::writeWav(source, seconds);
+            else
+                makeMp3(source, seconds);
+            QVERIFY(f.fileList.AddFile(source));
+            sources.append(source);
+        }
+    }
+
+    f.runBatch();
+    QCOMPARE(f.run().DoneCount(), 2);
+    QCOMPARE(f.run().FailCount(), 2);
+    QVERIFY(!QFileInfo::exists(sources[0]) && !QFileInfo::exists(sources[1]));
+    QCOMPARE(f.fileList.fullPaths(), sources.mid(2));
+    const QStringList &log = f.run().RunLog();
+    for (int i = 2; i < 4; ++i) {
+        const qsizetype errorLine = log.indexOf(f.session.program().errorLine.arg(sources[i]));
+        QVERIFY(errorLine > 0);
+        const QString claimed = f.path("out/" + QFileInfo(sources[i]).completeBaseName() + output);
+        QCOMPARE(log.at(errorLine - 1), "another file of this batch is written to \"" + claimed + "\"");
+    }
+    // The outputs are volume 1's: a second each, not two.
+    for (const char *track : {"01", "02"}) {
+        const QString path = f.path(QString("out/%1").arg(track) + output);
+        const double seconds = encoder ? double(*MpegAudio::findStream(path)->announcedFrames) * 1152 / 44100
+                                       : double(TestSupport::wavFrames(path)) / 44100;
+        QVERIFY2(seconds > 0.9 && seconds < 1.2, qPrintable(QString::number(seconds)));
+    }
+    QCOMPARE(QDir(f.path("out")).entryList(QDir::Files | QDir::Hidden).size(), 2);
+}
+
+void TestBatchRules::joiningFile_askedAboutAnExistingOutput_data()
+{
+    QTest::addColumn<OverwriteAnswer>("answer");
+    QTest::addColumn<bool>("askedAtStart");
+    QTest::addColumn<bool>("overwritten");
+    QTest::newRow("no") << OverwriteAnswer::No << false << false;
+    QTest::newRow("yes") << OverwriteAnswer::Yes << false << true;
+    QTest::newRow("yes to all at the start covers it") << OverwriteAnswer::YesToAll << true << true;
+}
+
+void TestBatchRules::joiningFile_askedAboutAnExistingOutput()
+{
+    QFETCH(OverwriteAnswer, answer);
+    QFETCH(bool, askedAtStart);
+    QFETCH(bool, overwritten);
+    SessionFixture f(ProgramDescription::tolvane());
+    f.host.overwrite = answer;
+    f.add("long.wav", 60);
+    if (askedAtStart)
+        QVERIFY(TestSupport::writeAll(f.path("long.mp3"), "old"));
+    TestSupport::writeWav(f.path("late.wav"), 1);
+    QVERIFY(TestSupport::writeAll(f.path("late.mp3"), "old"));
+    f.whileConverting([&] { QVERIFY(f.fileList.AddFile(f.path("late.wav"))); });
+
+    f.runBatch();
+    const QString question = "overwrite " + f.path("late.mp3");
+    QCOMPARE(f.host.questions.contains(question), !askedAtStart);
+    QCOMPARE(f.host.questions.first(), askedAtStart ? "overwrite " + f.path("long.mp3") : question);
+    QCOMPARE(TestSupport::readAll(f.path("late.mp3")) != "old", overwritten);
+    QCOMPARE(QFileInfo::exists(f.path("late.wav")), true);
+    if (!overwritten) {
+        QCOMPARE(f.fileList.fullPaths(), QStringList{f.path("late.wav")});
+        QVERIFY(f.run().RunLog().contains("\"" + f.path("late.mp3") + "\" already exists and was not overwritten"));
+    }
+}
+
+void TestBatchRules::existingOutput_survivesAStopAndAFailedRun()
+{
+    SessionFixture f(ProgramDescription::tolvane());
+    f.globals.Delete = true;
+    f.host.overwrite = OverwriteAnswer::YesToAll;
+    f.host.stop = StopAnswer::StopNow;
+    const QByteArray old = QByteArray("an older MP3 the user keeps ").repeated(100);
+    f.add("long.wav", 60);
+    QVERIFY(TestSupport::writeAll(f.path("long.mp3"), old));
+    f.whileConverting([&] { f.controller.ActionCancelExecute(); });
+    f.runBatch();
+    QCOMPARE(f.run().BatchState(), BatchStates::StoppedNow);
+    QCOMPARE(TestSupport::readAll(f.path("long.mp3")), old);
+
+    // A WAV whose data size reads 0 with samples after it: LAME takes the 0, writes next to nothing and ends
+    // with status 0.
+    QByteArray zeroSize = TestSupport::readAll(f.path("long.wav")).left(44 + 44100 * 4);
+    zeroSize.replace(40, 4, QByteArray(4, '\0'));
+    QVERIFY(TestSupport::writeAll(f.path("zero size.wav"), zeroSize));
+    QVERIFY(TestSupport::writeAll(f.path("zero size.mp3"), old));
+    f.fileList.clear();
+    QVERIFY(f.fileList.AddFile(f.path("zero size.wav")));
+    f.runBatch();
+    QCOMPARE(f.run().FailCount(), 1);
+    QCOMPARE(TestSupport::readAll(f.path("zero size.mp3")), old);
+    QVERIFY(QFileInfo::exists(f.path("zero size.wav")));
+    // Nothing of either run is left behind, hidden or not.
+    QCOMPARE(QDir(f.dir.path()).entryList({"*.mp3*"}, QDir::Files | QDir::Hidden),
+             (QStringList{"long.mp3", "zero size.mp3"}));
 }
 
 QTEST_GUILESS_MAIN(TestBatchRules)

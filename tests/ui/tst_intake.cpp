@@ -4,10 +4,12 @@
 #include "filelistmodel.h"
 #include "filelistview.h"
 #include "settingsfile.h"
+#include "skipnotice.h"
 #include "testsupport.h"
 #include "tglobalvars.h"
 #include "windowfixture.h"
 
+#include <QClipboard>
 #include <QDir>
 #include <QFileDialog>
 #include <QLineEdit>
@@ -38,6 +40,8 @@ private slots:
     void drops_onWindowAndList_scanFoldersAndSave();
     void rowDraggedInTheList_movesAndSaves();
     void fileArguments_addedAfterTheSavedList();
+    void folderArgument_atTheFirstStart_takenLikeADrop();
+    void handOverDuringTheLogOffer_waitsForTheBatchsEnd();
 };
 
 void TestIntake::addCommand_readsPlaylistsAndRemembersTheFolder()
@@ -186,6 +190,57 @@ void TestIntake::fileArguments_addedAfterTheSavedList()
     QCOMPARE(f.window->fileList().fullPaths(), expected);
     QCOMPARE(listFile(f), expected.join("\r\n") + "\r\n");
     QCOMPARE(f.window->batch().run().BatchState(), BatchStates::NotStarted); // listed, not started
+    // The missing name is told, not dropped without a word; the line goes with the next command.
+    QVERIFY(f.window->skipNotice().isVisible());
+    QCOMPARE(f.window->skipNotice().text(), QString("1 file not added: 1 not found"));
+    f.window->ActionOptions->setEnabled(false);
+    f.window->btnOptions->click();
+    QVERIFY(!f.window->skipNotice().isVisible());
+}
+
+void TestIntake::folderArgument_atTheFirstStart_takenLikeADrop()
+{
+    WindowFixture f(ProgramDescription::tolvane());
+    QVERIFY(QDir().mkpath(f.path("album/CD 2")));
+    for (const char *name :
+         {"album/10 - end.wav", "album/2 - middle.wav", "album/CD 2/1 - more.wav", "album/cover.jpg"})
+        TestSupport::writeWav(f.path(name), 0.1);
+    f.open({f.path("album")});
+    QCOMPARE(
+        f.window->fileList().fullPaths(),
+        (QStringList{f.path("album/2 - middle.wav"), f.path("album/10 - end.wav"), f.path("album/CD 2/1 - more.wav")}));
+    QCOMPARE(f.window->skipNotice().text(), QString("1 file not added: 1 JPG file"));
+}
+
+void TestIntake::handOverDuringTheLogOffer_waitsForTheBatchsEnd()
+{
+    WindowFixture f(ProgramDescription::tolvane());
+    TFormMain &window = f.open();
+    QVERIFY(TestSupport::writeAll(f.path("broken.wav"), "not a wave at all"));
+    TestSupport::writeWav(f.path("later.wav"), 0.5);
+    QVERIFY(window.fileList().AddFile(f.path("broken.wav")));
+    QString logAtTheSecondStart;
+    bool nested = false;
+    f.prompter.answerWith = [&](const MessageRequest &request) {
+        if (request.text.startsWith("At least one error occurred")) {
+            // A later start with "-C" arrives while the first batch offers its log.
+            QGuiApplication::clipboard()->setText(f.path("later.wav"));
+            window.takeHandedOver({"-C"});
+            nested = nested || window.batch().isRunning() || window.fileList().rowCount() != 1;
+            return int(DialogResult::No);
+        }
+        return int(DialogResult::Ok);
+    };
+    connect(&window.fileList(), &FileListModel::fileAdded, &window,
+            [&] { logAtTheSecondStart = QString::fromUtf8(readAll(f.path("Tolvane.log"))); });
+    f.runBatch();
+    QVERIFY(!nested);
+    // After the first batch's end, its log written, the handed-over file joins and its batch runs.
+    QTRY_COMPARE_WITH_TIMEOUT(window.batch().run().DoneCount(), 1, 10000);
+    QTRY_VERIFY(!window.batch().isBusy());
+    QVERIFY2(logAtTheSecondStart.contains("broken.wav"), qPrintable(logAtTheSecondStart));
+    QVERIFY(QFileInfo(f.path("later.mp3")).size() > 0);
+    QVERIFY(QString::fromUtf8(readAll(f.path("Tolvane.log"))).contains("Encoded one file in "));
 }
 
 QTEST_MAIN(TestIntake)
