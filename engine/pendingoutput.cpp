@@ -33,9 +33,14 @@ QString systemText(int error)
 
 QString PendingOutput::create()
 {
-    // Hidden, and with a name no program lists as audio, so a folder scan never picks it up.
-    QByteArray name = QFile::encodeName(Paths::folderOf(m_outputPath) + u'.' + Paths::fileNameOf(m_outputPath)) +
-                      ".XXXXXX";
+    // Hidden, and with a name no program lists as audio, so a folder scan never picks it up. A name near the
+    // file system's limit is shortened: the hidden name must fit where the output's own does.
+    constexpr qsizetype NameLimit = 255;
+    const QByteArray suffix = ".XXXXXX";
+    QString hidden = u'.' + Paths::fileNameOf(m_outputPath);
+    while (QFile::encodeName(hidden).size() + suffix.size() > NameLimit)
+        hidden.chop(1);
+    QByteArray name = QFile::encodeName(Paths::folderOf(m_outputPath) + hidden) + suffix;
     const int fd = ::mkstemp(name.data());
     if (fd < 0)
         return FailureReasons::outputNotWritable(Paths::folderOf(m_outputPath), systemText(errno));

@@ -62,6 +62,7 @@ private slots:
     void joiningFile_askedAboutAnExistingOutput_data();
     void joiningFile_askedAboutAnExistingOutput();
     void existingOutput_survivesAStopAndAFailedRun();
+    void nameAtTheFileSystemsLimit_converts();
 };
 
 void TestBatchRules::encoder_runLogRecordsEveryFile()
@@ -514,6 +515,18 @@ void TestBatchRules::existingOutput_survivesAStopAndAFailedRun()
     // Nothing of either run is left behind, hidden or not.
     QCOMPARE(QDir(f.dir.path()).entryList({"*.mp3*"}, QDir::Files | QDir::Hidden),
              (QStringList{"long.mp3", "zero size.mp3"}));
+}
+
+void TestBatchRules::nameAtTheFileSystemsLimit_converts()
+{
+    SessionFixture f(ProgramDescription::tolvane());
+    // 250 bytes in UTF-8: the output's name fits, a hidden name with a suffix of its own would not.
+    const QString name = QString(123, QChar(0xE9)) + ".wav";
+    QCOMPARE(QFile::encodeName(name).size(), 250);
+    f.add(name, 0.5);
+    f.runBatch();
+    QCOMPARE(f.run().DoneCount(), 1);
+    QVERIFY(QFileInfo(f.path(QString(123, QChar(0xE9)) + ".mp3")).size() > 0);
 }
 
 QTEST_GUILESS_MAIN(TestBatchRules)
