@@ -5,10 +5,9 @@
 #include <QFile>
 #include <QtEndian>
 
-#include <cstring>
-
 #include <algorithm>
 #include <array>
+#include <cstring>
 
 namespace MpegAudio {
 

@@ -51,7 +51,8 @@ FileVerdict checkDecoded(const MpegAudio::Stream &source, const TFileProgress &f
     bool cutShort = false;
     if (source.announcedFrames && file.FramesDone + AllowanceFrames < file.FramesTotal) {
         // The header may announce more than the file holds; then all there is must have been decoded.
-        cutShort = found > 0 && found + AllowanceFrames < file.FramesTotal && file.FramesDone + AllowanceFrames >= found;
+        cutShort =
+            found > 0 && found + AllowanceFrames < file.FramesTotal && file.FramesDone + AllowanceFrames >= found;
         if (!cutShort)
             return FileVerdict::failed(FailureReasons::decodedFramesShort(file.FramesDone, file.FramesTotal));
     }

@@ -30,7 +30,7 @@ constexpr qint64 DecoderDelaySamples = 529;
  * A source cut short of what its header promises gives an output that holds all it has: kept, yet not done.
  */
 FileVerdict checkEncoded(const WaveHeader::Format &source, const TFileProgress &file,
-                     const std::optional<MpegAudio::Stream> &output);
+                         const std::optional<MpegAudio::Stream> &output);
 
 /**
  * The frames LAME decoded against the total the stream's own Xing, Info or VBRI header announced (without one
@@ -39,6 +39,6 @@ FileVerdict checkEncoded(const WaveHeader::Format &source, const TFileProgress &
  * has: kept, yet not done.
  */
 FileVerdict checkDecoded(const MpegAudio::Stream &source, const TFileProgress &file,
-                     const std::optional<WaveHeader::Format> &output);
+                         const std::optional<WaveHeader::Format> &output);
 
 } // namespace OutputVerification

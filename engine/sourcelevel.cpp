@@ -2,17 +2,16 @@
 
 #include <QFile>
 
-#include <sndfile.h>
-
 #include <memory>
+#include <sndfile.h>
 
 namespace SourceLevel {
 
 std::optional<double> floatPeak(const QString &path)
 {
     SF_INFO info{};
-    const std::unique_ptr<SNDFILE, int (*)(SNDFILE *)> file(sf_open(QFile::encodeName(path).constData(), SFM_READ, &info),
-                                                            &sf_close);
+    const std::unique_ptr<SNDFILE, int (*)(SNDFILE *)> file(
+        sf_open(QFile::encodeName(path).constData(), SFM_READ, &info), &sf_close);
     if (!file)
         return std::nullopt;
     const int subtype = info.format & SF_FORMAT_SUBMASK;

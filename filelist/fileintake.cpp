@@ -12,8 +12,8 @@
 
 #include <algorithm>
 #include <dirent.h>
-#include <vector>
 #include <sys/stat.h>
+#include <vector>
 
 FileIntake::FileIntake(FileListModel &fileList)
     : m_fileList(fileList)

@@ -305,17 +305,19 @@ void TestRealFiles::encoder_floatSources_keepTheirLevel()
     QFETCH(double, gain);
     Fixture f(ProgramDescription::tolvane());
     // The same sound as 16-bit integers, which LAME reads as they are: what the float file must sound like.
-    const QStringList synth = QStringList{"synth", "4"} + signal.split(' ') + QStringList{"gain", QString::number(gain)};
+    const QStringList synth =
+        QStringList{"synth", "4"} + signal.split(' ') + QStringList{"gain", QString::number(gain)};
     // Repeatable (-R): both syntheses of noise draw the same numbers.
     const qsizetype channelsAt = format.indexOf("-c");
     const QString channels = channelsAt >= 0 ? format.at(channelsAt + 1) : QStringLiteral("2");
-    QVERIFY(make("sox", QStringList{"-R", "-n", "-r", "44100", "-c", channels, "-b", "16", f.path("integer.wav")} +
-                            synth));
+    QVERIFY(
+        make("sox", QStringList{"-R", "-n", "-r", "44100", "-c", channels, "-b", "16", f.path("integer.wav")} + synth));
     if (tool == "sox") {
-        QVERIFY(make("sox", QStringList{"-R", "-n", "-r", "44100"} + format + QStringList{f.path("float.wav")} + synth));
+        QVERIFY(
+            make("sox", QStringList{"-R", "-n", "-r", "44100"} + format + QStringList{f.path("float.wav")} + synth));
     } else {
-        QVERIFY(make("ffmpeg", {"-loglevel", "error", "-i", f.path("integer.wav"), "-c:a", format.first(),
-                                f.path("float.wav")}));
+        QVERIFY(make("ffmpeg",
+                     {"-loglevel", "error", "-i", f.path("integer.wav"), "-c:a", format.first(), f.path("float.wav")}));
     }
     QVERIFY(f.fileList.AddFile(f.path("float.wav")));
     QVERIFY(f.fileList.AddFile(f.path("integer.wav")));

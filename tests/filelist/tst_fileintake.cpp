@@ -87,16 +87,14 @@ void TestFileIntake::skippedSummary_data()
     QTest::addColumn<QList<FileIntake::Skipped>>("skipped");
     QTest::addColumn<QString>("summary");
     QTest::newRow("nothing") << QList<FileIntake::Skipped>{} << "";
-    QTest::newRow("kinds in the order met, counted")
-        << QList<FileIntake::Skipped>{{"/m/a.flac", Offer::NotAccepted},
-                                      {"/m/gone.wav", Offer::NotFound},
-                                      {"/m/b.FLAC", Offer::NotAccepted}}
-        << "3 files not added: 2 FLAC files, 1 not found";
-    QTest::newRow("one of each")
-        << QList<FileIntake::Skipped>{{"/m/song.mp3", Offer::NotAccepted},
-                                      {"/m/README", Offer::NotAccepted},
-                                      {"/m/a.wav", Offer::AlreadyListed}}
-        << "3 files not added: 1 MP3 file, 1 file of another type, 1 already in the list";
+    QTest::newRow("kinds in the order met, counted") << QList<FileIntake::Skipped>{{"/m/a.flac", Offer::NotAccepted},
+                                                                                   {"/m/gone.wav", Offer::NotFound},
+                                                                                   {"/m/b.FLAC", Offer::NotAccepted}}
+                                                     << "3 files not added: 2 FLAC files, 1 not found";
+    QTest::newRow("one of each") << QList<FileIntake::Skipped>{{"/m/song.mp3", Offer::NotAccepted},
+                                                               {"/m/README", Offer::NotAccepted},
+                                                               {"/m/a.wav", Offer::AlreadyListed}}
+                                 << "3 files not added: 1 MP3 file, 1 file of another type, 1 already in the list";
     QTest::newRow("several without an extension")
         << QList<FileIntake::Skipped>{{"/m/x", Offer::NotAccepted}, {"/m/y", Offer::NotAccepted}}
         << "2 files not added: 2 files of another type";

@@ -160,9 +160,8 @@ void TestSingleInstance::twoProgramFolders_runAsTwoPrograms()
     // A later start of the first copy still finds the first copy's window.
     QVERIFY(TestSupport::writeMpegFrames(first.path("three.mp3"), 10));
     QCOMPARE(first.startLater({first.path("three.mp3")}, first.dir.path()), 0);
-    QTRY_COMPARE_WITH_TIMEOUT(first.listFile(),
-                              (first.path("one.mp3") + "\r\n" + first.path("three.mp3") + "\r\n").toUtf8(),
-                              StartTimeoutMs);
+    QTRY_COMPARE_WITH_TIMEOUT(
+        first.listFile(), (first.path("one.mp3") + "\r\n" + first.path("three.mp3") + "\r\n").toUtf8(), StartTimeoutMs);
     QCOMPARE(second.listFile(), (second.path("two.mp3") + "\r\n").toUtf8());
 }
 
