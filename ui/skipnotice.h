@@ -17,7 +17,7 @@ public:
     /** How long the line stays when nothing else happens. */
     static constexpr int ShowMs = 8000;
 
-    /** list: the view the line lies over. */
+    /** list: the list view's viewport, which the line lies over. */
     explicit SkipNotice(QWidget *list);
 
     /** The intake's skipped files: nothing happens when there are none. */

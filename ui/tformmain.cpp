@@ -90,7 +90,7 @@ TFormMain::TFormMain(std::unique_ptr<ConverterSession> session, const QStringLis
     m_batch = &m_session->attachHost(*m_batchView);
     connect(&m_batchView->notices(), &DesktopNotices::clicked, m_tray, &TrayIntegration::restore);
     setupUi(*this, m_layout, m_program, *m_fileList);
-    m_skipNotice = new SkipNotice(ListViewFiles);
+    m_skipNotice = new SkipNotice(ListViewFiles->viewport());
     m_handOverRetry = new QTimer(this);
     m_handOverRetry->setInterval(HandOverRetryMs);
     connect(m_handOverRetry, &QTimer::timeout, this, &TFormMain::takeWaitingHandOvers);

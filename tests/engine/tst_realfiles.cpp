@@ -230,7 +230,13 @@ void TestRealFiles::encoder_formatsLameMisreads_failAndStay()
     QByteArray zeroSize = readAll(f.path("whole.wav"));
     zeroSize.replace(40, 4, QByteArray(4, '\0'));
     QVERIFY(writeAll(f.path("zero size.wav"), zeroSize));
+    // A format chunk cut to 8 bytes: the file begins like a WAV file, yet says nothing of its samples.
+    QByteArray damaged = readAll(f.path("whole.wav"));
+    damaged.replace(16, 4, TestSupport::littleEndian(8, 4));
+    QVERIFY(writeAll(f.path("damaged header.wav"), damaged));
     const QList<std::pair<QString, QString>> failing{
+        {"damaged header.wav",
+         "the WAV header is damaged: its format chunk is missing, cut short or after the samples"},
         {"three channels.wav", "3 channels: LAME encodes one or two"},
         {"36-bit.wav", "36-bit samples: LAME reads 8 to 32 bits"},
         {"45-bit.wav", "45-bit samples: LAME reads 8 to 32 bits"},
