@@ -147,7 +147,8 @@ bool BatchController::startChecksPass()
         return false;
     }
     const auto outputPath = [this](const TFileItem &item) {
-        return OutputPaths::checkedOutputPath(m_globals.OutDir, item.fullPath(), m_program.outputExtension);
+        return OutputPaths::checkedOutputPath(m_globals.OutDir, item.fullPath(), m_program.outputExtension,
+                                              keptSubfolder(item));
     };
     for (int row = 0; row < m_fileList.rowCount(); ++row) {
         const TFileItem &item = m_fileList.item(row);
@@ -244,6 +245,11 @@ void BatchController::writeLogFile()
     FileWriter::replaceContentOrRaise(logFile, Text::joinCrLf(m_run.RunLog()));
 }
 
+QString BatchController::keptSubfolder(const TFileItem &item) const
+{
+    return OutputPaths::keptSubfolder(item, m_globals.KeepFolders);
+}
+
 QString BatchController::commandLine(const TFileItem &item, const QString &outputPath,
                                      const QString &sourceSwitches) const
 {
@@ -279,8 +285,8 @@ void BatchController::startJobs()
         if (row < 0)
             return;
         const TFileItem item = m_fileList.item(row);
-        const QString output =
-            OutputPaths::plannedOutputPath(m_globals.OutDir, item.fullPath(), m_program.outputExtension);
+        const QString output = OutputPaths::plannedOutputPath(m_globals.OutDir, item.fullPath(),
+                                                              m_program.outputExtension, keptSubfolder(item));
         if (const std::optional<QString> refusal = claimOutput(item, output))
             startRow(item, output, *refusal);
     }
@@ -308,8 +314,10 @@ std::optional<QString> BatchController::claimOutput(const TFileItem &item, const
     const QFileInfo existing(output);
     if (!m_sourcesAtStart.contains(source) && !m_overwriteAll && existing.exists() && !existing.isDir()) {
         m_asking = true;
-        const OverwriteAnswer answer = m_host.askOverwrite(output);
-        m_asking = false;
+        const OverwriteAnswer answer = [&] {
+            const auto answered = qScopeGuard([this] { m_asking = false; });
+            return m_host.askOverwrite(output);
+        }();
         // The batch may have been stopped, or the file taken off the list, while the question was open.
         if (m_run.BatchState() != BatchStates::Running || m_fileList.FindFileRow(item.FileName, item.Folder) < 0)
             return std::nullopt;
@@ -347,7 +355,7 @@ void BatchController::startRow(const TFileItem &item, const QString &plannedOutp
             job.failWithoutRun(why);
             return;
         }
-        OutputPaths::startOutputPath(m_globals.OutDir, item.fullPath(), m_program.outputExtension);
+        OutputPaths::startOutputPath(m_globals.OutDir, item.fullPath(), m_program.outputExtension, keptSubfolder(item));
         if (const QString why = job.prepareOutput(); !why.isEmpty()) {
             job.failWithoutRun(why);
             return;

@@ -74,6 +74,8 @@ public:
 
 private:
     bool startChecksPass();
+    /** The folders below the output folder that the file's output goes to, when the source folders are kept. */
+    QString keptSubfolder(const TFileItem &item) const;
     void endOfBatch();
     void writeLogFile();
     /** Starts jobs on the next rows until the limit is reached or no row may start now. */

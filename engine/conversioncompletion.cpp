@@ -44,6 +44,9 @@ void ConversionCompletion::fileEnded(ConversionJob &job)
     }
     FileVerdict verdict = job.verdict();
     if (verdict.keepsOutput()) {
+        // Tags are a nicety: a file whose tags cannot be carried over is converted all the same, with a note.
+        if (const QString note = job.copyTags(); !note.isEmpty())
+            m_run.appendLog(note);
         if (const QString failure = job.putOutputInPlace(); !failure.isEmpty())
             verdict = FileVerdict::failed(failure);
     } else {

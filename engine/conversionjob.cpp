@@ -1,12 +1,14 @@
 #include "conversionjob.h"
 
+#include "audiosource.h"
 #include "decoderoutputparser.h"
 #include "encoderoutputparser.h"
 #include "failurereasons.h"
 #include "filekind.h"
 #include "outputverification.h"
+#include "paths.h"
 #include "programdescription.h"
-#include "sourcelevel.h"
+#include "tagcopy.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -55,14 +57,18 @@ QString ConversionJob::checkSource()
 {
     const QString &source = m_file.CurrentSourcePath;
     if (m_program.isEncoder()) {
-        m_sourceWave = WaveHeader::read(source);
-        if (m_sourceWave) {
-            const QString refusal = WaveHeader::refusal(*m_sourceWave);
-            if (refusal.isEmpty() && m_sourceWave->formatTag == WaveHeader::IeeeFloat) {
-                if (const auto peak = SourceLevel::floatPeak(source))
-                    m_sourceSwitches = SourceLevel::scaleSwitch(*peak);
-            }
+        // A WAV file by its own header, whose sizes LAME takes as they stand; anything else as LAME's reader sees it.
+        if (const auto wave = WaveHeader::read(source)) {
+            const QString refusal = WaveHeader::refusal(*wave);
+            if (refusal.isEmpty())
+                acceptSource(OutputVerification::SourceLength::of(*wave), wave->formatTag == WaveHeader::IeeeFloat);
             return refusal;
+        }
+        if (const auto facts = AudioSource::read(source)) {
+            if (facts->channels < 1 || facts->channels > 2)
+                return FailureReasons::channels(facts->channels);
+            acceptSource({facts->frames, facts->frames, double(facts->sampleRate)}, facts->floatCoded);
+            return {};
         }
     } else {
         m_sourceStream = MpegAudio::findStream(source);
@@ -75,9 +81,22 @@ QString ConversionJob::checkSource()
     if (QFile file(source); !file.open(QIODevice::ReadOnly))
         return file.exists() ? FailureReasons::SourceUnreadable : FailureReasons::SourceGone;
     const QString kind = FileKind::describeFile(source);
-    if (m_program.isEncoder())
-        return kind == FileKind::WaveKind ? FailureReasons::DamagedWaveHeader : FailureReasons::notWave(kind);
-    return FailureReasons::notMpegAudio(kind);
+    if (!m_program.isEncoder())
+        return FailureReasons::notMpegAudio(kind);
+    if (kind == FileKind::WaveKind)
+        return FailureReasons::DamagedWaveHeader;
+    // A file named as a WAV file is judged as one; any other is no audio LAME reads.
+    return Paths::extensionOf(source).compare(u".wav", Qt::CaseInsensitive) == 0 ? FailureReasons::notWave(kind)
+                                                                                 : FailureReasons::notAudio(kind);
+}
+
+void ConversionJob::acceptSource(const OutputVerification::SourceLength &length, bool floatCoded)
+{
+    m_sourceLength = length;
+    if (floatCoded) {
+        if (const auto peak = AudioSource::floatPeak(m_file.CurrentSourcePath))
+            m_sourceSwitches = AudioSource::scaleSwitch(*peak);
+    }
 }
 
 void ConversionJob::failWithoutRun(const QString &reason)
@@ -112,11 +131,18 @@ FileVerdict ConversionJob::verdict() const
     if (!output.isFile() || output.size() == 0)
         return FileVerdict::failed(FailureReasons::NoOutput);
     // What LAME misread or cut short still ends with status 0: the output must hold all of the source.
-    if (m_sourceWave)
-        return OutputVerification::checkEncoded(*m_sourceWave, m_file, MpegAudio::findStream(written));
+    if (m_sourceLength)
+        return OutputVerification::checkEncoded(*m_sourceLength, m_file, MpegAudio::findStream(written));
     if (m_sourceStream)
         return OutputVerification::checkDecoded(*m_sourceStream, m_file, WaveHeader::read(written));
     return FileVerdict::done();
+}
+
+QString ConversionJob::copyTags() const
+{
+    const QString &source = m_file.CurrentSourcePath;
+    return m_program.isEncoder() ? TagCopy::toMp3(source, m_output.workingPath())
+                                 : TagCopy::toWave(source, m_output.workingPath());
 }
 
 QString ConversionJob::putOutputInPlace()

@@ -3,6 +3,7 @@
 #include "fileprogress.h"
 #include "fileverdict.h"
 #include "mpegaudio.h"
+#include "outputverification.h"
 #include "parserevents.h"
 #include "pendingoutput.h"
 #include "redirector.h"
@@ -93,6 +94,8 @@ public:
      * returned 0 by itself, and the output it wrote holds all of the source (or all a cut-short source holds).
      */
     FileVerdict verdict() const;
+    /** The source's tags and cover into the output before it takes its place; a note for the log, or nothing. */
+    QString copyTags() const;
     /** A verified output takes its place, over an older one; why it could not, in plain words, or nothing. */
     QString putOutputInPlace();
     /**
@@ -107,6 +110,8 @@ private:
     void remainingDue() override;
     void logLine(const QString &line) override;
     void stopRequested() override;
+    /** The source may go to the converter: its length to check the output against, and the level it needs. */
+    void acceptSource(const OutputVerification::SourceLength &length, bool floatCoded);
 
     const ProgramDescription &m_program;
     TFileProgress m_file;
@@ -117,7 +122,7 @@ private:
     bool m_ran = false;
     QString m_notRunReason;
     /** What the source said of itself before the run; the output is checked against it. */
-    std::optional<WaveHeader::Format> m_sourceWave;
+    std::optional<OutputVerification::SourceLength> m_sourceLength;
     std::optional<MpegAudio::Stream> m_sourceStream;
     QString m_sourceSwitches;
     PendingOutput m_output;

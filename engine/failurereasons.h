@@ -15,6 +15,12 @@ inline QString notWave(const QString &kind)
 {
     return kind.isEmpty() ? QStringLiteral("not a WAV file") : QStringLiteral("not a WAV file (%1)").arg(kind);
 }
+/** A file of another name than a WAV file's that LAME's reader cannot open either. */
+inline QString notAudio(const QString &kind)
+{
+    return kind.isEmpty() ? QStringLiteral("not audio LAME reads")
+                          : QStringLiteral("not audio LAME reads (%1)").arg(kind);
+}
 inline QString notMpegAudio(const QString &kind)
 {
     return kind.isEmpty() ? QStringLiteral("not MPEG audio") : QStringLiteral("not MPEG audio (%1)").arg(kind);
@@ -105,6 +111,8 @@ inline QString outputNotPlaced(const QString &why)
 {
     return QStringLiteral("the converted file could not be put in place: %1").arg(why);
 }
+/** A note, not a failure: the output holds all of the source, only its tags are missing. */
+inline const QString TagsNotWritten = QStringLiteral("the tags could not be carried over; the audio is whole");
 /** "%1": the error the start raised. */
 inline QString notStarted(const QString &error)
 {

@@ -3,6 +3,7 @@
 #include "apperror.h"
 #include "paths.h"
 #include "text.h"
+#include "tfileitem.h"
 
 #include <QDir>
 #include <QFile>
@@ -13,24 +14,38 @@
 
 namespace OutputPaths {
 
-QString checkedOutputPath(const QString &outDir, const QString &sourcePath, const QString &extension)
+QString keptSubfolder(const TFileItem &item, bool keepFolders)
 {
-    const bool inOutDir = !Text::trimmed(outDir).isEmpty() && QFileInfo(outDir).isDir();
-    return (inOutDir ? outDir : Paths::folderOf(sourcePath)) + outputFileName(Paths::fileNameOf(sourcePath), extension);
+    if (!keepFolders || item.OriginFolder.isEmpty() || !item.Folder.startsWith(item.OriginFolder))
+        return {};
+    return item.Folder.mid(item.OriginFolder.size());
 }
 
-QString plannedOutputPath(const QString &outDir, const QString &sourcePath, const QString &extension)
+QString checkedOutputPath(const QString &outDir, const QString &sourcePath, const QString &extension,
+                          const QString &subfolder)
 {
-    const QString folder = Text::trimmed(outDir).isEmpty() ? Paths::folderOf(sourcePath) : outDir;
+    const bool inOutDir = !Text::trimmed(outDir).isEmpty() && QFileInfo(outDir).isDir();
+    return (inOutDir ? outDir + subfolder : Paths::folderOf(sourcePath)) +
+           outputFileName(Paths::fileNameOf(sourcePath), extension);
+}
+
+QString plannedOutputPath(const QString &outDir, const QString &sourcePath, const QString &extension,
+                          const QString &subfolder)
+{
+    const QString folder = Text::trimmed(outDir).isEmpty() ? Paths::folderOf(sourcePath) : outDir + subfolder;
     return folder + outputFileName(Paths::fileNameOf(sourcePath), extension);
 }
 
-QString startOutputPath(const QString &outDir, const QString &sourcePath, const QString &extension)
+QString startOutputPath(const QString &outDir, const QString &sourcePath, const QString &extension,
+                        const QString &subfolder)
 {
-    if (!Text::trimmed(outDir).isEmpty() && !QFileInfo(outDir).isDir() &&
-        ::mkdir(QFile::encodeName(outDir).constData(), 0777) != 0)
+    if (Text::trimmed(outDir).isEmpty())
+        return plannedOutputPath(outDir, sourcePath, extension);
+    if (!QFileInfo(outDir).isDir() && ::mkdir(QFile::encodeName(outDir).constData(), 0777) != 0)
         throw AppError::inputOutput(errno);
-    return plannedOutputPath(outDir, sourcePath, extension);
+    if (!subfolder.isEmpty() && !QDir().mkpath(outDir + subfolder))
+        throw AppError::inputOutput(EACCES);
+    return plannedOutputPath(outDir, sourcePath, extension, subfolder);
 }
 
 QString identity(const QString &outputPath)

@@ -12,13 +12,18 @@ constexpr qint32 DefaultSamplesPerFrame = 1152;
 
 } // namespace
 
-FileVerdict checkEncoded(const WaveHeader::Format &source, const TFileProgress &file,
+SourceLength SourceLength::of(const WaveHeader::Format &wave)
+{
+    return {wave.promisedFrames(), wave.framesPresent(), double(wave.sampleRate)};
+}
+
+FileVerdict checkEncoded(const SourceLength &source, const TFileProgress &file,
                          const std::optional<MpegAudio::Stream> &output)
 {
     if (file.FramesDone < 0)
         return FileVerdict::failed(FailureReasons::NoFrameCount);
     double samplesPerFrame = file.SamplesPerFrame > 0 ? file.SamplesPerFrame : DefaultSamplesPerFrame;
-    double outputRate = file.OutputRate > 0 ? file.OutputRate : double(source.sampleRate);
+    double outputRate = file.OutputRate > 0 ? file.OutputRate : source.sampleRate;
     if (output) {
         samplesPerFrame = output->header.samplesPerFrame();
         outputRate = output->header.sampleRate;
@@ -26,12 +31,12 @@ FileVerdict checkEncoded(const WaveHeader::Format &source, const TFileProgress &
     const double outputSeconds = double(file.FramesDone) * samplesPerFrame / outputRate;
     const double allowance = double(AllowanceFrames) * samplesPerFrame / outputRate;
     const auto seconds = [&](qint64 frames) {
-        return double(frames) / double(source.sampleRate);
+        return double(frames) / source.sampleRate;
     };
-    const double promisedSeconds = seconds(source.promisedFrames());
+    const double promisedSeconds = seconds(source.announcedFrames);
     if (outputSeconds + allowance >= promisedSeconds)
         return FileVerdict::done();
-    const double presentSeconds = seconds(source.framesPresent());
+    const double presentSeconds = seconds(source.framesPresent);
     if (presentSeconds < promisedSeconds && outputSeconds + allowance >= presentSeconds)
         return FileVerdict::sourceCutShort(FailureReasons::sourceCutShort(presentSeconds, promisedSeconds));
     return FileVerdict::failed(FailureReasons::encodedShort(outputSeconds, promisedSeconds));

@@ -24,12 +24,25 @@ namespace OutputVerification {
 constexpr qint64 AllowanceFrames = 2;
 constexpr qint64 DecoderDelaySamples = 529;
 
+/** How long a source for the encoder is, at its own rate. */
+struct SourceLength
+{
+    /** What the source's header announces. */
+    qint64 announcedFrames = 0;
+    /** What the file holds of that: fewer when the file was cut short. */
+    qint64 framesPresent = 0;
+    double sampleRate = 0;
+
+    /** A WAV file's length by its own header's rules: streamed sizes, cut-short files. */
+    static SourceLength of(const WaveHeader::Format &wave);
+};
+
 /**
- * The frames of LAME's last progress line, at the output's rate, against the samples the WAV header promises.
+ * The frames of LAME's last progress line, at the output's rate, against the samples the source announces.
  * The output's own first frame tells its rate and frame size; where it cannot, what LAME said it would write.
  * A source cut short of what its header promises gives an output that holds all it has: kept, yet not done.
  */
-FileVerdict checkEncoded(const WaveHeader::Format &source, const TFileProgress &file,
+FileVerdict checkEncoded(const SourceLength &source, const TFileProgress &file,
                          const std::optional<MpegAudio::Stream> &output);
 
 /**

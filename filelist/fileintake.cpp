@@ -6,6 +6,7 @@
 #include "playlistreaders.h"
 
 #include <QCollator>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
@@ -37,7 +38,7 @@ void FileIntake::addDropped(const QString &path)
 
 void FileIntake::offer(const QString &path, bool inFolder)
 {
-    const FileListModel::Offer outcome = m_fileList.offerFile(path);
+    const FileListModel::Offer outcome = m_fileList.offerFile(path, inFolder ? m_origin : QString());
     if (outcome == FileListModel::Offer::Added)
         ++m_added;
     // In a folder, hidden files and links to folders or to nothing were never meant to be converted.
@@ -74,6 +75,15 @@ void FileIntake::addPath(const QString &path, int depth, bool named)
 }
 
 void FileIntake::ScanFolder(const QString &folder)
+{
+    // The folder's own name heads the copy of it; a folder met inside a playlist's scan keeps the outer origin.
+    const QString outer = m_origin;
+    m_origin = Paths::folderOf(QDir::cleanPath(folder));
+    scan(folder);
+    m_origin = outer;
+}
+
+void FileIntake::scan(const QString &folder)
 {
     const QString base = Paths::withDelimiter(folder);
     DIR *dir = ::opendir(QFile::encodeName(base).constData());
@@ -117,7 +127,7 @@ void FileIntake::ScanFolder(const QString &folder)
     for (const Entry &entry : entries) {
         const QString path = base + entry.name;
         if (entry.isFolder)
-            ScanFolder(path);
+            scan(path);
         else if (PlaylistReaders::isPlaylist(path))
             addPath(path, 0, false);
         else

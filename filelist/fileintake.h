@@ -58,10 +58,13 @@ private:
     /** named: the user chose this very name, so an unreadable playlist is reported rather than passed over. */
     void addPath(const QString &path, int depth, bool named);
     void offer(const QString &path, bool inFolder);
+    void scan(const QString &folder);
 
     FileListModel &m_fileList;
     /** Playlists read in this intake, by their canonical path. */
     QSet<QString> m_readPlaylists;
+    /** The parent of the folder being scanned: the files below it keep their way from there. */
+    QString m_origin;
     int m_added = 0;
     QList<Skipped> m_skipped;
 };

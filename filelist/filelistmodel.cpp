@@ -98,7 +98,7 @@ QString FileListModel::keyOf(const QString &name, const QString &folder)
     return folder + u'\n' + name.toCaseFolded();
 }
 
-FileListModel::Offer FileListModel::offerFile(const QString &path)
+FileListModel::Offer FileListModel::offerFile(const QString &path, const QString &originFolder)
 {
     if (!QFileInfo(path).isFile())
         return Offer::NotFound;
@@ -107,6 +107,7 @@ FileListModel::Offer FileListModel::offerFile(const QString &path)
     Row row;
     row.item.FileName = Paths::fileNameOf(path);
     row.item.Folder = Paths::folderOf(path);
+    row.item.OriginFolder = originFolder;
     const QString key = keyOf(row.item.FileName, row.item.Folder);
     if (m_keys.value(key) > 0)
         return Offer::AlreadyListed;

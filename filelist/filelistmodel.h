@@ -45,7 +45,7 @@ public:
     /** What became of a file offered to the list. */
     enum class Offer { Added, NotFound, NotAccepted, AlreadyListed };
     /** Lists an existing file of an accepted type that is not listed yet; says why any other file was not. */
-    Offer offerFile(const QString &path);
+    Offer offerFile(const QString &path, const QString &originFolder = {});
     /** offerFile() for whom only a new row matters; returns whether one was added. */
     bool AddFile(const QString &path) { return offerFile(path) == Offer::Added; }
     /** The first row with this file name (any letter case) in exactly this folder, or -1. */

@@ -21,6 +21,7 @@ OptionsChoices OptionsChoices::LoadFromSettings(const TSettings &settings, const
     choices.vbrQuality = mp3.VBRQuality;
     choices.openFolder = settings.AutoOpen;
     choices.jobs = settings.Jobs;
+    choices.keepFolders = settings.KeepFolders;
     return choices;
 }
 
@@ -40,6 +41,7 @@ void OptionsChoices::StoreToSettings(TSettings &settings, TMP3Settings &mp3, boo
     }
     settings.AutoOpen = openFolder;
     settings.Jobs = TSettings::allowedJobs(jobs);
+    settings.KeepFolders = keepFolders;
 }
 
 int OptionsChoices::positionOfBitrate(qint32 bitrate)

@@ -26,6 +26,8 @@ struct OptionsChoices
     bool deleteSources = false;
     bool playSound = false;
     bool openFolder = false;
+    /** An added folder's subfolders are copied into the output folder. */
+    bool keepFolders = false;
     /** Files converted at once. */
     int jobs = 1;
     int bitratePosition = FallbackPosition;

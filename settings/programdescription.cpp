@@ -23,7 +23,11 @@ const ProgramDescription &ProgramDescription::tolvane()
         .trayShowsBatchPercent = false,
         .recountsWhileConverting = false,
         .refreshesActionsWhenFileEnds = false,
-        .fileTypes = {QStringLiteral("Wave Files (*.wav)=*.wav"), Playlists},
+        // Besides WAV, what Debian's LAME reads through libsndfile at its right length.
+        .fileTypes = {QStringLiteral("Wave Files (*.wav)=*.wav"),
+                      QStringLiteral("Audio Files (*.flac;*.aif;*.aiff;*.aifc;*.ogg;*.oga;*.opus;*.caf;*.w64;*.au)="
+                                     "*.flac;*.aif;*.aiff;*.aifc;*.ogg;*.oga;*.opus;*.caf;*.w64;*.au"),
+                      Playlists},
         .outputExtension = QStringLiteral(".mp3"),
         .fileColumnCaption = QStringLiteral("Wave File"),
         .decodeCaption = QStringLiteral("&Encode"),

@@ -26,6 +26,7 @@ const QString ModeKey = QStringLiteral("Mode");
 const QString BitrateKey = QStringLiteral("Bitrate");
 const QString JobsKey = QStringLiteral("Jobs");
 const QString VBRKey = QStringLiteral("VBR");
+const QString KeepFoldersKey = QStringLiteral("KeepFolders");
 const QString VBRQualityKey = QStringLiteral("VBRQuality");
 
 } // namespace
@@ -71,6 +72,7 @@ bool SettingsFile::LoadSettings(TGlobalVars &globals, TMP3Settings &mp3)
         mp3.VBRQuality =
             TMP3Settings::allowedVBRQuality(m_ini.readInteger(OptionsSection, VBRQualityKey, mp3.VBRQuality));
     }
+    globals.KeepFolders = std::clamp(m_ini.readInteger(OptionsSection, KeepFoldersKey, 0), 0, 1) == 1;
     globals.LastOpenDir = m_ini.readString(SystemSection, LastOpenDirKey, QString());
     if (const auto jobs = IniFile::parseInteger(m_ini.readString(GeneralSection, JobsKey, QString())))
         globals.Jobs = TSettings::allowedJobs(*jobs);
@@ -98,6 +100,7 @@ void SettingsFile::SaveSettings(const TGlobalVars &globals, const TMP3Settings &
     if (m_program.savesLastOpenDir)
         m_ini.writeString(SystemSection, LastOpenDirKey, globals.LastOpenDir);
     writeOnceChosen(GeneralSection, JobsKey, globals.Jobs, TSettings::DefaultJobs);
+    writeOnceChosen(OptionsSection, KeepFoldersKey, globals.KeepFolders, 0);
 }
 
 void SettingsFile::writeOnceChosen(const QString &section, const QString &key, qint32 value, qint32 defaultValue)

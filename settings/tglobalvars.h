@@ -17,6 +17,8 @@ struct TSettings
     bool Stayontop = false;
     bool AutoOpen = false;
     QString LastOpenDir;
+    /** Outputs of a file that came in inside a folder go below the output folder as that folder holds them. */
+    bool KeepFolders = false;
     /** Files converted one after another unless the user asks for more at once. */
     static constexpr qint32 DefaultJobs = 1;
     /** How many files convert at once. */

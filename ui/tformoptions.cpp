@@ -25,8 +25,8 @@ namespace {
 
 // One row taller than the dialogs were first drawn, for the number of files converted at once; the encoder's
 // also holds the choice between a constant bitrate and LAME's quality scale.
-const QSize EncoderSize(340, 473);
-const QSize DecoderSize(340, 263);
+const QSize EncoderSize(340, 495);
+const QSize DecoderSize(340, 285);
 const QColor Background(239, 235, 231);
 
 QPushButton *flatButton(const QString &text, QWidget *parent, const QRect &place)
@@ -101,7 +101,7 @@ TFormOptions::TFormOptions(const ProgramDescription &program, QWidget *owner)
     setFixedSize(size);
 
     GroupBox1 = new QGroupBox(tr("Select out directory"), this);
-    GroupBox1->setGeometry(8, 4, 324, 116);
+    GroupBox1->setGeometry(8, 4, 324, 138);
     RadioButtonSame = new QRadioButton(tr("&Same as input file folder"), GroupBox1);
     RadioButtonSame->setGeometry(12, 18, 300, 20);
     RadioButtonNew = new QRadioButton(tr("&Choose directory"), GroupBox1);
@@ -116,8 +116,12 @@ TFormOptions::TFormOptions(const ProgramDescription &program, QWidget *owner)
     SpeedButtonOutputDir->setEnabled(false);
     CheckBoxOpen = new QCheckBox(program.openFolderCaption, GroupBox1);
     CheckBoxOpen->setGeometry(12, 88, 300, 20);
+    CheckBoxKeepFolders = new QCheckBox(tr("&Keep the source folders"), GroupBox1);
+    CheckBoxKeepFolders->setGeometry(12, 110, 300, 20);
+    CheckBoxKeepFolders->setToolTip(tr("A dropped or added folder is copied into the output folder with its "
+                                       "subfolders; files added on their own go straight into it"));
 
-    int y = 124;
+    int y = 146;
     if (m_encoder) {
         GroupBoxBitrate = new QGroupBox(tr("Bitrate"), this);
         GroupBoxBitrate->setGeometry(8, y, 324, 194);
@@ -217,6 +221,7 @@ void TFormOptions::LoadFromSettings(const OptionsChoices &choices)
         BitrateKindChange();
     }
     CheckBoxOpen->setChecked(choices.openFolder);
+    CheckBoxKeepFolders->setChecked(choices.keepFolders);
     SpinEditJobs->setValue(choices.jobs);
 }
 
@@ -234,6 +239,7 @@ OptionsChoices TFormOptions::StoreToSettings() const
         choices.vbrQuality = ComboBoxVBRQuality->currentIndex();
     }
     choices.openFolder = CheckBoxOpen->isChecked();
+    choices.keepFolders = CheckBoxKeepFolders->isChecked();
     choices.jobs = SpinEditJobs->value();
     return choices;
 }
@@ -243,6 +249,7 @@ void TFormOptions::RadioButtonNewClick()
     EditOutputDir->setEnabled(true);
     SpeedButtonOutputDir->setEnabled(true);
     CheckBoxOpen->setEnabled(true);
+    CheckBoxKeepFolders->setEnabled(true);
     EditOutputDir->selectAll();
 }
 
@@ -251,6 +258,8 @@ void TFormOptions::RadioButtonSameClick()
     EditOutputDir->setEnabled(false);
     SpeedButtonOutputDir->setEnabled(false);
     CheckBoxOpen->setEnabled(false);
+    // Beside each source there is no folder of its own to copy.
+    CheckBoxKeepFolders->setEnabled(false);
 }
 
 void TFormOptions::TrackBarBitrateChange()

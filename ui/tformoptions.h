@@ -50,6 +50,7 @@ public:
     QLineEdit *EditOutputDir = nullptr;
     QToolButton *SpeedButtonOutputDir = nullptr;
     QCheckBox *CheckBoxOpen = nullptr;
+    QCheckBox *CheckBoxKeepFolders = nullptr;
     QGroupBox *GroupBoxBitrate = nullptr;
     QRadioButton *RadioButtonConstant = nullptr;
     QLabel *LabelBitrate = nullptr;

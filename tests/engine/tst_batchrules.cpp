@@ -1,6 +1,7 @@
 // A program's batch over the real LAME without a window: what it converts, logs, asks, deletes and leaves.
 
 #include "batchcontroller.h"
+#include "fileintake.h"
 #include "filelistmodel.h"
 #include "mpegaudio.h"
 #include "programdescription.h"
@@ -63,6 +64,8 @@ private slots:
     void joiningFile_askedAboutAnExistingOutput();
     void existingOutput_survivesAStopAndAFailedRun();
     void nameAtTheFileSystemsLimit_converts();
+    void keepFolders_twoAlbumsSharingTrackNames_data();
+    void keepFolders_twoAlbumsSharingTrackNames();
 };
 
 void TestBatchRules::encoder_runLogRecordsEveryFile()
@@ -527,6 +530,46 @@ void TestBatchRules::nameAtTheFileSystemsLimit_converts()
     f.runBatch();
     QCOMPARE(f.run().DoneCount(), 1);
     QVERIFY(QFileInfo(f.path(QString(123, QChar(0xE9)) + ".mp3")).size() > 0);
+}
+
+void TestBatchRules::keepFolders_twoAlbumsSharingTrackNames_data()
+{
+    QTest::addColumn<bool>("keepFolders");
+    QTest::newRow("kept") << true;
+    QTest::newRow("flat") << false;
+}
+
+void TestBatchRules::keepFolders_twoAlbumsSharingTrackNames()
+{
+    QFETCH(bool, keepFolders);
+    SessionFixture f(ProgramDescription::tolvane());
+    f.globals.OutDir = f.path("MP3/");
+    f.globals.KeepFolders = keepFolders;
+    f.globals.Delete = true;
+    for (const char *name : {"Music/Artist/First/01 - Intro.wav", "Music/Artist/Second/01 - Intro.wav"}) {
+        QVERIFY(QDir().mkpath(QFileInfo(f.path(name)).path()));
+        TestSupport::writeWav(f.path(name), 0.5);
+    }
+    TestSupport::writeWav(f.path("single.wav"), 0.5);
+    // The artist's folder dropped, as from a file manager; a file on its own beside it.
+    FileIntake intake(f.fileList);
+    intake.addDropped(f.path("Music/Artist"));
+    intake.addDropped(f.path("single.wav"));
+
+    f.runBatch();
+    QVERIFY(!f.host.questions.contains("view log") || !keepFolders);
+    if (keepFolders) {
+        QCOMPARE(f.run().DoneCount(), 3);
+        QVERIFY(QFileInfo(f.path("MP3/Artist/First/01 - Intro.mp3")).size() > 0);
+        QVERIFY(QFileInfo(f.path("MP3/Artist/Second/01 - Intro.mp3")).size() > 0);
+    } else {
+        // Flat, the second album's track would land on the first's: it fails and stays.
+        QCOMPARE(f.run().DoneCount(), 2);
+        QCOMPARE(f.fileList.fullPaths(), QStringList{f.path("Music/Artist/Second/01 - Intro.wav")});
+        QVERIFY(QFileInfo(f.path("MP3/01 - Intro.mp3")).size() > 0);
+    }
+    QVERIFY(QFileInfo(f.path("MP3/single.mp3")).size() > 0);
+    QVERIFY(f.host.questions.filter("overwrite").isEmpty());
 }
 
 QTEST_GUILESS_MAIN(TestBatchRules)

@@ -1,6 +1,7 @@
 // Files people really have, made by other tools, often under a name that is not what they are, through the real
 // LAME with Delete on: a source goes only when its output holds all of it, and every failure says why.
 
+#include "audiotools.h"
 #include "batchcontroller.h"
 #include "filelistmodel.h"
 #include "mpegaudio.h"
@@ -13,37 +14,25 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QTest>
 
 #include <cmath>
+#include <taglib/attachedpictureframe.h>
+#include <taglib/id3v2tag.h>
+#include <taglib/infotag.h>
+#include <taglib/mpegfile.h>
+#include <taglib/tpropertymap.h>
+#include <taglib/wavfile.h>
 
+using TestSupport::make;
+using TestSupport::mp3Levels;
+using TestSupport::mp3Seconds;
 using TestSupport::readAll;
 using TestSupport::SessionFixture;
 using TestSupport::writeAll;
 
 namespace {
-
-/** Runs a tool that makes a test file; the test fails when the tool is missing or fails. */
-bool make(const QString &program, const QStringList &arguments)
-{
-    QProcess process;
-    process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    process.start(program, arguments);
-    if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) {
-        qWarning() << program << arguments << "did not make its file:" << process.errorString();
-        return false;
-    }
-    return true;
-}
-
-/** The seconds of audio an MP3 that LAME made holds, from the frame count LAME wrote into its Info header. */
-double mp3Seconds(const QString &path)
-{
-    const auto stream = MpegAudio::findStream(path);
-    if (!stream || !stream->announcedFrames)
-        return -1;
-    return double(*stream->announcedFrames * stream->header.samplesPerFrame()) / stream->header.sampleRate;
-}
 
 /** A WAV header of the given format, then a second of bytes that sound like nothing in particular. */
 QByteArray handMadeWave(int tag, int channels, int bits)
@@ -57,34 +46,6 @@ QString reasonFor(const QStringList &log, const QString &errorLine)
 {
     const qsizetype at = log.indexOf(errorLine);
     return at > 0 ? log.at(at - 1) : QStringLiteral("<no error line>");
-}
-
-/** The peak and the RMS level, in dB of full scale, of a 16-bit WAV file's samples. */
-std::pair<double, double> levels(const QString &wav)
-{
-    const auto format = WaveHeader::read(wav);
-    if (!format || format->bitsPerSample != 16)
-        return {0, 0};
-    const QByteArray bytes = readAll(wav).mid(format->dataOffset, format->framesPresent() * format->blockAlign);
-    const auto *samples = reinterpret_cast<const qint16 *>(bytes.constData());
-    const qsizetype count = bytes.size() / 2;
-    double peak = 0;
-    double sum = 0;
-    for (qsizetype i = 0; i < count; ++i) {
-        const double sample = samples[i] / 32768.0;
-        peak = std::max(peak, std::abs(sample));
-        sum += sample * sample;
-    }
-    return {20 * std::log10(peak), 10 * std::log10(sum / double(count))};
-}
-
-/** The levels of what an MP3 decodes to. */
-std::pair<double, double> mp3Levels(const QString &mp3)
-{
-    const QString wav = mp3 + ".decoded.wav";
-    if (!make("lame", {"--quiet", "--decode", mp3, wav}))
-        return {0, 0};
-    return levels(wav);
 }
 
 struct Fixture : SessionFixture
@@ -117,6 +78,10 @@ private slots:
     void encoder_floatSources_keepTheirLevel_data();
     void encoder_floatSources_keepTheirLevel();
     void decoder_taggedMp3sConvert_aacWithFrameLookalikesFails();
+    void encoder_otherFormats_convertWholeAtTheirLevel();
+    void encoder_judgedByContent_notByName();
+    void encoder_tagsAndCover_carriedOver();
+    void decoder_tagsAndCover_carriedOver();
 };
 
 void TestRealFiles::decoder_onlyMpegAudioConverts()
@@ -207,7 +172,7 @@ void TestRealFiles::encoder_formatsLameReads_convertWhole()
     QVERIFY(f.fileList.AddFile(f.path("streamed.wav")));
 
     f.controller.ActionDecodeExecute();
-    QCOMPARE(f.run().FailCount(), 0);
+    QVERIFY2(f.run().FailCount() == 0, qPrintable(f.run().RunLog().join('\n')));
     QCOMPARE(f.run().DoneCount(), int(formats.size()) + 1);
     for (const QStringList &format : formats + QList<QStringList>{{"streamed.wav"}}) {
         QVERIFY2(!QFileInfo::exists(f.path(format.first())), qPrintable(format.first()));
@@ -397,6 +362,187 @@ void TestRealFiles::decoder_taggedMp3sConvert_aacWithFrameLookalikesFails()
              qPrintable(f.reason("frames in noise.mp3")));
     QCOMPARE(f.fileList.rowCount(), 2);
     QVERIFY(QFileInfo::exists(f.path("aac.mp3")) && !QFileInfo::exists(f.path("aac.wav")));
+}
+
+void TestRealFiles::encoder_otherFormats_convertWholeAtTheirLevel()
+{
+    Fixture f(ProgramDescription::tolvane());
+    const QString wav = f.path("source.wav");
+    constexpr double Seconds = 3;
+    QVERIFY(make("sox",
+                 {"-R", "-n", "-r", "44100", "-c", "2", "-b", "16", wav, "synth", "3", "sine", "440", "gain", "-12"}));
+    // The formats LAME reads through libsndfile, as the tools people have write them; the float-coded ones too.
+    const QList<std::pair<QString, QStringList>> formats{
+        {"flac", {"flac", "--silent", wav, "-o", f.path("flac16.flac")}},
+        {"flac24", {"sox", wav, "-b", "24", "-r", "48000", f.path("flac24.flac")}},
+        {"aiff", {"sox", wav, f.path("aiff.aiff")}},
+        {"aifc", {"sox", wav, "-e", "floating-point", f.path("float aifc.aifc")}},
+        {"ogg", {"oggenc", "--quiet", wav, "-o", f.path("vorbis.ogg")}},
+        {"opus", {"opusenc", "--quiet", wav, f.path("opus.opus")}},
+        {"caf", {"sox", wav, f.path("caf.caf")}},
+        {"w64", {"sox", wav, f.path("w64.w64")}},
+        {"au", {"sox", wav, f.path("au.au")}},
+    };
+    QStringList outputs;
+    for (const auto &[name, command] : formats) {
+        QVERIFY2(make(command.first(), command.mid(1)), qPrintable(name));
+        const QString source = command.last();
+        QVERIFY2(f.fileList.AddFile(source), qPrintable(source));
+        outputs.append(QString(source).replace(QRegularExpression("\\.[a-z0-9]+$"), ".mp3"));
+    }
+    QVERIFY(f.fileList.AddFile(wav));
+    f.controller.ActionDecodeExecute();
+    QVERIFY2(f.run().FailCount() == 0, qPrintable(f.run().RunLog().join('\n')));
+    QCOMPARE(f.run().DoneCount(), int(formats.size()) + 1);
+    const auto [referencePeak, referenceRms] = mp3Levels(f.path("source.mp3"));
+    for (const QString &output : outputs) {
+        const double seconds = mp3Seconds(output);
+        QVERIFY2(seconds >= Seconds && seconds < Seconds + 0.2, qPrintable(output + ' ' + QString::number(seconds)));
+        const auto [peak, rms] = mp3Levels(output);
+        QVERIFY2(std::abs(peak - referencePeak) < 0.5 && std::abs(rms - referenceRms) < 0.5,
+                 qPrintable(QString("%1: %2/%3 dB against %4/%5 dB")
+                                .arg(output)
+                                .arg(peak, 0, 'f', 2)
+                                .arg(rms, 0, 'f', 2)
+                                .arg(referencePeak, 0, 'f', 2)
+                                .arg(referenceRms, 0, 'f', 2)));
+    }
+}
+
+void TestRealFiles::encoder_judgedByContent_notByName()
+{
+    Fixture f(ProgramDescription::tolvane());
+    TestSupport::writeWav(f.path("real.wav"), 2);
+    QVERIFY(make("flac", {"--silent", f.path("real.wav"), "-o", f.path("flac named.wav")}));
+    QVERIFY(QFile::rename(f.path("real.wav"), f.path("wave named.flac")));
+    QByteArray noise(50000, Qt::Uninitialized);
+    QRandomGenerator random(11);
+    for (char &byte : noise)
+        byte = char(random.bounded(256));
+    QVERIFY(writeAll(f.path("noise.flac"), noise));
+    QVERIFY(TestSupport::writeWav(f.path("six channels.flac"), 1, 44100, 6) > 0);
+    for (const char *name : {"flac named.wav", "wave named.flac", "noise.flac", "six channels.flac"})
+        QVERIFY(f.fileList.AddFile(f.path(name)));
+
+    f.controller.ActionDecodeExecute();
+    QCOMPARE(f.run().DoneCount(), 2);
+    for (const char *name : {"flac named.mp3", "wave named.mp3"}) {
+        const double seconds = mp3Seconds(f.path(name));
+        QVERIFY2(seconds >= 2 && seconds < 2.2, qPrintable(QString(name) + ' ' + QString::number(seconds)));
+    }
+    QCOMPARE(f.reason("noise.flac"), QString("not audio LAME reads"));
+    QCOMPARE(f.reason("six channels.flac"), QString("6 channels: LAME encodes one or two"));
+    QVERIFY(QFileInfo::exists(f.path("noise.flac")) && !QFileInfo::exists(f.path("noise.mp3")));
+}
+
+namespace {
+
+/** A small PNG picture: its bytes must arrive unchanged. */
+QByteArray pngCover()
+{
+    return QByteArray::fromBase64(
+        "iVBORw0KGgoAAAANSUhEUgAAAAIAAAACCAIAAAD91JpzAAAAEElEQVR4nGP4zwAE/xkgFAAb8gP91pbyKwAAAABJRU5ErkJggg==");
+}
+
+QString text(const TagLib::String &value)
+{
+    return QString::fromStdWString(value.toWString());
+}
+
+} // namespace
+
+void TestRealFiles::encoder_tagsAndCover_carriedOver()
+{
+    Fixture f(ProgramDescription::tolvane());
+    const QString wav = f.path("plain.wav");
+    TestSupport::writeWav(wav, 1);
+    QVERIFY(writeAll(f.path("cover.png"), pngCover()));
+    const QString title = QString::fromUtf8("Καλημέρα — café");
+    QVERIFY(make("flac", {"--silent", wav, "-o", f.path("tagged.flac"), "--tag=TITLE=" + title, "--tag=ARTIST=Ärzte",
+                          "--tag=ALBUM=Album", "--tag=ALBUMARTIST=Various", "--tag=TRACKNUMBER=3",
+                          "--tag=TRACKTOTAL=12", "--tag=DISCNUMBER=1", "--tag=DISCTOTAL=2", "--tag=DATE=1999",
+                          "--tag=GENRE=Jazz", "--tag=COMPOSER=Someone", "--picture=3||front||" + f.path("cover.png")}));
+    // A WAV with a LIST/INFO title, as ffmpeg writes it; an AIFF with an ID3 tag.
+    QVERIFY(make("ffmpeg", {"-loglevel", "error", "-i", wav, "-metadata", "title=Info title", "-metadata",
+                            "artist=Info artist", f.path("info.wav")}));
+    QVERIFY(make("ffmpeg", {"-loglevel", "error", "-i", wav, "-write_id3v2", "1", "-metadata", "title=Aiff title",
+                            f.path("id3.aiff")}));
+    for (const char *name : {"tagged.flac", "info.wav", "id3.aiff", "plain.wav"})
+        QVERIFY(f.fileList.AddFile(f.path(name)));
+    f.controller.ActionDecodeExecute();
+    QCOMPARE(f.run().DoneCount(), 4);
+
+    TagLib::MPEG::File tagged(QFile::encodeName(f.path("tagged.mp3")).constData());
+    QVERIFY(tagged.hasID3v2Tag());
+    TagLib::ID3v2::Tag *tag = tagged.ID3v2Tag();
+    QCOMPARE(tag->header()->majorVersion(), 3u);
+    QCOMPARE(text(tag->title()), title);
+    QCOMPARE(text(tag->artist()), QString::fromUtf8("Ärzte"));
+    const TagLib::PropertyMap properties = tag->properties();
+    QCOMPARE(text(properties["ALBUMARTIST"].front()), QString("Various"));
+    QCOMPARE(text(properties["TRACKNUMBER"].front()), QString("3/12"));
+    QCOMPARE(text(properties["DISCNUMBER"].front()), QString("1/2"));
+    QCOMPARE(tag->year(), 1999u);
+    QCOMPARE(text(tag->genre()), QString("Jazz"));
+    QCOMPARE(text(properties["COMPOSER"].front()), QString("Someone"));
+    const TagLib::ID3v2::FrameList pictures = tag->frameList("APIC");
+    QCOMPARE(pictures.size(), 1u);
+    const auto *cover = dynamic_cast<TagLib::ID3v2::AttachedPictureFrame *>(pictures.front());
+    QVERIFY(cover);
+    QCOMPARE(cover->type(), TagLib::ID3v2::AttachedPictureFrame::FrontCover);
+    QCOMPARE(QByteArray(cover->picture().data(), int(cover->picture().size())), pngCover());
+    // LAME's Info frame still comes first after the tag, and says the length.
+    QVERIFY(mp3Seconds(f.path("tagged.mp3")) >= 1);
+
+    TagLib::MPEG::File info(QFile::encodeName(f.path("info.mp3")).constData());
+    QCOMPARE(text(info.ID3v2Tag()->title()), QString("Info title"));
+    QCOMPARE(text(info.ID3v2Tag()->artist()), QString("Info artist"));
+    TagLib::MPEG::File aiff(QFile::encodeName(f.path("id3.mp3")).constData());
+    QCOMPARE(text(aiff.ID3v2Tag()->title()), QString("Aiff title"));
+    // No tags in, no tags out.
+    TagLib::MPEG::File plain(QFile::encodeName(f.path("plain.mp3")).constData());
+    QVERIFY(!plain.hasID3v2Tag() && !plain.hasID3v1Tag());
+}
+
+void TestRealFiles::decoder_tagsAndCover_carriedOver()
+{
+    Fixture f(ProgramDescription::mirrosk());
+    const QString wav = f.path("source.wav");
+    TestSupport::writeWav(wav, 1);
+    QVERIFY(writeAll(f.path("cover.png"), pngCover()));
+    QVERIFY(make("lame", {"--quiet", "--id3v2-only",
+                          "--tt",    "Title",
+                          "--ta",    "Artist",
+                          "--tl",    "Album",
+                          "--tn",    "4/9",
+                          "--ty",    "2001",
+                          "--tg",    "Rock",
+                          "--tc",    "A comment",
+                          "--ti",    f.path("cover.png"),
+                          wav,       f.path("tagged.mp3")}));
+    QVERIFY(make("lame", {"--quiet", "--id3v1-only", "--tt", "Old title", wav, f.path("v1.mp3")}));
+    QVERIFY(f.fileList.AddFile(f.path("tagged.mp3")));
+    QVERIFY(f.fileList.AddFile(f.path("v1.mp3")));
+    f.controller.ActionDecodeExecute();
+    QCOMPARE(f.run().DoneCount(), 2);
+
+    TagLib::RIFF::WAV::File tagged(QFile::encodeName(f.path("tagged.wav")).constData());
+    QVERIFY(tagged.hasInfoTag() && tagged.hasID3v2Tag());
+    QCOMPARE(text(tagged.InfoTag()->title()), QString("Title"));
+    QCOMPARE(text(tagged.InfoTag()->artist()), QString("Artist"));
+    QCOMPARE(text(tagged.InfoTag()->album()), QString("Album"));
+    QCOMPARE(tagged.InfoTag()->track(), 4u);
+    QCOMPARE(tagged.InfoTag()->year(), 2001u);
+    QCOMPARE(text(tagged.InfoTag()->comment()), QString("A comment"));
+    const TagLib::ID3v2::FrameList pictures = tagged.ID3v2Tag()->frameList("APIC");
+    QCOMPARE(pictures.size(), 1u);
+    const auto *cover = dynamic_cast<TagLib::ID3v2::AttachedPictureFrame *>(pictures.front());
+    QCOMPARE(QByteArray(cover->picture().data(), int(cover->picture().size())), pngCover());
+    // The samples are those LAME wrote: the tags go after them.
+    QVERIFY(qAbs(TestSupport::wavFrames(f.path("tagged.wav")) - 44100) < 1152 * 2);
+
+    TagLib::RIFF::WAV::File v1(QFile::encodeName(f.path("v1.wav")).constData());
+    QCOMPARE(text(v1.InfoTag()->title()), QString("Old title"));
 }
 
 QTEST_GUILESS_MAIN(TestRealFiles)

@@ -302,11 +302,12 @@ void TestSourceChecks::encodedLength()
         QCOMPARE(verdict.kind, kind);
         QCOMPARE(verdict.reason, reason);
     };
-    check(OutputVerification::checkEncoded(source, file, std::nullopt));
+    const auto length = OutputVerification::SourceLength::of(source);
+    check(OutputVerification::checkEncoded(length, file, std::nullopt));
     // The output's own frames say what it is, whatever LAME's words were taken to mean.
     file.OutputRate = 8000;
     const MpegAudio::FrameHeader header = *MpegAudio::parseHeader(QByteArray::fromHex(outputHeader).constData());
-    check(OutputVerification::checkEncoded(source, file, MpegAudio::Stream{0, header, {}}));
+    check(OutputVerification::checkEncoded(length, file, MpegAudio::Stream{0, header, {}}));
 }
 
 void TestSourceChecks::decodedLength_data()

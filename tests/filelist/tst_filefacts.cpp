@@ -56,7 +56,11 @@ void TestFileFacts::acceptedTypes_data()
     QTest::newRow("pl") << true << ".pl" << true;
     QTest::newRow("m3u") << true << ".m3u" << true;
     QTest::newRow("wave") << true << ".wave" << false;
-    QTest::newRow("aif") << true << ".aif" << false;
+    QTest::newRow("aif") << true << ".aif" << true;
+    QTest::newRow("FLAC") << true << ".FLAC" << true;
+    QTest::newRow("opus") << true << ".opus" << true;
+    QTest::newRow("m4a") << true << ".m4a" << false;
+    QTest::newRow("flac in the decoder") << false << ".flac" << false;
     QTest::newRow("no extension") << true << "" << false;
     QTest::newRow("mp3 in the encoder") << true << ".mp3" << false;
     QTest::newRow("mp3 in the decoder") << false << ".mp3" << true;
@@ -76,7 +80,10 @@ void TestFileFacts::acceptedTypes()
 void TestFileFacts::openFilter()
 {
     QCOMPARE(BuildOpenFilter(ProgramDescription::tolvane().fileTypes),
-             QString("Wave Files (*.wav)|*.wav|Playlists (*.m3u;*.pls)|*.m3u;*.pls|All Files|*.*"));
+             QString("Wave Files (*.wav)|*.wav|"
+                     "Audio Files (*.flac;*.aif;*.aiff;*.aifc;*.ogg;*.oga;*.opus;*.caf;*.w64;*.au)|"
+                     "*.flac;*.aif;*.aiff;*.aifc;*.ogg;*.oga;*.opus;*.caf;*.w64;*.au|"
+                     "Playlists (*.m3u;*.pls)|*.m3u;*.pls|All Files|*.*"));
     QCOMPARE(BuildOpenFilter(ProgramDescription::mirrosk().fileTypes),
              QString("MP3 Files (*.mp3)|*.mp3|Playlists (*.m3u;*.pls)|*.m3u;*.pls|All Files|*.*"));
 }

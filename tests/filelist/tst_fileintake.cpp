@@ -111,14 +111,14 @@ void TestFileIntake::skipped_fromDialogAndPlaylist()
 {
     Fixture f;
     const QString a = f.make("a.wav");
-    const QString aiff = f.make("b.aiff");
+    const QString m4a = f.make("b.m4a");
     f.make("list.m3u", "a.wav\nmissing.wav\nhttp://radio.example.org/stream\n");
     FileIntake intake(*f.model);
-    intake.AddFiles({aiff, f.dir.filePath("list.m3u"), a});
+    intake.AddFiles({m4a, f.dir.filePath("list.m3u"), a});
     QCOMPARE(f.listed(), QStringList{a});
     QCOMPARE(FileIntake::skippedSummary(intake.skipped()),
-             QString("4 files not added: 1 AIFF file, 2 not found, 1 already in the list"));
-    QCOMPARE(FileIntake::skippedLine(intake.skipped().first()), "not added, not a file this program converts: " + aiff);
+             QString("4 files not added: 1 M4A file, 2 not found, 1 already in the list"));
+    QCOMPARE(FileIntake::skippedLine(intake.skipped().first()), "not added, not a file this program converts: " + m4a);
 }
 
 void TestFileIntake::playlists_readWhereverTheyArrive()

@@ -51,6 +51,8 @@ private slots:
     void vbr_readWithinItsRangeAndWrittenOnlyOnceChanged_data();
     void vbr_readWithinItsRangeAndWrittenOnlyOnceChanged();
     void vbr_notTheDecodersSetting();
+    void keepFolders_bothPrograms_writtenOnceChosen_data();
+    void keepFolders_bothPrograms_writtenOnceChosen();
 };
 
 void TestSettingsFile::settingsFileName_data()
@@ -301,6 +303,42 @@ void TestSettingsFile::vbr_notTheDecodersSetting()
     mp3.VBR = true;
     settings.SaveSettings(globals, mp3);
     QVERIFY(!readAll(path).contains("VBR"));
+}
+
+void TestSettingsFile::keepFolders_bothPrograms_writtenOnceChosen_data()
+{
+    QTest::addColumn<bool>("encoder");
+    QTest::newRow("tolvane") << true;
+    QTest::newRow("mirrosk") << false;
+}
+
+void TestSettingsFile::keepFolders_bothPrograms_writtenOnceChosen()
+{
+    QFETCH(bool, encoder);
+    const ProgramDescription &program = encoder ? ProgramDescription::tolvane() : ProgramDescription::mirrosk();
+    QTemporaryDir dir;
+    const QString executable = dir.filePath(encoder ? "Tolvane" : "Mirrosk");
+    const QString path = dir.filePath(encoder ? "tolvane.ini" : "mirrosk.ini");
+    writeAll(path, "[General]\r\nDelete=0\r\n");
+    TGlobalVars globals;
+    TMP3Settings mp3;
+    SettingsFile settings(program, UserFolders(executable));
+    settings.assignDefaults(globals, mp3);
+    QVERIFY(settings.LoadSettings(globals, mp3));
+    QCOMPARE(globals.KeepFolders, false);
+    settings.SaveSettings(globals, mp3);
+    QVERIFY(!readAll(path).contains("KeepFolders"));
+
+    globals.KeepFolders = true;
+    settings.SaveSettings(globals, mp3);
+    QVERIFY(readAll(path).contains("[Options]\r\n") && readAll(path).contains("KeepFolders=1\r\n"));
+    QCOMPARE(Start(program, executable).globals.KeepFolders, true);
+    // Out of range reads as the nearest allowed; once chosen, the key stays when switched off again.
+    writeAll(path, "[Options]\r\nKeepFolders=5\r\n");
+    QCOMPARE(Start(program, executable).globals.KeepFolders, true);
+    globals.KeepFolders = false;
+    settings.SaveSettings(globals, mp3);
+    QVERIFY(readAll(path).contains("KeepFolders=0\r\n"));
 }
 
 QTEST_GUILESS_MAIN(TestSettingsFile)

@@ -53,6 +53,7 @@ private slots:
     void shownAndStored_data();
     void shownAndStored();
     void decoder_hasNoBitrateOrMode();
+    void keepFolders_onlyWithAnOutputFolder();
     void variableBitrate_shownAndStored_data();
     void variableBitrate_shownAndStored();
     void jobs_spinBoxWithinTheCores();
@@ -161,7 +162,7 @@ void TestFormOptions::decoder_hasNoBitrateOrMode()
     TMP3Settings mp3;
     mp3.Bitrate = 320;
     TFormOptions dialog(ProgramDescription::mirrosk(), nullptr);
-    QCOMPARE(dialog.size(), QSize(340, 263));
+    QCOMPARE(dialog.size(), QSize(340, 285));
     QVERIFY(!dialog.TrackBarBitrate && !dialog.ComboBoxMode);
     QCOMPARE(dialog.CheckBoxPlaySound->text(), QString("&Play a sound when done decodeing"));
     QCOMPARE(dialog.CheckBoxOpen->text(), QString("&Open out directory when done decoding"));
@@ -170,6 +171,24 @@ void TestFormOptions::decoder_hasNoBitrateOrMode()
     dialog.StoreToSettings().StoreToSettings(globals, mp3, false);
     QVERIFY(globals.AutoOpen); // a disabled box still stores its tick
     QCOMPARE(mp3.Bitrate, 320);
+}
+
+void TestFormOptions::keepFolders_onlyWithAnOutputFolder()
+{
+    TGlobalVars globals;
+    TMP3Settings mp3;
+    TFormOptions dialog(ProgramDescription::tolvane(), nullptr);
+    dialog.LoadFromSettings(OptionsChoices::LoadFromSettings(globals, mp3));
+    QCOMPARE(dialog.CheckBoxKeepFolders->text(), QString("&Keep the source folders"));
+    QVERIFY(!dialog.CheckBoxKeepFolders->isEnabled() && !dialog.CheckBoxKeepFolders->isChecked());
+    dialog.RadioButtonNew->click();
+    QVERIFY(dialog.CheckBoxKeepFolders->isEnabled());
+    dialog.CheckBoxKeepFolders->click();
+    dialog.EditOutputDir->setText("/music/mp3");
+    dialog.StoreToSettings().StoreToSettings(globals, mp3, true);
+    QVERIFY(globals.KeepFolders);
+    dialog.RadioButtonSame->click();
+    QVERIFY(!dialog.CheckBoxKeepFolders->isEnabled());
 }
 
 void TestFormOptions::variableBitrate_shownAndStored_data()
@@ -202,7 +221,7 @@ void TestFormOptions::variableBitrate_shownAndStored()
     mp3.VBRQuality = quality;
 
     TFormOptions dialog(ProgramDescription::tolvane(), nullptr);
-    QCOMPARE(dialog.size(), QSize(340, 473));
+    QCOMPARE(dialog.size(), QSize(340, 495));
     QCOMPARE(dialog.RadioButtonConstant->text(), QString("Constant &bitrate"));
     QCOMPARE(dialog.RadioButtonVariable->text(), QString("&Variable bitrate (quality)"));
     QCOMPARE(dialog.ComboBoxVBRQuality->count(), 10);

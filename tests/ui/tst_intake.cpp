@@ -69,7 +69,10 @@ void TestIntake::addCommand_readsPlaylistsAndRemembersTheFolder()
     };
     window.btnAdd->click();
     QCOMPARE(window.fileList().fullPaths(), (QStringList{music + "a.wav", music + "c.wav", music + "b.wav"}));
-    QCOMPARE(filters.first(), (QStringList{"Wave Files (*.wav)", "Playlists (*.m3u *.pls)", "All Files (*)"}));
+    QCOMPARE(filters.first(),
+             (QStringList{"Wave Files (*.wav)",
+                          "Audio Files (*.flac *.aif *.aiff *.aifc *.ogg *.oga *.opus *.caf *.w64 *.au)",
+                          "Playlists (*.m3u *.pls)", "All Files (*)"}));
     QCOMPARE(window.globals().LastOpenDir, music);
     QVERIFY(readAll(window.settingsFile().fileName()).contains(("LastOpenDir=" + music).toUtf8()));
     QCOMPARE(listFile(f), (QStringList{music + "a.wav", music + "c.wav", music + "b.wav"}).join("\r\n") + "\r\n");

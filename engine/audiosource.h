@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QString>
+
+#include <optional>
+
+/**
+ * A source as libsndfile, the reader Debian's LAME uses for everything but MP3, sees it: by its content, not its
+ * name. That reader scales samples coded as floating point (float WAV and AIFF-C, Vorbis, Opus) to the file's own
+ * peak: a float WAV at -12 dBFS comes out at full scale and one with headroom comes out clipped. LAME's --scale
+ * with the source's peak undoes that exactly; integer samples are read as they are and need nothing.
+ */
+namespace AudioSource {
+
+/** What a source holds. */
+struct Facts
+{
+    int channels = 0;
+    qint64 frames = 0;
+    int sampleRate = 0;
+    /** Its samples are floating point, or decode to floating point, so LAME's reader scales them to the peak. */
+    bool floatCoded = false;
+};
+
+/** The facts of a source LAME reads through libsndfile; nothing when that reader cannot open it. */
+std::optional<Facts> read(const QString &path);
+
+/**
+ * The largest absolute sample of a source coded as floating point, as LAME's reader sees it; nothing for a source
+ * of integer samples or one that reader cannot open.
+ */
+std::optional<double> floatPeak(const QString &path);
+
+/** The switch, beginning with a blank, that gives LAME's output the level of a float source of this peak. */
+QString scaleSwitch(double peak);
+
+} // namespace AudioSource

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QString>
+
+/**
+ * Carries a source's tags and cover art over to its output, with TagLib, the library players and taggers use. A
+ * source without tags gives an output without tags; a tag that cannot be read or written costs the tags, never
+ * the conversion.
+ */
+namespace TagCopy {
+
+/**
+ * The source's title, artist, album, album artist, track n/N, disc n/N, year, genre, composer and comment (FLAC
+ * and Ogg comments, ID3v2 in AIFF and WAV, WAV's LIST/INFO) and its front cover, else its first picture, into the
+ * MP3 as an ID3v2.3 tag (UTF-16 where Latin-1 cannot hold the text), before the MP3's own first frame. Why it could
+ * not, in plain words for the run log, or nothing.
+ */
+QString toMp3(const QString &source, const QString &mp3);
+
+/**
+ * The MP3's ID3v2 tag, else its ID3v1 tag, into the WAV: title, artist, album, track, year, genre and comment in
+ * its LIST/INFO chunk, the whole tag with its pictures in an ID3 chunk. Why it could not, or nothing.
+ */
+QString toWave(const QString &mp3, const QString &wave);
+
+} // namespace TagCopy
