@@ -18,6 +18,7 @@ using Version = FrameHeader::Version;
 constexpr int Id3HeaderSize = 10;
 constexpr qint64 Id3v1Size = 128;
 constexpr qint64 ApeFooterSize = 32;
+constexpr qint64 LyricsTrailerSize = 15;
 constexpr char Id3FooterFlag = 0x10;
 /** Tags in a row are rare; a file made of nothing but tags is no audio either way. */
 constexpr int MaximumTags = 8;
@@ -235,11 +236,13 @@ static qint64 audioEnd(const uchar *data, qint64 size)
             if (length < ApeFooterSize || start < 0)
                 break;
             end = start;
-        } else if (at(end - 9, "LYRICS200")) {
+        } else if (end >= LyricsTrailerSize && at(end - 9, "LYRICS200")) {
             bool ok = false;
-            const qint64 length = QByteArray(reinterpret_cast<const char *>(data + end - 15), 6).toLongLong(&ok);
-            const qint64 start = end - 15 - length;
-            if (!ok || start < 0)
+            // The tag's size in six digits, then "LYRICS200"; the size leaves those out.
+            const qint64 length =
+                QByteArray(reinterpret_cast<const char *>(data + end - LyricsTrailerSize), 6).toLongLong(&ok);
+            const qint64 start = end - LyricsTrailerSize - length;
+            if (!ok || length < 0 || start < 0)
                 break;
             end = start;
         } else {
@@ -274,15 +277,20 @@ void walkFrames(const QString &path, Stream &stream)
     qint64 frames = 0;
     qint64 covered = 0;
     qint64 at = stream.firstFrame;
+    // Whether the frame before ended exactly here.
+    bool chained = false;
     while (at + 4 <= end) {
         const int length = frameAt(at);
-        // A frame counts where it stands alone at the end, or where the next frame follows it exactly.
-        if (length > 0 && (at + length >= end || frameAt(at + length) > 0)) {
+        // A frame counts where the one before leads to it, where the next follows it exactly, or where it ends the
+        // audio; a lone lookalike amid other bytes does not.
+        if (length > 0 && (chained || at + length >= end || frameAt(at + length) > 0)) {
             ++frames;
             covered += std::min<qint64>(length, end - at);
             at += length;
+            chained = true;
         } else {
             ++at;
+            chained = false;
         }
     }
     stream.framesFound = frames;

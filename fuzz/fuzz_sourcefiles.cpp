@@ -1,4 +1,5 @@
-// Any file as a source or an output: the MPEG stream search, the WAV header and the naming of what a file is.
+// Any file as a source or an output: the MPEG stream search and frame walk, the WAV header and the naming of what
+// a file is.
 
 #include "filekind.h"
 #include "fuzzsupport.h"
@@ -8,9 +9,13 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     const QString path = FuzzSupport::scratchFile(QStringLiteral("source"), data, size);
-    if (const auto stream = MpegAudio::findStream(path)) {
+    if (auto stream = MpegAudio::findStream(path)) {
         FuzzSupport::require(stream->firstFrame >= 0 && stream->firstFrame < qint64(size));
         FuzzSupport::require(stream->header.sampleRate > 0 && stream->header.samplesPerFrame() > 0);
+        MpegAudio::walkFrames(path, *stream);
+        FuzzSupport::require(stream->bytesCovered >= 0 && stream->bytesCovered <= qint64(size));
+        FuzzSupport::require(stream->audioBytes >= 0 && stream->audioBytes <= qint64(size));
+        MpegAudio::refusal(*stream);
     }
     FileKind::describeFile(path);
     if (const auto format = WaveHeader::read(path)) {

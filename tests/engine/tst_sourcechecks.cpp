@@ -104,6 +104,8 @@ private slots:
     void encodedLength();
     void decodedLength_data();
     void decodedLength();
+    void walkFrames_data();
+    void walkFrames();
 };
 
 void TestSourceChecks::findStream_data()
@@ -357,6 +359,49 @@ void TestSourceChecks::decodedLength()
     QCOMPARE(verdict.kind, kind);
     QCOMPARE(verdict.reason, reason);
     QCOMPARE(OutputVerification::checkDecoded(source, file, std::nullopt).reason, QString("the output is no WAV file"));
+}
+
+void TestSourceChecks::walkFrames_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<qint64>("frames");
+    QTest::addColumn<qint64>("audioBytes");
+    QTest::addColumn<int>("percent");
+    const QByteArray three = frames(Mpeg1Layer3, 417, 3);
+    const QByteArray apeItem = TestSupport::littleEndian(2, 4) + QByteArray(4, '\0') + "Ti" + '\0' + "xy";
+    const auto apeBlock = [&](quint32 flags) {
+        return QByteArray("APETAGEX") + TestSupport::littleEndian(2000, 4) +
+               TestSupport::littleEndian(quint32(apeItem.size() + 32), 4) + TestSupport::littleEndian(1, 4) +
+               TestSupport::littleEndian(flags, 4) + QByteArray(8, '\0');
+    };
+    QTest::newRow("frames alone") << three << 3LL << 1251LL << 100;
+    QTest::newRow("ID3v1") << three + "TAG" + QByteArray(125, ' ') << 3LL << 1251LL << 100;
+    QTest::newRow("APE with its header, then ID3v1")
+        << three + apeBlock(0xA0000000) + apeItem + apeBlock(0x80000000) + "TAG" + QByteArray(125, ' ') << 3LL << 1251LL
+        << 100;
+    QTest::newRow("Lyrics3") << three + "LYRICSBEGIN" + "IND0000210" + "000021LYRICS200" << 3LL << 1251LL << 100;
+    // A size that points outside the file is no tag: the trailer counts as junk after the frames.
+    QTest::newRow("Lyrics3 of a negative size") << three + "-00100LYRICS200" << 3LL << 1266LL << 98;
+    QTest::newRow("Lyrics3 larger than the file") << three + "999999LYRICS200" << 3LL << 1266LL << 98;
+    QTest::newRow("junk between frames") << three + QByteArray(2000, 'j') + three << 6LL << 4502LL << 55;
+}
+
+void TestSourceChecks::walkFrames()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(qint64, frames);
+    QFETCH(qint64, audioBytes);
+    QFETCH(int, percent);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("stream.mp3");
+    QVERIFY(TestSupport::writeAll(path, bytes));
+    auto stream = MpegAudio::findStream(path);
+    QVERIFY(stream);
+    MpegAudio::walkFrames(path, *stream);
+    QCOMPARE(stream->framesFound, frames);
+    QCOMPARE(stream->audioBytes, audioBytes);
+    QCOMPARE(stream->coveredPercent(), percent);
+    QCOMPARE(MpegAudio::refusal(*stream).isEmpty(), percent >= MpegAudio::MinimumCoveredPercent);
 }
 
 QTEST_GUILESS_MAIN(TestSourceChecks)
