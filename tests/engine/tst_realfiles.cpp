@@ -17,6 +17,7 @@
 #include <QRegularExpression>
 #include <QTest>
 
+#include <clocale>
 #include <cmath>
 #include <taglib/attachedpictureframe.h>
 #include <taglib/id3v2tag.h>
@@ -469,7 +470,17 @@ void TestRealFiles::encoder_tagsAndCover_carriedOver()
                             f.path("id3.aiff")}));
     for (const char *name : {"tagged.flac", "info.wav", "id3.aiff", "plain.wav"})
         QVERIFY(f.fileList.AddFile(f.path(name)));
+    // Whatever the locale: LAME's own tag switches would lose the Greek and the "é" under C.
+    const bool hadLocale = qEnvironmentVariableIsSet("LC_ALL");
+    const QByteArray locale = qgetenv("LC_ALL");
+    qputenv("LC_ALL", "C");
+    std::setlocale(LC_ALL, "C");
     f.controller.ActionDecodeExecute();
+    if (hadLocale)
+        qputenv("LC_ALL", locale);
+    else
+        qunsetenv("LC_ALL");
+    std::setlocale(LC_ALL, "");
     QCOMPARE(f.run().DoneCount(), 4);
 
     TagLib::MPEG::File tagged(QFile::encodeName(f.path("tagged.mp3")).constData());
