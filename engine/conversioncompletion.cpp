@@ -6,6 +6,7 @@
 #include "batchrun.h"
 #include "batchtexts.h"
 #include "conversionjob.h"
+#include "failurereasons.h"
 #include "filelistmodel.h"
 #include "outputparser.h"
 #include "programdescription.h"
@@ -13,6 +14,10 @@
 #include "tglobalvars.h"
 
 #include <QFile>
+
+#include <cerrno>
+#include <cstring>
+#include <unistd.h>
 
 ConversionCompletion::ConversionCompletion(const ProgramDescription &program, const TSettings &settings, BatchRun &run,
                                            FileListModel &fileList, std::function<void()> saveList, BatchHost &host,
@@ -70,8 +75,9 @@ void ConversionCompletion::logLines(const ConversionJob &job)
 void ConversionCompletion::judgeDone(const ConversionJob &job)
 {
     const TFileProgress &file = job.file();
-    if (m_settings.Delete)
-        QFile::remove(file.CurrentSourcePath);
+    // The file is converted whether or not its source could go; the log says when it could not.
+    if (m_settings.Delete && ::unlink(QFile::encodeName(file.CurrentSourcePath).constData()) != 0)
+        m_run.appendLog(FailureReasons::sourceNotDeleted(QString::fromLocal8Bit(std::strerror(errno))));
     attempt([&] {
         if (m_fileList.RemoveFileRow(file.CurrentSourcePath))
             m_saveList();

@@ -111,6 +111,11 @@ inline QString outputNotPlaced(const QString &why)
 {
     return QStringLiteral("the converted file could not be put in place: %1").arg(why);
 }
+/** A note, not a failure: the file was converted, only its source stays. */
+inline QString sourceNotDeleted(const QString &why)
+{
+    return QStringLiteral("the source could not be deleted: %1").arg(why);
+}
 /** A note, not a failure: the output holds all of the source, only its tags are missing. */
 inline const QString TagsNotWritten = QStringLiteral("the tags could not be carried over; the audio is whole");
 /** "%1": the error the start raised. */

@@ -66,6 +66,7 @@ private slots:
     void nameAtTheFileSystemsLimit_converts();
     void keepFolders_twoAlbumsSharingTrackNames_data();
     void keepFolders_twoAlbumsSharingTrackNames();
+    void deleteThatFails_isLoggedAndTheFileStillConverted();
 };
 
 void TestBatchRules::encoder_runLogRecordsEveryFile()
@@ -570,6 +571,20 @@ void TestBatchRules::keepFolders_twoAlbumsSharingTrackNames()
     }
     QVERIFY(QFileInfo(f.path("MP3/single.mp3")).size() > 0);
     QVERIFY(f.host.questions.filter("overwrite").isEmpty());
+}
+
+void TestBatchRules::deleteThatFails_isLoggedAndTheFileStillConverted()
+{
+    SessionFixture f(ProgramDescription::tolvane());
+    f.globals.Delete = true;
+    const QString source = f.add("song.wav", 60);
+    // Gone by the time it would be deleted: LAME reads on from the file it holds open.
+    f.whileConverting([&] { QVERIFY(QFile::remove(source)); });
+    f.runBatch();
+    QCOMPARE(f.run().DoneCount(), 1);
+    QCOMPARE(f.run().FailCount(), 0);
+    QVERIFY(f.run().RunLog().contains("the source could not be deleted: No such file or directory"));
+    QVERIFY(QFileInfo(f.path("song.mp3")).size() > 0);
 }
 
 QTEST_GUILESS_MAIN(TestBatchRules)
