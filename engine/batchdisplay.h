@@ -2,7 +2,7 @@
 
 #include <QString>
 
-/** What the batch shows while it runs: the window implements it, tests record it. */
+/** What the batch shows while it runs: the window's batch view implements it, tests record it. */
 class BatchDisplay
 {
 public:

@@ -9,7 +9,6 @@
 
 /** The answers to "overwrite the existing output?". */
 enum class OverwriteAnswer { Yes, YesToAll, No };
-/** The answers to the Cancel command's question. */
 /** Why a batch could not start; the user is told in the program's words. */
 enum class StartRefusal { ConverterMissing, NoFiles, SameInputAndOutput };
 

@@ -24,8 +24,6 @@ struct FileVerdict
     static FileVerdict done() { return {}; }
     static FileVerdict failed(const QString &why) { return {Kind::Failed, why}; }
     static FileVerdict sourceCutShort(const QString &why) { return {Kind::SourceCutShort, why}; }
-    /** A check's answer: an empty reason means the output holds it all. */
-    static FileVerdict fromCheck(const QString &why) { return why.isEmpty() ? done() : failed(why); }
 
     bool isDone() const { return kind == Kind::Done; }
     /** Whether what the converter wrote is worth keeping. */

@@ -7,6 +7,7 @@
 
 #include <optional>
 
+class DesktopNotices;
 class QTimer;
 class TFormMain;
 class TTrayIcon;
@@ -17,8 +18,6 @@ struct ProgramDescription;
  * tooltip, asks the batch's questions over the window, and passes the batch's requests on to it. The status
  * texts are paced, so a fast converter does not cost a paint per line.
  */
-class DesktopNotices;
-
 class BatchView final : public QObject, public BatchHost
 {
     Q_OBJECT
