@@ -16,7 +16,6 @@
 #include <QFile>
 
 #include <cerrno>
-#include <cstring>
 #include <unistd.h>
 
 ConversionCompletion::ConversionCompletion(const ProgramDescription &program, const TSettings &settings, BatchRun &run,
@@ -77,7 +76,7 @@ void ConversionCompletion::judgeDone(const ConversionJob &job)
     const TFileProgress &file = job.file();
     // The file is converted whether or not its source could go; the log says when it could not.
     if (m_settings.Delete && ::unlink(QFile::encodeName(file.CurrentSourcePath).constData()) != 0)
-        m_run.appendLog(FailureReasons::sourceNotDeleted(QString::fromLocal8Bit(std::strerror(errno))));
+        m_run.appendLog(FailureReasons::sourceNotDeleted(Text::systemError(errno)));
     attempt([&] {
         if (m_fileList.RemoveFileRow(file.CurrentSourcePath))
             m_saveList();

@@ -19,12 +19,6 @@ bool isText(const QByteArray &bytes)
     });
 }
 
-/** An ADTS header: a 12-bit sync, then layer bits 00, which MPEG audio never has. */
-bool isAdts(const QByteArray &head)
-{
-    return head.size() >= 2 && quint8(head.at(0)) == 0xFF && (quint8(head.at(1)) & 0xF6) == 0xF0;
-}
-
 } // namespace
 
 QString describe(const QByteArray &head)
@@ -45,7 +39,7 @@ QString describe(const QByteArray &head)
         return QStringLiteral("an AIFF file");
     if (head.startsWith("\x30\x26\xB2\x75\x8E\x66\xCF\x11"))
         return QStringLiteral("a WMA/ASF file");
-    if (head.startsWith("ADIF") || isAdts(head))
+    if (head.startsWith("ADIF") || MpegAudio::isAdtsSync(head))
         return QStringLiteral("a raw AAC stream");
     if (MpegAudio::findStream(head))
         return QStringLiteral("an MP3 file");

@@ -120,6 +120,11 @@ bool FrameHeader::sameStream(const FrameHeader &other) const
            (bitrate == 0) == (other.bitrate == 0);
 }
 
+bool isAdtsSync(const QByteArray &bytes)
+{
+    return bytes.size() >= 2 && quint8(bytes.at(0)) == 0xFF && (quint8(bytes.at(1)) & 0xF6) == 0xF0;
+}
+
 std::optional<FrameHeader> parseHeader(const char *bytes)
 {
     const auto b = [bytes](int i) {
@@ -202,9 +207,8 @@ std::optional<Stream> findStream(const QString &path)
     if (!file.seek(audio))
         return std::nullopt;
     const QByteArray window = file.read(SearchWindow);
-    // An AAC stream's frames begin with a sync whose layer bits are 00, which MPEG audio never has; the AAC
-    // data after it holds byte runs that pass for MPEG frames.
-    if (window.size() >= 2 && quint8(window.at(0)) == 0xFF && (quint8(window.at(1)) & 0xF6) == 0xF0)
+    // The data after an AAC stream's sync holds byte runs that pass for MPEG frames.
+    if (isAdtsSync(window))
         return std::nullopt;
     return findStream(window, audio);
 }

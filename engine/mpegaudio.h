@@ -36,6 +36,9 @@ struct FrameHeader
     bool sameStream(const FrameHeader &other) const;
 };
 
+/** Whether the bytes begin with an AAC (ADTS) frame's sync: 12 bits set, then layer bits 00, which MPEG never has. */
+bool isAdtsSync(const QByteArray &bytes);
+
 /** The header at bytes, which must hold at least four bytes; nothing when they are no valid frame header. */
 std::optional<FrameHeader> parseHeader(const char *bytes);
 

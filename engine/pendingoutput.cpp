@@ -2,12 +2,12 @@
 
 #include "failurereasons.h"
 #include "paths.h"
+#include "text.h"
 
 #include <QFile>
 
 #include <cerrno>
 #include <cstdlib>
-#include <cstring>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -24,11 +24,6 @@ mode_t newFileMode()
     return mode;
 }
 
-QString systemText(int error)
-{
-    return QString::fromLocal8Bit(std::strerror(error));
-}
-
 } // namespace
 
 QString PendingOutput::create()
@@ -43,7 +38,7 @@ QString PendingOutput::create()
     QByteArray name = QFile::encodeName(Paths::folderOf(m_outputPath) + hidden) + suffix;
     const int fd = ::mkstemp(name.data());
     if (fd < 0)
-        return FailureReasons::outputNotWritable(Paths::folderOf(m_outputPath), systemText(errno));
+        return FailureReasons::outputNotWritable(Paths::folderOf(m_outputPath), Text::systemError(errno));
     ::fchmod(fd, newFileMode());
     ::close(fd);
     m_workingPath = QFile::decodeName(name);
@@ -57,7 +52,7 @@ QString PendingOutput::putInPlace()
     if (::rename(QFile::encodeName(m_workingPath).constData(), QFile::encodeName(m_outputPath).constData()) != 0) {
         const int error = errno;
         discard();
-        return FailureReasons::outputNotPlaced(systemText(error));
+        return FailureReasons::outputNotPlaced(Text::systemError(error));
     }
     m_workingPath.clear();
     return {};

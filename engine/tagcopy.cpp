@@ -32,13 +32,6 @@ const char *const Mp3Keys[] = {"TITLE",      "ARTIST", "ALBUM", "ALBUMARTIST", "
 /** What a WAV's INFO chunk holds. */
 const char *const WaveKeys[] = {"TITLE", "ARTIST", "ALBUM", "TRACKNUMBER", "DATE", "GENRE", "COMMENT"};
 
-TagLib::FileName fileName(const QString &path)
-{
-    static thread_local QByteArray encoded;
-    encoded = QFile::encodeName(path);
-    return encoded.constData();
-}
-
 /** A picture, whatever tag it came from. */
 struct Picture
 {
@@ -156,7 +149,7 @@ TagLib::ID3v2::AttachedPictureFrame *pictureFrame(const Picture &picture)
 
 QString toMp3(const QString &source, const QString &mp3)
 {
-    const TagLib::FileRef ref(fileName(source), false);
+    const TagLib::FileRef ref(QFile::encodeName(source).constData(), false);
     // Formats TagLib does not know (CAF, W64, AU) carry no tags it could read: nothing to carry over.
     if (ref.isNull())
         return {};
@@ -168,7 +161,7 @@ QString toMp3(const QString &source, const QString &mp3)
     if (chosen.isEmpty() && !picture)
         return {};
 
-    TagLib::MPEG::File output(fileName(mp3), false);
+    TagLib::MPEG::File output(QFile::encodeName(mp3).constData(), false);
     if (!output.isValid())
         return FailureReasons::TagsNotWritten;
     TagLib::ID3v2::Tag *tag = output.ID3v2Tag(true);
@@ -183,7 +176,7 @@ QString toMp3(const QString &source, const QString &mp3)
 
 QString toWave(const QString &mp3, const QString &wave)
 {
-    TagLib::MPEG::File source(fileName(mp3), false);
+    TagLib::MPEG::File source(QFile::encodeName(mp3).constData(), false);
     if (!source.isValid())
         return {};
     const bool hasId3v2 = source.hasID3v2Tag() && !source.ID3v2Tag()->isEmpty();
@@ -192,7 +185,7 @@ QString toWave(const QString &mp3, const QString &wave)
         return {};
     const TagLib::PropertyMap properties = hasId3v2 ? source.ID3v2Tag()->properties() : source.ID3v1Tag()->properties();
 
-    TagLib::RIFF::WAV::File output(fileName(wave), false);
+    TagLib::RIFF::WAV::File output(QFile::encodeName(wave).constData(), false);
     if (!output.isValid())
         return FailureReasons::TagsNotWritten;
     TagLib::PropertyMap info = only(properties, WaveKeys);

@@ -1,5 +1,7 @@
 #include "text.h"
 
+#include <cstring>
+
 namespace Text {
 
 QString trimmed(const QString &text)
@@ -60,6 +62,11 @@ QString withoutEscapes(const QString &text)
         }
     }
     return result;
+}
+
+QString systemError(int errorCode)
+{
+    return QString::fromLocal8Bit(std::strerror(errorCode));
 }
 
 } // namespace Text

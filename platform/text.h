@@ -15,6 +15,9 @@ QStringList splitLines(const QString &text);
 /** The text without its terminal control sequences (ESC, "[", parameters, final letter). */
 QString withoutEscapes(const QString &text);
 
+/** What the system says of an errno value, in its own words. */
+QString systemError(int errorCode);
+
 /** The lines each followed by CR LF, as the list and log files are written. */
 QByteArray joinCrLf(const QStringList &lines);
 

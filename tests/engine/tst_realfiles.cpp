@@ -327,13 +327,7 @@ void TestRealFiles::decoder_taggedMp3sConvert_aacWithFrameLookalikesFails()
     QVERIFY(make("lame", {"--quiet", "--id3v1-only", "--tt", "Title", wav, f.path("id3v1.mp3")}));
     QVERIFY(make("lame", {"--quiet", "-b", "192", wav, f.path("ape.mp3")}));
     QByteArray ape = readAll(f.path("ape.mp3"));
-    const QByteArray item = TestSupport::littleEndian(5, 4) + QByteArray(4, '\0') + "Title" + '\0' + "Hello";
-    const auto apeBlock = [&](quint32 flags) {
-        return QByteArray("APETAGEX") + TestSupport::littleEndian(2000, 4) +
-               TestSupport::littleEndian(quint32(item.size() + 32), 4) + TestSupport::littleEndian(1, 4) +
-               TestSupport::littleEndian(flags, 4) + QByteArray(8, '\0');
-    };
-    ape += apeBlock(0xA0000000) + item + apeBlock(0x80000000);
+    ape += TestSupport::apeTag("Title", "Hello");
     ape += QByteArray("LYRICSBEGIN") + "IND0000210" + "000021LYRICS200";
     QVERIFY(writeAll(f.path("ape.mp3"), ape));
     QVERIFY(make("ffmpeg", {"-loglevel", "error", "-i", wav, "-c:a", "libmp3lame", "-metadata", "title=T",

@@ -368,17 +368,10 @@ void TestSourceChecks::walkFrames_data()
     QTest::addColumn<qint64>("audioBytes");
     QTest::addColumn<int>("percent");
     const QByteArray three = frames(Mpeg1Layer3, 417, 3);
-    const QByteArray apeItem = TestSupport::littleEndian(2, 4) + QByteArray(4, '\0') + "Ti" + '\0' + "xy";
-    const auto apeBlock = [&](quint32 flags) {
-        return QByteArray("APETAGEX") + TestSupport::littleEndian(2000, 4) +
-               TestSupport::littleEndian(quint32(apeItem.size() + 32), 4) + TestSupport::littleEndian(1, 4) +
-               TestSupport::littleEndian(flags, 4) + QByteArray(8, '\0');
-    };
     QTest::newRow("frames alone") << three << 3LL << 1251LL << 100;
     QTest::newRow("ID3v1") << three + "TAG" + QByteArray(125, ' ') << 3LL << 1251LL << 100;
     QTest::newRow("APE with its header, then ID3v1")
-        << three + apeBlock(0xA0000000) + apeItem + apeBlock(0x80000000) + "TAG" + QByteArray(125, ' ') << 3LL << 1251LL
-        << 100;
+        << three + TestSupport::apeTag("Ti", "xy") + "TAG" + QByteArray(125, ' ') << 3LL << 1251LL << 100;
     QTest::newRow("Lyrics3") << three + "LYRICSBEGIN" + "IND0000210" + "000021LYRICS200" << 3LL << 1251LL << 100;
     // A size that points outside the file is no tag: the trailer counts as junk after the frames.
     QTest::newRow("Lyrics3 of a negative size") << three + "-00100LYRICS200" << 3LL << 1266LL << 98;

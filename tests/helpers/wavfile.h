@@ -20,6 +20,17 @@ inline QByteArray littleEndian(quint32 value, int bytes)
     return out;
 }
 
+/** An APEv2 tag holding one item, with its header and its footer, as taggers append it to an MP3. */
+inline QByteArray apeTag(const QByteArray &key, const QByteArray &value)
+{
+    const QByteArray item = littleEndian(quint32(value.size()), 4) + QByteArray(4, '\0') + key + '\0' + value;
+    const auto block = [&](quint32 flags) {
+        return QByteArray("APETAGEX") + littleEndian(2000, 4) + littleEndian(quint32(item.size() + 32), 4) +
+               littleEndian(1, 4) + littleEndian(flags, 4) + QByteArray(8, '\0');
+    };
+    return block(0xA0000000) + item + block(0x80000000);
+}
+
 /**
  * The 44 bytes of a WAV header: a 16-byte "fmt " chunk of the given format tag, then a data chunk that states
  * dataSize bytes. Headers no recorder writes (three channels, 36-bit samples) are made the same way.
