@@ -13,6 +13,12 @@
 #include <QFile>
 #include <QFileInfo>
 
+namespace {
+
+constexpr int OutputDeliveryPauseMs = 250;
+
+} // namespace
+
 ConversionJob::ConversionJob(const ProgramDescription &program, const TFileProgress &file, ProgressTableLayout &layout,
                              JobOwner &owner, TRedirector::ErrorHook onError)
     : m_program(program)
@@ -41,6 +47,8 @@ void ConversionJob::start(const QString &commandLine)
     m_runner.setInitialPriority(TRedirector::IdlePriority);
     m_runner.setDefaultErrorMode(true);
     m_runner.KillOnDestroy = true;
+    // LAME reports many times a second; the display shows a few of them, so the window need not wake for each.
+    m_runner.DeliveryPauseMs = OutputDeliveryPauseMs;
     m_runner.OnData = [this](TRedirector *, const char *data, quint32 size) {
         m_parser->ConverterOutput(data, size);
     };

@@ -314,30 +314,26 @@ void TRedirector::runStep(void (TRedirector::*step)())
     m_stepDone.notify_all();
 }
 
-void TRedirector::readStandardOutput()
+void TRedirector::deliverChunks()
 {
-    readPipe(m_stdout, m_stdoutBroken, OnData, "Error reading STDOUT pipe : ");
-}
-
-void TRedirector::readStandardError()
-{
-    readPipe(m_stderr, m_stderrBroken, OnErrorData, "Error reading STDERR pipe : ");
-}
-
-void TRedirector::readPipe(Pipe &pipe, bool &broken, const DataEvent &callback, const char *readError)
-{
-    const auto buffer = std::make_unique<char[]>(BytesAvailable);
-    ssize_t got;
-    do {
-        got = ::read(pipe.readEnd, buffer.get(), BytesAvailable);
-    } while (got < 0 && errno == EINTR);
-    if (got < 0) {
-        // A pipe that cannot be read is given up; the worker still waits for the child's end.
-        broken = true;
-        throw AppError::system(QString::fromLatin1(readError), errno);
+    std::vector<Chunk> chunks;
+    chunks.swap(m_chunks);
+    // A raising callback costs only its own chunk: the rest still reach the owner, in order.
+    for (const Chunk &chunk : chunks) {
+        try {
+            if (chunk.readErrno != 0) {
+                throw AppError::system(QString::fromLatin1(chunk.standardError ? "Error reading STDERR pipe : "
+                                                                               : "Error reading STDOUT pipe : "),
+                                       chunk.readErrno);
+            }
+            BytesAvailable = quint32(chunk.bytes.size());
+            const DataEvent &callback = chunk.standardError ? OnErrorData : OnData;
+            if (callback)
+                callback(this, chunk.bytes.constData(), BytesAvailable);
+        } catch (...) {
+            reportError(std::current_exception());
+        }
     }
-    if (callback)
-        callback(this, buffer.get(), static_cast<quint32>(got));
 }
 
 void TRedirector::reapChild()

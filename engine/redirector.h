@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 #include <QtGlobal>
@@ -12,6 +13,7 @@
 #include <mutex>
 #include <optional>
 #include <sys/types.h>
+#include <vector>
 
 class QObject;
 class TRedirectorThread;
@@ -44,8 +46,15 @@ public:
     ~TRedirector();
     Q_DISABLE_COPY_MOVE(TRedirector)
 
-    /** Number of bytes the worker last found waiting in the pipe it is about to read. */
+    /** Number of bytes the worker found waiting in the pipe for the chunk being handed over. */
     quint32 BytesAvailable = 0;
+    /**
+     * The least time between two hand-overs of output, in milliseconds. At 0 every read is handed over at once;
+     * above, the owner's thread may sleep while a chatty child writes: the worker goes on reading, and what it
+     * read meanwhile is handed over in one go, chunk by chunk as it was read. Output after a quiet spell and
+     * the output before the child's end are never held back.
+     */
+    int DeliveryPauseMs = 0;
     /** Program started in place of the command line's first word, when not blank. */
     QString ApplicationName;
     bool KillOnDestroy = false;
@@ -53,7 +62,7 @@ public:
     QString CurrentDirectory;
     /** "NAME=value" entries for the child; none means the parent's environment. */
     std::optional<QStringList> Environment;
-    /** Kept for the owner's sake; a Linux child has no window to show. */
+    /** Kept for the owner's sake and never read: a Linux child has no window to show. */
     quint16 ShowWindow = 0;
 
     DataEvent OnData;
@@ -68,6 +77,7 @@ public:
     QString Commandline() const { return m_commandline; }
     /** Refused while active, unless the text equals the full command line ignoring letter case. */
     void setCommandline(const QString &commandline);
+    /** Kept for the owner's sake and never read: a Linux child has no error mode to inherit. */
     bool DefaultErrorMode() const { return m_defaultErrorMode; }
     void setDefaultErrorMode(bool defaultErrorMode);
     quint8 InitialPriority() const { return m_initialPriority; }
@@ -110,11 +120,17 @@ private:
     /** Collects the ended child's status; the process descriptor stays open until the end is reported. */
     void reapChild();
 
+    /** One read of a pipe, or why it failed, waiting to be handed over. */
+    struct Chunk
+    {
+        bool standardError = false;
+        QByteArray bytes;
+        int readErrno = 0;
+    };
+
     // Steps the worker hands to the GUI thread.
     void runStep(void (TRedirector::*step)());
-    void readStandardOutput();
-    void readStandardError();
-    void readPipe(Pipe &pipe, bool &broken, const DataEvent &callback, const char *readError);
+    void deliverChunks();
     void endOfChild();
     void reportError(std::exception_ptr error);
 
@@ -131,6 +147,8 @@ private:
     Pipe m_stderr;
     bool m_stdoutBroken = false;
     bool m_stderrBroken = false;
+    /** Filled by the worker, emptied by a hand-over while the worker waits for it. */
+    std::vector<Chunk> m_chunks;
 
     std::unique_ptr<TRedirectorThread> m_thread;
     std::unique_ptr<QObject> m_receiver;

@@ -4,8 +4,10 @@
 
 #include <QMetaObject>
 
+#include <cerrno>
 #include <poll.h>
 #include <sys/ioctl.h>
+#include <unistd.h>
 
 namespace {
 
@@ -36,36 +38,41 @@ TRedirectorThread::TRedirectorThread(TRedirector *redirector)
 void TRedirectorThread::run()
 {
     TRedirector *const r = Redirector;
+    m_sinceHandOff.start();
     for (;;) {
         bool idle = true;
-        if (!r->m_stdoutBroken && readIfWaiting(m_stdoutFd, &TRedirector::readStandardOutput))
+        if (!r->m_stdoutBroken && readIfWaiting(m_stdoutFd, r->m_stdoutBroken, false))
             idle = false;
-        if (r->m_cancelled)
-            return;
-        if (!r->m_stderrBroken && readIfWaiting(m_stderrFd, &TRedirector::readStandardError))
+        if (!r->m_stderrBroken && readIfWaiting(m_stderrFd, r->m_stderrBroken, true))
             idle = false;
+        if (deliveryDue())
+            handOffChunks();
         if (r->m_cancelled)
             return;
 
         if (idle) {
-            // New output and the child's end both end the wait at once; 100 ms stays its upper bound.
+            // New output and the child's end both end the wait at once; 100 ms stays its upper bound, and output
+            // held back is handed over when its pause is over.
+            int waitMs = IdleWaitMs;
+            if (!r->m_chunks.empty())
+                waitMs = int(qBound<qint64>(1, r->DeliveryPauseMs - m_sinceHandOff.elapsed(), qint64(IdleWaitMs)));
             pollfd fds[4] = {{m_processFd, POLLIN, 0},
                              {r->m_stdoutBroken ? -1 : m_stdoutFd, POLLIN, 0},
                              {r->m_stderrBroken ? -1 : m_stderrFd, POLLIN, 0},
                              {m_wakeFd, POLLIN, 0}};
-            ::poll(fds, 4, IdleWaitMs);
+            ::poll(fds, 4, waitMs);
             if (r->m_cancelled)
                 return;
             if (fds[0].revents & POLLIN) {
                 // The child is gone but may have left more in a pipe than one read takes: read until empty.
-                while (!r->m_stdoutBroken && readIfWaiting(m_stdoutFd, &TRedirector::readStandardOutput)) {
-                    if (r->m_cancelled)
-                        return;
+                while (!r->m_stdoutBroken && readIfWaiting(m_stdoutFd, r->m_stdoutBroken, false)) {
                 }
-                while (!r->m_stderrBroken && readIfWaiting(m_stderrFd, &TRedirector::readStandardError)) {
-                    if (r->m_cancelled)
-                        return;
+                while (!r->m_stderrBroken && readIfWaiting(m_stderrFd, r->m_stderrBroken, true)) {
                 }
+                if (!r->m_chunks.empty())
+                    handOffChunks();
+                if (r->m_cancelled)
+                    return;
                 if (!r->m_stop)
                     handOff(&TRedirector::endOfChild);
             }
@@ -75,14 +82,40 @@ void TRedirectorThread::run()
     }
 }
 
-bool TRedirectorThread::readIfWaiting(int fd, void (TRedirector::*step)())
+bool TRedirectorThread::readIfWaiting(int fd, bool &broken, bool standardError)
 {
     const quint32 count = bytesWaiting(fd);
     if (count == 0)
         return false;
-    Redirector->BytesAvailable = count;
-    handOff(step);
-    return true;
+    TRedirector::Chunk chunk;
+    chunk.standardError = standardError;
+    chunk.bytes.resize(count);
+    ssize_t got;
+    do {
+        got = ::read(fd, chunk.bytes.data(), count);
+    } while (got < 0 && errno == EINTR);
+    if (got < 0) {
+        // A pipe that cannot be read is given up; the worker still waits for the child's end.
+        broken = true;
+        chunk.readErrno = errno;
+        chunk.bytes.clear();
+    } else {
+        chunk.bytes.truncate(got);
+    }
+    Redirector->m_chunks.push_back(std::move(chunk));
+    return got > 0;
+}
+
+bool TRedirectorThread::deliveryDue() const
+{
+    return !Redirector->m_chunks.empty() &&
+           (Redirector->DeliveryPauseMs <= 0 || m_sinceHandOff.elapsed() >= Redirector->DeliveryPauseMs);
+}
+
+void TRedirectorThread::handOffChunks()
+{
+    handOff(&TRedirector::deliverChunks);
+    m_sinceHandOff.start();
 }
 
 void TRedirectorThread::handOff(void (TRedirector::*step)())

@@ -1,12 +1,13 @@
 #pragma once
 
+#include <QElapsedTimer>
 #include <QThread>
 
 class TRedirector;
 
 /**
- * The worker of one child: waits for output and for the child's end and hands each read and the end to
- * the runner's thread, blocking until that step has run. It never touches program state itself.
+ * The worker of one child: waits for output and for the child's end, reads the output, and hands it and the end
+ * to the runner's thread, blocking until that step has run. It never touches program state itself.
  */
 class TRedirectorThread final : public QThread
 {
@@ -20,8 +21,13 @@ protected:
     void run() override;
 
 private:
-    bool readIfWaiting(int fd, void (TRedirector::*step)());
+    /** Reads what waits in the pipe into the runner's queue; whether anything was read. */
+    bool readIfWaiting(int fd, bool &broken, bool standardError);
+    /** Output waits and its pause is over. */
+    bool deliveryDue() const;
+    void handOffChunks();
     void handOff(void (TRedirector::*step)());
+    QElapsedTimer m_sinceHandOff;
     int m_stdoutFd = -1;
     int m_stderrFd = -1;
     int m_processFd = -1;

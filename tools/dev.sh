@@ -13,8 +13,8 @@ ROOT=$PWD
 PACKAGES=(
     cmake ninja-build g++ pkg-config
     qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev
-    libsndfile1-dev libtag1-dev qt6-multimedia-dev qt6-tools-dev qt6-tools-dev-tools qt6-documentation-tools
-    lame clang-format xvfb xauth x11-utils libqt6sql6-sqlite trayer desktop-file-utils
+    libsndfile1-dev libtag1-dev qt6-multimedia-dev
+    lame clang-format xvfb xauth x11-utils trayer desktop-file-utils
     clang libclang-rt-14-dev
     sox ffmpeg vorbis-tools opus-tools flac
     dpkg-dev lintian dbus

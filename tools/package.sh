@@ -32,9 +32,8 @@ share="$STAGE/usr/share/tolvane"
 mkdir -p "$share" "$STAGE/usr/bin" "$STAGE/usr/share/doc/tolvane" "$STAGE/usr/share/man/man1"
 
 # The programs find everything beside themselves; what is not code lives under /usr/share and is linked back.
-for file in tolvane.qch mirrosk.qch complete.wav skin; do
+for file in tolvane.help mirrosk.help complete.wav skin; do
     mv "$lib/$file" "$share/$file"
-    chmod 0644 "$share/$file"
     ln -s "../../share/tolvane/$file" "$lib/$file"
 done
 for converter in Lame utils; do
@@ -47,7 +46,7 @@ for program in tolvane mirrosk; do
     sed -i "s|^Exec=.*|Exec=$program %F|" "$STAGE/usr/share/applications/$program.desktop"
     gzip -9n < "packaging/$program.1" > "$STAGE/usr/share/man/man1/$program.1.gz"
 done
-for module in libtolvanesound.so libtolvanehelp.so; do
+for module in libtolvanesound.so; do
     strip --strip-unneeded --remove-section=.comment --remove-section=.note "$lib/$module"
     chmod 0644 "$lib/$module"
 done
@@ -61,7 +60,7 @@ shlibs_dir="$OUT/shlibs"
 rm -rf "$shlibs_dir"
 mkdir -p "$shlibs_dir/debian"
 printf 'Source: tolvane\n\nPackage: tolvane\nArchitecture: any\n' > "$shlibs_dir/debian/control"
-shlibs=$(cd "$shlibs_dir" && dpkg-shlibdeps -O "$lib/tolvane" "$lib/mirrosk" "$lib/libtolvanesound.so" "$lib/libtolvanehelp.so" | sed -n 's/^shlibs:Depends=//p')
+shlibs=$(cd "$shlibs_dir" && dpkg-shlibdeps -O "$lib/tolvane" "$lib/mirrosk" "$lib/libtolvanesound.so" | sed -n 's/^shlibs:Depends=//p')
 
 mkdir -p "$STAGE/DEBIAN"
 (cd "$STAGE" && find usr -type f -exec md5sum {} + | sort -k 2) > "$STAGE/DEBIAN/md5sums"

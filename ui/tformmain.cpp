@@ -45,7 +45,8 @@ namespace {
 
 const QSize DesignClientSize(452, 261);
 const QPoint DesignPosition(194, 107);
-const QString HelpFileExtension = QStringLiteral(".qch");
+/** The help pages live in a folder named as the program, with this extension. */
+const QString HelpFolderExtension = QStringLiteral(".help");
 /** How often files handed over while something was open look again whether it has closed. */
 constexpr int HandOverRetryMs = 200;
 
@@ -441,7 +442,7 @@ void TFormMain::showHelpTopic(const QString &topic)
 {
     if (!m_helpViewer)
         m_helpViewer = std::make_unique<THelpViewer>(
-            Paths::besideExecutable(m_session->executablePath(), HelpFileExtension, false));
+            Paths::besideExecutable(m_session->executablePath(), HelpFolderExtension, false));
     m_helpViewer->ShowHtmlHelp(topic);
 }
 

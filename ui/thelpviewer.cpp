@@ -1,13 +1,38 @@
 #include "thelpviewer.h"
 
 #include "apperror.h"
-#include "modules.h"
 
 #include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QRegularExpression>
+#include <QSplitter>
+#include <QTextBrowser>
+#include <QTreeWidget>
+#include <QUrl>
 
 namespace {
 
 const QSize ViewerSize(760, 520);
+constexpr int ContentsWidth = 200;
+/** The topics under the first in the contents, in their order there. */
+const QStringList ContentTopics = {HelpTopics::Questions, HelpTopics::Options};
+
+/** The page's own title, or its file name when it names none. */
+QString pageTitle(const QString &path)
+{
+    static const QRegularExpression title(QStringLiteral("<title>(.*?)</title>"),
+                                          QRegularExpression::CaseInsensitiveOption |
+                                              QRegularExpression::DotMatchesEverythingOption);
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    const QRegularExpressionMatch match = title.match(QString::fromUtf8(file.read(4096)));
+    return match.hasMatch() ? match.captured(1).simplified() : QFileInfo(path).completeBaseName();
+}
 
 } // namespace
 
@@ -15,9 +40,9 @@ const QSize ViewerSize(760, 520);
 const QString THelpViewer::NotInstalledText = QStringLiteral("HHCtrl.OCX not installed!\r HTMLHELP cannot displayed!");
 const QString THelpViewer::NotLoadedText = QStringLiteral("Function HTMLHELP cannot loaded!");
 
-THelpViewer::THelpViewer(const QString &helpFile, QWidget *parent)
+THelpViewer::THelpViewer(const QString &helpFolder, QWidget *parent)
     : QWidget(parent, Qt::Window)
-    , m_helpFile(helpFile)
+    , m_helpFolder(helpFolder)
 {
     setObjectName(QStringLiteral("HelpViewer"));
     resize(ViewerSize);
@@ -27,33 +52,94 @@ THelpViewer::THelpViewer(const QString &helpFile, QWidget *parent)
     addAction(closing);
 }
 
-THelpViewer::~THelpViewer() = default;
-
 void THelpViewer::setUp()
 {
-    const auto create =
-        reinterpret_cast<Modules::CreateHelpPages>(Modules::entry(Modules::Help, Modules::CreateHelpPagesEntry));
-    if (!create)
-        throw AppError(NotLoadedText);
-    Modules::HelpSetUp outcome = Modules::HelpSetUp::NotLoaded;
-    std::unique_ptr<Modules::HelpPages> pages(create(m_helpFile, this, &outcome));
-    if (!pages)
-        throw AppError(outcome == Modules::HelpSetUp::NotInstalled ? NotInstalledText : NotLoadedText);
-    m_pages = std::move(pages);
+    // No folder means no help was installed; a folder short of a topic's page is a help that cannot be loaded.
+    const QDir folder(m_helpFolder);
+    if (!QFileInfo(m_helpFolder).isDir())
+        throw AppError(NotInstalledText);
+    QStringList titles;
+    for (const QString &topic : QStringList{HelpTopics::Contents} + ContentTopics) {
+        const QString title = pageTitle(folder.filePath(topic));
+        if (title.isEmpty())
+            throw AppError(NotLoadedText);
+        titles.append(title);
+    }
+
+    m_contents = new QTreeWidget(this);
+    m_contents->setObjectName(QStringLiteral("HelpContents"));
+    m_contents->setHeaderHidden(true);
+    m_contents->setRootIsDecorated(false);
+    auto *top = new QTreeWidgetItem(m_contents, {titles.takeFirst()});
+    top->setData(0, Qt::UserRole, HelpTopics::Contents);
+    for (qsizetype i = 0; i < ContentTopics.size(); ++i) {
+        auto *entry = new QTreeWidgetItem(top, {titles.at(i)});
+        entry->setData(0, Qt::UserRole, ContentTopics.at(i));
+    }
+    m_contents->expandAll();
+    // One click on a topic opens it, as in a web page's side bar.
+    connect(m_contents, &QTreeWidget::itemClicked, this,
+            [this](QTreeWidgetItem *item) { showSource(item->data(0, Qt::UserRole).toString()); });
+    connect(m_contents, &QTreeWidget::itemActivated, this,
+            [this](QTreeWidgetItem *item) { showSource(item->data(0, Qt::UserRole).toString()); });
+
+    m_page = new QTextBrowser(this);
+    m_page->setObjectName(QStringLiteral("HelpPage"));
+    m_page->setSearchPaths({m_helpFolder});
+    m_page->setOpenExternalLinks(true);
+    connect(m_page, &QTextBrowser::sourceChanged, this, [this] {
+        setWindowTitle(m_page->documentTitle());
+        markCurrentEntry();
+    });
+
+    auto *splitter = new QSplitter(this);
+    splitter->addWidget(m_contents);
+    splitter->addWidget(m_page);
+    splitter->setStretchFactor(1, 1);
+    splitter->setSizes({ContentsWidth, ViewerSize.width() - ContentsWidth});
+    auto *layout = new QHBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(splitter);
     ++m_setups;
 }
 
 void THelpViewer::ShowHtmlHelp(const QString &topic)
 {
-    if (!m_pages)
+    if (!m_page)
         setUp();
-    m_pages->showTopic(topic);
+    showSource(topic);
     show();
     raise();
     activateWindow();
 }
 
+void THelpViewer::showSource(const QString &topic)
+{
+    m_page->setSource(QUrl::fromLocalFile(QDir(m_helpFolder).filePath(topic)));
+}
+
+void THelpViewer::markCurrentEntry()
+{
+    const QString topic = currentTopic();
+    for (QTreeWidgetItemIterator it(m_contents); *it; ++it) {
+        if ((*it)->data(0, Qt::UserRole).toString() == topic) {
+            m_contents->setCurrentItem(*it);
+            return;
+        }
+    }
+}
+
 QString THelpViewer::currentTopic() const
 {
-    return m_pages ? m_pages->currentTopic() : QString();
+    return m_page ? m_page->source().fileName() : QString();
+}
+
+QStringList THelpViewer::contentTitles() const
+{
+    QStringList titles;
+    if (m_contents) {
+        for (QTreeWidgetItemIterator it(m_contents); *it; ++it)
+            titles.append((*it)->text(0));
+    }
+    return titles;
 }

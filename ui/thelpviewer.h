@@ -3,13 +3,10 @@
 #include <QString>
 #include <QWidget>
 
-#include <memory>
+class QTextBrowser;
+class QTreeWidget;
 
-namespace Modules {
-class HelpPages;
-}
-
-/** The topics of the programs' help files. */
+/** The topics of the programs' help. */
 namespace HelpTopics {
 inline const QString Contents = QStringLiteral("index.htm");
 inline const QString Questions = QStringLiteral("Frequently Asked Questions.htm");
@@ -17,33 +14,38 @@ inline const QString Options = QStringLiteral("Options.htm");
 } // namespace HelpTopics
 
 /**
- * The program's help viewer: the contents beside the page of a topic, read from the compiled help file. The
- * help is set up on the first request that succeeds and reused by every later one; a request that fails to
- * set it up raises, and the next one tries again.
+ * The program's help viewer: the contents beside the page of a topic, read from the folder of HTML pages kept
+ * with the program. The viewer is set up on the first request that finds the pages and reused by every later
+ * one; a request that does not find them raises, and the next one looks again.
  */
 class THelpViewer final : public QWidget
 {
     Q_OBJECT
 
 public:
-    explicit THelpViewer(const QString &helpFile, QWidget *parent = nullptr);
-    ~THelpViewer() override;
+    explicit THelpViewer(const QString &helpFolder, QWidget *parent = nullptr);
 
     /** Shows the topic in the viewer window; raises one of the help's failure texts when it cannot be set up. */
     void ShowHtmlHelp(const QString &topic);
 
     /** How often the help has been set up in this process's viewer: once at the most. */
     int setups() const { return m_setups; }
-    /** The page shown, as its file name in the help file. */
+    /** The page shown, as its file name in the help folder. */
     QString currentTopic() const;
+    /** The contents as the user sees them: each entry's title, in order, the topics under the first. */
+    QStringList contentTitles() const;
+    QTextBrowser *page() const { return m_page; }
 
     static const QString NotInstalledText;
     static const QString NotLoadedText;
 
 private:
     void setUp();
+    void showSource(const QString &topic);
+    void markCurrentEntry();
 
-    QString m_helpFile;
-    std::unique_ptr<Modules::HelpPages> m_pages;
+    QString m_helpFolder;
+    QTreeWidget *m_contents = nullptr;
+    QTextBrowser *m_page = nullptr;
     int m_setups = 0;
 };

@@ -159,7 +159,7 @@ void TestBatchRules::encoder_failedRow_markedUntilTheNextBatch()
              QString("the file is no longer there"));
 
     // Back in place, the file converts in the next batch, which starts with no row marked.
-    TestSupport::writeWav(gone, 60); // long enough to be seen converting
+    TestSupport::writeWav(gone, 300); // long enough to be seen converting
     QStringList during;
     f.whileConverting([&] { during.append(failure(0)); });
     f.runBatch();

@@ -5,6 +5,7 @@
 #include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <csignal>
 #include <memory>
@@ -81,6 +82,7 @@ private slots:
     void silentChild_endsOnceWithoutData();
     void outputAndError_reachTheirOwnCallbacks();
     void outputWrittenBeforeExit_arrivesBeforeEnd();
+    void deliveryPause_handsChunksOverTogetherInOrder();
     void activeDuringEnd_inactiveRightAfter();
     void destroyWithKillOnDestroy_killsChildAndReportsNoEnd();
     void destroyWhileChildWrites_isSafe();
@@ -224,6 +226,38 @@ void TestRedirector::outputWrittenBeforeExit_arrivesBeforeEnd()
     QCOMPARE(outAtEnd.size(), 200004);
     QVERIFY(outAtEnd.endsWith("last"));
     QCOMPARE(recorder.err.size(), 70000);
+}
+
+void TestRedirector::deliveryPause_handsChunksOverTogetherInOrder()
+{
+    // 40 numbered writes over about 0.8 s, each its own chunk; a pause of 300 ms wakes the owner a few times only.
+    TRedirector runner;
+    runner.DeliveryPauseMs = 300;
+    Recorder recorder;
+    recorder.attach(runner);
+    int chunks = 0;
+    int handOvers = 0;
+    bool inHandOver = false;
+    runner.OnData = [&](TRedirector *, const char *data, quint32 size) {
+        recorder.out.append(data, size);
+        ++chunks;
+        // Chunks of one hand-over run back to back; the zero timer fires once the hand-over is done.
+        if (!inHandOver) {
+            inHandOver = true;
+            ++handOvers;
+            QTimer::singleShot(0, [&] { inHandOver = false; });
+        }
+    };
+    runner.setCommandline(shell("i=10; while [ $i -lt 50 ]; do printf \"$i \"; sleep 0.02; i=$((i+1)); done"));
+    runner.Execute();
+    QTRY_COMPARE_WITH_TIMEOUT(recorder.terminated, 1, 10000);
+    QStringList expected;
+    for (int i = 10; i < 50; ++i)
+        expected.append(QString::number(i));
+    QCOMPARE(QString::fromLatin1(recorder.out).split(u' ', Qt::SkipEmptyParts), expected);
+    QCOMPARE(recorder.events.last(), QString("end"));
+    QVERIFY2(chunks > 2 * handOvers, qPrintable(QString("%1 chunks in %2 hand-overs").arg(chunks).arg(handOvers)));
+    QVERIFY2(handOvers <= 8, qPrintable(QString("%1 hand-overs").arg(handOvers)));
 }
 
 void TestRedirector::activeDuringEnd_inactiveRightAfter()

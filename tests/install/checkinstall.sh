@@ -27,7 +27,7 @@ cmake --install "$build" --prefix "$prefix" > /dev/null
 folder="$prefix/lib/tolvane"
 for name in tolvane mirrosk; do
     [ -x "$folder/$name" ] || fail "$name is not installed"
-    [ -s "$folder/$name.qch" ] || fail "the help of $name is not installed"
+    [ -s "$folder/$name.help/index.htm" ] || fail "the help of $name is not installed"
     [ -s "$prefix/share/icons/hicolor/scalable/apps/$name.svg" ] || fail "the icon of $name is not installed"
     entry="$prefix/share/applications/$name.desktop"
     desktop-file-validate "$entry" || fail "$entry is not a valid desktop entry"

@@ -13,9 +13,10 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 # What the package holds.
 dpkg-deb -c "$deb" | awk '{ print $6 }' | sed 's|^\./||; s|/$||' | sort > "$top/files"
 for path in usr/bin/tolvane usr/bin/mirrosk usr/lib/tolvane/tolvane usr/lib/tolvane/mirrosk \
-    usr/lib/tolvane/Lame usr/lib/tolvane/utils usr/lib/tolvane/tolvane.qch usr/lib/tolvane/mirrosk.qch \
+    usr/lib/tolvane/Lame usr/lib/tolvane/utils usr/lib/tolvane/tolvane.help usr/lib/tolvane/mirrosk.help \
     usr/lib/tolvane/complete.wav usr/lib/tolvane/skin \
-    usr/share/tolvane/tolvane.qch usr/share/tolvane/mirrosk.qch usr/share/tolvane/complete.wav usr/share/tolvane/skin \
+    usr/share/tolvane/tolvane.help/index.htm usr/share/tolvane/mirrosk.help/Options.htm \
+    usr/share/tolvane/complete.wav usr/share/tolvane/skin \
     usr/share/applications/tolvane.desktop usr/share/applications/mirrosk.desktop \
     usr/share/icons/hicolor/scalable/apps/tolvane.svg usr/share/icons/hicolor/scalable/apps/mirrosk.svg \
     usr/share/man/man1/tolvane.1.gz usr/share/man/man1/mirrosk.1.gz \
@@ -24,7 +25,7 @@ for path in usr/bin/tolvane usr/bin/mirrosk usr/lib/tolvane/tolvane usr/lib/tolv
 done
 if grep -E '\.(ini|lst|log)$' "$top/files"; then fail "the package holds files a run left"; fi
 depends=$(dpkg-deb -f "$deb" Depends)
-for package in lame libqt6widgets6 libqt6sql6-sqlite; do
+for package in lame libqt6widgets6; do
     echo "$depends" | grep -q "$package" || fail "the package does not depend on $package: $depends"
 done
 

@@ -175,7 +175,7 @@ void TestEncoderBatch::whenDoneThenCancel_goesOn()
         return answers.isEmpty() ? int(DialogResult::Ok) : answers.takeFirst();
     };
     TFormMain &window = f.open();
-    TestSupport::writeWav(f.path("a.wav"), 30);
+    TestSupport::writeWav(f.path("a.wav"), 300);
     TestSupport::writeWav(f.path("b.wav"), 0.5);
     QVERIFY(window.fileList().AddFile(f.path("a.wav")));
     QVERIFY(window.fileList().AddFile(f.path("b.wav")));
@@ -198,7 +198,7 @@ void TestEncoderBatch::dropDuringBatch_joinsIt()
 {
     WindowFixture f(ProgramDescription::tolvane());
     TFormMain &window = f.open();
-    TestSupport::writeWav(f.path("long.wav"), 30);
+    TestSupport::writeWav(f.path("long.wav"), 300);
     TestSupport::writeWav(f.path("dropped.wav"), 0.5);
     QVERIFY(window.fileList().AddFile(f.path("long.wav")));
     int totalAfterDrop = 0;
@@ -290,7 +290,7 @@ void TestEncoderBatch::closeDuringRun_asksThenKillsAndCloses()
         return request.caption == "Warning" ? answer : int(DialogResult::No);
     };
     TFormMain &window = f.open();
-    TestSupport::writeWav(f.path("long.wav"), 60);
+    TestSupport::writeWav(f.path("long.wav"), 300);
     QVERIFY(window.fileList().AddFile(f.path("long.wav")));
     bool closed = true;
     onceConverting(window, [&] {

@@ -30,6 +30,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBrowser>
 #include <QTimer>
 #include <QToolTip>
 #include <QTreeView>
@@ -492,25 +493,39 @@ void TestFormMain::growingWindow_widensNameAndPath()
 void TestFormMain::help_f1OpensContents_escapeCloses()
 {
     TestSupport::WindowFixture f(ProgramDescription::tolvane());
-    QVERIFY(QFile::copy(QStringLiteral(TOLVANE_PROGRAM_DIR "/tolvane.qch"), f.path("Tolvane.qch")));
+    QVERIFY(TestSupport::copyFolder(QStringLiteral(TOLVANE_PROGRAM_DIR "/tolvane.help"), f.path("Tolvane.help")));
     TFormMain &window = f.open();
     QCOMPARE(window.Contents1->shortcut(), QKeySequence(Qt::Key_F1));
     window.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&window));
     QTest::keyClick(&window, Qt::Key_F1);
     QVERIFY(window.helpViewer() && window.helpViewer()->isVisible());
-    QCOMPARE(window.helpViewer()->currentTopic(), QString("index.htm"));
-    window.helpViewer()->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(window.helpViewer()));
-    QTest::keyClick(window.helpViewer(), Qt::Key_Escape);
+    THelpViewer &viewer = *window.helpViewer();
+    QCOMPARE(viewer.currentTopic(), QString("index.htm"));
+    QCOMPARE(viewer.windowTitle(), QString("Tolvane 2.0 Help"));
+    QCOMPARE(viewer.contentTitles(), (QStringList{"Tolvane 2.0 Help", "Frequently Asked Questions", "Options"}));
+
+    // Every topic shows, and a page's links lead to the others: the first link by keys, from the contents.
+    viewer.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&viewer));
+    viewer.page()->setFocus();
+    QTest::keyClick(viewer.page(), Qt::Key_Tab);
+    QTest::keyClick(viewer.page(), Qt::Key_Return);
+    QCOMPARE(viewer.currentTopic(), QString("Frequently Asked Questions.htm"));
+    QVERIFY(viewer.page()->toPlainText().contains("Frequently Asked Questions"));
+    for (const QString &topic : {HelpTopics::Options, HelpTopics::Questions, HelpTopics::Contents}) {
+        viewer.ShowHtmlHelp(topic);
+        QCOMPARE(viewer.currentTopic(), topic);
+        QVERIFY(viewer.page()->toPlainText().size() > 200);
+    }
+    QTest::keyClick(&viewer, Qt::Key_Escape);
     QVERIFY(!window.helpViewer()->isVisible());
 }
 
 void TestFormMain::modules_loadFromBesideTheProgram()
 {
     QVERIFY(Modules::entry(Modules::Sound, Modules::PlaySoundEntry));
-    QVERIFY(Modules::entry(Modules::Help, Modules::CreateHelpPagesEntry));
-    QVERIFY(!Modules::entry(Modules::Help, "noSuchEntry"));
+    QVERIFY(!Modules::entry(Modules::Sound, "noSuchEntry"));
     QVERIFY(!Modules::entry(QStringLiteral("libnosuchmodule.so"), Modules::PlaySoundEntry));
     // The chime plays to its end, or not at all where the machine has no audio output: never longer.
     QElapsedTimer played;

@@ -1,6 +1,7 @@
 // The options dialog as the user meets it: what it shows for the stored settings, what OK stores, and what
 // Cancel, the folder picker and the help button do.
 
+#include "files.h"
 #include "optionschoices.h"
 #include "settingsfile.h"
 #include "testsupport.h"
@@ -375,8 +376,20 @@ void TestFormOptions::helpButton_showsTheTopicOrTheErrorReport()
     QCOMPARE(f.prompter.captions(), QStringList{"Error Report"});
     QVERIFY(f.prompter.requests.first().text.contains(THelpViewer::NotInstalledText));
 
-    // With the help file beside the program the topic shows, and the help is set up once for every request.
-    QVERIFY(QFile::copy(QStringLiteral(TOLVANE_PROGRAM_DIR "/tolvane.qch"), f.path("Tolvane.qch")));
+    // A help folder without its pages cannot be loaded.
+    QVERIFY(QDir().mkpath(f.path("Tolvane.help")));
+    onceOpen([](TFormOptions &dialog) {
+        dialog.SpeedButton3->click();
+        dialog.SpeedButton2->click();
+    });
+    window.btnOptions->click();
+    QCOMPARE(f.prompter.requests.size(), 2);
+    QVERIFY(f.prompter.requests.last().text.contains(THelpViewer::NotLoadedText));
+    f.prompter.requests.clear();
+
+    // With the help beside the program the topic shows, and the help is set up once for every request.
+    QVERIFY(QDir(f.path("Tolvane.help")).removeRecursively());
+    QVERIFY(TestSupport::copyFolder(QStringLiteral(TOLVANE_PROGRAM_DIR "/tolvane.help"), f.path("Tolvane.help")));
     for (int i = 0; i < 2; ++i) {
         onceOpen([](TFormOptions &dialog) {
             dialog.SpeedButton3->click();
@@ -384,7 +397,7 @@ void TestFormOptions::helpButton_showsTheTopicOrTheErrorReport()
         });
         window.btnOptions->click();
     }
-    QCOMPARE(f.prompter.requests.size(), 1);
+    QCOMPARE(f.prompter.requests.size(), 0);
     QVERIFY(window.helpViewer()->isVisible());
     QCOMPARE(window.helpViewer()->currentTopic(), QString("Options.htm"));
     window.Tr1->trigger();

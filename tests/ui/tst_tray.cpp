@@ -95,7 +95,7 @@ void TestTray::tooltip_followsTheBatchWhileHidden()
 {
     WindowFixture f(ProgramDescription::tolvane());
     TFormMain &window = f.open();
-    TestSupport::writeWav(f.path("a long recording of the evening concert in the old town hall.wav"), 60);
+    TestSupport::writeWav(f.path("a long recording of the evening concert in the old town hall.wav"), 300);
     QVERIFY(window.fileList().AddFile(f.path("a long recording of the evening concert in the old town hall.wav")));
     QStringList tips;
     onceConverting(window, [&] {
@@ -157,7 +157,7 @@ void TestTray::endOfBatch_inTheTray_notifiesAndClickRestores()
     QTest::qWait(300);
     QCOMPARE(shownTrayMessage(), QStringList());
 
-    TestSupport::writeWav(f.path("good.wav"), 60); // long enough to be sent to the tray while converting
+    TestSupport::writeWav(f.path("good.wav"), 300); // long enough to be sent to the tray while converting
     TestSupport::writeWav(f.path("three channels.wav"), 1, 44100, 3);
     window.AddFiles({f.path("good.wav"), f.path("three channels.wav")});
     onceConverting(window, [&] { QTest::mouseClick(window.tray().button(), Qt::LeftButton); });
@@ -181,7 +181,7 @@ void TestTray::exitFromTheTray_asksDuringABatch()
         return request.caption == "Warning" ? int(DialogResult::Cancel) : int(DialogResult::No);
     };
     TFormMain &window = f.open();
-    TestSupport::writeWav(f.path("long.wav"), 60);
+    TestSupport::writeWav(f.path("long.wav"), 300);
     QVERIFY(window.fileList().AddFile(f.path("long.wav")));
     bool stillInTray = false;
     onceConverting(window, [&] {

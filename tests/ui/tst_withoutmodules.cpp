@@ -1,12 +1,8 @@
-// A program folder whose sound and help modules are missing: the help says it cannot be loaded, the sound
-// stays silent, and neither stops the program.
+// A program folder whose sound module is missing: the sound stays silent and does not stop the program.
 
-#include "apperror.h"
 #include "soundplayer.h"
-#include "thelpviewer.h"
 
 #include <QElapsedTimer>
-#include <QFileInfo>
 #include <QTest>
 
 class TestWithoutModules : public QObject
@@ -14,27 +10,8 @@ class TestWithoutModules : public QObject
     Q_OBJECT
 
 private slots:
-    void help_raisesItsFailureText();
     void sound_playsNothing();
 };
-
-void TestWithoutModules::help_raisesItsFailureText()
-{
-    QVERIFY(!QFileInfo::exists(QCoreApplication::applicationDirPath() + "/libtolvanehelp.so"));
-    THelpViewer viewer(QStringLiteral(TOLVANE_PROGRAM_DIR "/tolvane.qch"));
-    for (int attempt = 0; attempt < 2; ++attempt) {
-        QString raised;
-        try {
-            viewer.ShowHtmlHelp(HelpTopics::Contents);
-        } catch (const AppError &error) {
-            raised = error.message();
-        }
-        QCOMPARE(raised, THelpViewer::NotLoadedText);
-        QVERIFY(!viewer.isVisible());
-        QCOMPARE(viewer.setups(), 0);
-        QCOMPARE(viewer.currentTopic(), QString());
-    }
-}
 
 void TestWithoutModules::sound_playsNothing()
 {
