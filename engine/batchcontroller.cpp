@@ -421,9 +421,9 @@ bool BatchController::jobProgressed(ConversionJob &job)
         m_host.setTrayTip(BatchTexts::TrayProgress.arg(file.CurrentFileName, QString::number(percent)));
     }
     // Files added or removed during the run change the count the status line shows.
-    if (m_program.recountsWhileConverting && m_fileList.FListChanged) {
+    if (m_program.recountsWhileConverting && m_fileList.FListChanged()) {
         showWorkingOn();
-        m_fileList.FListChanged = false;
+        m_fileList.countShown();
     }
     return m_run.ProgressBytes() > 0;
 }

@@ -41,25 +41,34 @@ void ConversionCompletion::fileEnded(ConversionJob &job)
     if (m_program.refreshesActionsWhenFileEnds)
         attempt([this] { m_host.refreshActions(); });
     logLines(job);
-    if (m_run.BatchState() == BatchStates::StoppedNow) {
+    const FileVerdict verdict = m_run.BatchState() == BatchStates::StoppedNow ? FileVerdict::stopped() : job.verdict();
+    switch (verdict.kind) {
+    case FileVerdict::Kind::Stopped:
         // A stopped run is cut short: what it wrote goes, and an older output in its place stays. The row stays.
         job.discardOutput();
-        return;
-    }
-    FileVerdict verdict = job.verdict();
-    if (verdict.keepsOutput()) {
-        // Tags are a nicety: a file whose tags cannot be carried over is converted all the same, with a note.
-        if (const QString note = job.copyTags(); !note.isEmpty())
-            m_run.appendLog(note);
-        if (const QString failure = job.putOutputInPlace(); !failure.isEmpty())
-            verdict = FileVerdict::failed(failure);
-    } else {
+        break;
+    case FileVerdict::Kind::Failed:
         job.discardOutput();
-    }
-    if (verdict.isDone())
-        judgeDone(job);
-    else
         judgeFailed(job, verdict.reason);
+        break;
+    case FileVerdict::Kind::Done:
+    case FileVerdict::Kind::SourceCutShort:
+        if (const QString failure = keepOutput(job); !failure.isEmpty())
+            judgeFailed(job, failure);
+        else if (verdict.kind == FileVerdict::Kind::Done)
+            judgeDone(job);
+        else
+            judgeFailed(job, verdict.reason);
+        break;
+    }
+}
+
+QString ConversionCompletion::keepOutput(ConversionJob &job)
+{
+    // Tags are a nicety: a file whose tags cannot be carried over is converted all the same, with a note.
+    if (const QString note = job.copyTags(); !note.isEmpty())
+        m_run.appendLog(note);
+    return job.putOutputInPlace();
 }
 
 void ConversionCompletion::logLines(const ConversionJob &job)

@@ -55,6 +55,8 @@ private:
     /** Runs one step of the completion; what it raises is reported and the completion goes on. */
     void attempt(const std::function<void()> &step);
     void logLines(const ConversionJob &job);
+    /** A verified output takes its place, with the source's tags; why it could not, in plain words, or nothing. */
+    QString keepOutput(ConversionJob &job);
     void judgeDone(const ConversionJob &job);
     /** A file converted well, its row already gone: its summary line, when the converter printed one. */
     void fileDone(const ConversionJob &job);

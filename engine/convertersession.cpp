@@ -60,7 +60,13 @@ void ConverterSession::saveSettings()
 
 void ConverterSession::saveFileList()
 {
-    m_listFile.save(m_fileList->fullPaths());
+    // Every change asks for a save, some twice (a finished file's row goes, and the batch saves at once): the
+    // file is written only when the list differs from what was last written.
+    QStringList paths = m_fileList->fullPaths();
+    if (m_savedPaths == paths)
+        return;
+    m_listFile.save(paths);
+    m_savedPaths = std::move(paths);
 }
 
 QStringList ConverterSession::startListPaths(const QStringList &arguments,

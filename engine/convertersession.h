@@ -7,9 +7,11 @@
 #include "userfolders.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 class BatchController;
 class BatchHost;
@@ -46,7 +48,7 @@ public:
     /** Every setting to its default, then what the settings file holds; raises what reading raises. */
     void loadSettings();
     void saveSettings();
-    /** Writes the list's paths to the list file. */
+    /** Writes the list's paths to the list file, unless it holds them as they are already. */
     void saveFileList();
 
     /**
@@ -79,6 +81,8 @@ private:
     UserFolders m_folders;
     SettingsFile m_settings;
     FileListFile m_listFile;
+    /** The list as last written in this run; nothing until it has been. */
+    std::optional<QStringList> m_savedPaths;
     std::unique_ptr<FileListModel> m_fileList;
     std::unique_ptr<BatchController> m_batch;
 };

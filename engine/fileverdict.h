@@ -15,17 +15,16 @@ struct FileVerdict
          * put in place, yet the file fails and its source stays.
          */
         SourceCutShort,
+        /** The batch was stopped while the file converted: what was written goes, the row and the source stay. */
+        Stopped,
     };
 
     Kind kind = Kind::Done;
-    /** In plain words, for the run log; empty when the file is done. */
+    /** In plain words, for the run log; empty when the file is done or was stopped. */
     QString reason;
 
     static FileVerdict done() { return {}; }
     static FileVerdict failed(const QString &why) { return {Kind::Failed, why}; }
     static FileVerdict sourceCutShort(const QString &why) { return {Kind::SourceCutShort, why}; }
-
-    bool isDone() const { return kind == Kind::Done; }
-    /** Whether what the converter wrote is worth keeping. */
-    bool keepsOutput() const { return kind != Kind::Failed; }
+    static FileVerdict stopped() { return {Kind::Stopped, {}}; }
 };

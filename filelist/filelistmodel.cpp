@@ -117,7 +117,7 @@ FileListModel::Offer FileListModel::offerFile(const QString &path, const QString
     row.dateText = FileFacts::dateText(row.item.Date, m_locale);
     ++m_keys[key];
     const qint64 size = row.item.Size;
-    FListChanged = true;
+    m_listChanged = true;
 
     if (m_updateDepth > 0) {
         m_pending.push_back(std::move(row));
@@ -203,7 +203,7 @@ FileListModel::RemoveResult FileListModel::removeSelected(const QList<int> &sele
         const qint64 size = item(row).Size;
         deleteRow(row);
         emit fileWithdrawn(size);
-        FListChanged = true;
+        m_listChanged = true;
     }
     if (rowCount() > 0)
         result.selectRow = std::min(mark, rowCount() - 1);
@@ -267,9 +267,9 @@ int FileListModel::dragRowTo(int row, int target, bool belowTheRows)
         m_rows.erase(m_rows.begin() + row);
         m_rows.insert(m_rows.begin() + landed, std::move(moved));
         endMoveRows();
+        emit rowMoved();
     }
     hideSortArrow();
-    emit rowDeleted();
     return landed;
 }
 

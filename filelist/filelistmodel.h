@@ -107,12 +107,18 @@ public:
     };
     BulkUpdate bulkUpdate() { return BulkUpdate(*this); }
 
-    /** Set when rows are added or removed; the batch clears it when its status line shows the new count. */
-    bool FListChanged = false;
+    /** Rows were added or removed since the batch's status line last showed the count. */
+    bool FListChanged() const { return m_listChanged; }
+    /** The batch's status line shows the count now. */
+    void countShown() { m_listChanged = false; }
+    /** The Add command ended: the status line is to name the count, whatever the dialog's answer was. */
+    void addCommandEnded() { m_listChanged = true; }
 
 signals:
-    /** Once for every deleted row, whatever the cause: each one makes the window save the list. */
+    /** Once for every deleted row, whatever the cause: the saved list is to follow. */
     void rowDeleted();
+    /** A row was dragged to another place: the saved list is to follow. */
+    void rowMoved();
     /** A file joined the list; a running batch counts it in. */
     void fileAdded(qint64 size);
     /** The user took a file other than the one being converted off the list; a running batch counts it out. */
@@ -120,6 +126,8 @@ signals:
     void sortArrowChanged(bool visible);
 
 private:
+    bool m_listChanged = false;
+
     struct Row
     {
         TFileItem item;

@@ -1,13 +1,11 @@
 #include "batchview.h"
 
 #include "batchcontroller.h"
-#include "desktopnotices.h"
+#include "desktopintegration.h"
 #include "dialogtexts.h"
 #include "programdescription.h"
 #include "soundplayer.h"
 #include "tformmain.h"
-#include "ttrayicon.h"
-#include "userfolders.h"
 
 #include <QCheckBox>
 #include <QDesktopServices>
@@ -23,17 +21,15 @@ constexpr int DisplayIntervalMs = 200;
 
 } // namespace
 
-BatchView::BatchView(TFormMain &window, TTrayIcon &trayIcon)
+BatchView::BatchView(TFormMain &window, DesktopIntegration &desktop)
     : QObject(&window)
     , m_window(window)
     , m_program(window.program())
-    , m_trayIcon(trayIcon)
+    , m_desktop(desktop)
 {
     m_timer = new QTimer(this);
     m_timer->setSingleShot(true);
     connect(m_timer, &QTimer::timeout, this, [this] { flush(); });
-    // The desktop entry is named as the program's folders are.
-    m_notices = new DesktopNotices(window.session().folders().programName() + QStringLiteral(".desktop"), this);
 }
 
 void BatchView::setWorkingText(const QString &text)
@@ -86,13 +82,13 @@ void BatchView::flush()
     if (pending.gauge) {
         m_window.ProgressBarBatch->setValue(*pending.gauge);
         if (m_window.batch().isRunning())
-            m_notices->setProgress(*pending.gauge / double(m_window.ProgressBarBatch->maximum()));
+            m_desktop.setProgress(*pending.gauge / double(m_window.ProgressBarBatch->maximum()));
     }
 }
 
 void BatchView::setTrayTip(const QString &text)
 {
-    m_trayIcon.setHint(text);
+    m_desktop.setToolTip(text);
 }
 
 void BatchView::tellStartRefused(StartRefusal refusal, const QString &detail)
@@ -164,14 +160,14 @@ void BatchView::refreshActions()
 {
     m_window.ActionListUpdate();
     if (!m_window.batch().isRunning())
-        m_notices->clearProgress();
+        m_desktop.clearProgress();
 }
 
 void BatchView::tellBatchFinished(const QString &summary)
 {
     // Only a user who sent the window away needs telling.
     if (!m_window.isVisible() || m_window.isMinimized())
-        m_notices->notify(m_trayIcon.shownIcon(), m_program.title, summary);
+        m_desktop.notify(m_program.title, summary);
 }
 
 void BatchView::playSound(const QString &path)

@@ -7,10 +7,9 @@
 
 #include <optional>
 
-class DesktopNotices;
+class DesktopIntegration;
 class QTimer;
 class TFormMain;
-class TTrayIcon;
 struct ProgramDescription;
 
 /**
@@ -23,7 +22,7 @@ class BatchView final : public QObject, public BatchHost
     Q_OBJECT
 
 public:
-    BatchView(TFormMain &window, TTrayIcon &trayIcon);
+    BatchView(TFormMain &window, DesktopIntegration &desktop);
 
     /** Shows pending texts now: what the batch last reported goes before any idle text replaces it. */
     void flush();
@@ -47,16 +46,12 @@ public:
     void closeWindow() override;
     void reportError(std::exception_ptr error) override;
 
-    /** The desktop's notifications and taskbar entry. */
-    DesktopNotices &notices() { return *m_notices; }
-
 private:
     void schedule();
 
     TFormMain &m_window;
     const ProgramDescription &m_program;
-    TTrayIcon &m_trayIcon;
-    DesktopNotices *m_notices = nullptr;
+    DesktopIntegration &m_desktop;
     struct Pending
     {
         std::optional<QString> working;

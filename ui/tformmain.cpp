@@ -4,7 +4,7 @@
 #include "artwork.h"
 #include "batchcontroller.h"
 #include "batchview.h"
-#include "desktopnotices.h"
+#include "desktopintegration.h"
 #include "filefacts.h"
 #include "fileintake.h"
 #include "filelistmodel.h"
@@ -18,7 +18,6 @@
 #include "tformoptions.h"
 #include "tfrmabout.h"
 #include "thelpviewer.h"
-#include "trayintegration.h"
 #include "utilfuncs.h"
 #include "windowlook.h"
 
@@ -86,10 +85,11 @@ TFormMain::TFormMain(std::unique_ptr<ConverterSession> session, const QStringLis
     // No application display name: the toolkit would append it to every dialog's caption.
     QGuiApplication::setWindowIcon(Artwork::applicationIcon());
 
-    m_tray = new TrayIntegration(*this, m_program.title, HintPauseMs);
-    m_batchView = new BatchView(*this, *m_tray->icon());
+    // The desktop entry is named as the program's folders are.
+    m_desktop = new DesktopIntegration(*this, m_program.title,
+                                       m_session->folders().programName() + QStringLiteral(".desktop"), HintPauseMs);
+    m_batchView = new BatchView(*this, *m_desktop);
     m_batch = &m_session->attachHost(*m_batchView);
-    connect(&m_batchView->notices(), &DesktopNotices::clicked, m_tray, &TrayIntegration::restore);
     setupUi(*this, m_layout, m_program, *m_fileList);
     m_skipNotice = new SkipNotice(ListViewFiles->viewport());
     m_handOverRetry = new QTimer(this);
@@ -138,12 +138,12 @@ void TFormMain::bindControls()
         band->setMouseTracking(true);
         band->installEventFilter(this);
     }
-    m_tray->resetHighlightOver(Image4);
+    m_desktop->resetHighlightOver(Image4);
     Label1->setMouseTracking(true);
     Label1->installEventFilter(this);
-    m_layout.place(m_tray->button(), {428, 239, 15, 14}, AnchoredLayout::Right | AnchoredLayout::Bottom);
+    m_layout.place(m_desktop->button(), {428, 239, 15, 14}, AnchoredLayout::Right | AnchoredLayout::Bottom);
     // Made before the bands, the tray button would lie under the bottom one.
-    m_tray->button()->raise();
+    m_desktop->button()->raise();
 
     QHeaderView *header = ListViewFiles->header();
     connect(header, &QHeaderView::sectionClicked, this,
@@ -152,9 +152,11 @@ void TFormMain::bindControls()
         ListViewFiles->header()->setSortIndicator(m_fileList->sortColumn(), m_fileList->sortOrder());
         ListViewFiles->header()->setSortIndicatorShown(visible);
     });
-    connect(m_fileList, &FileListModel::rowDeleted, this, [this] {
+    const auto requestListSave = [this] {
         QCoreApplication::postEvent(this, new QEvent(ProgramMessages::eventType(ProgramMessages::ListSaveRequest)));
-    });
+    };
+    connect(m_fileList, &FileListModel::rowDeleted, this, requestListSave);
+    connect(m_fileList, &FileListModel::rowMoved, this, requestListSave);
     connect(ListViewFiles, &QTreeView::clicked, this, [this] { ActionListUpdate(); });
     connect(ListViewFiles, &FileListView::rowDropped, this, [this](int row, int target, bool belowTheRows) {
         guarded([&] {
@@ -172,7 +174,7 @@ void TFormMain::bindControls()
     connect(CheckBoxCloseApp, &QCheckBox::toggled, this, [this](bool checked) { m_globals.ExitWhenDone = checked; });
     connect(Timer1, &QTimer::timeout, this, [this] {
         ActionListUpdate();
-        m_tray->watch();
+        m_desktop->watch();
     });
     Timer1->start();
 }
@@ -280,7 +282,7 @@ QFileDialog &TFormMain::OpenDialog()
 void TFormMain::ActionAddFilesExecute()
 {
     // Set whatever the dialog's answer: the status line then names the new count.
-    const auto listChanged = qScopeGuard([this] { m_fileList->FListChanged = true; });
+    const auto listChanged = qScopeGuard([this] { m_fileList->addCommandEnded(); });
     const QStringList names = m_openDialog->choose(m_prompter, m_globals.LastOpenDir);
     if (names.isEmpty())
         return;
@@ -333,7 +335,7 @@ bool TFormMain::busyWithSomething() const
 
 void TFormMain::takeHandedOver(const QStringList &arguments)
 {
-    m_tray->restore();
+    m_desktop->restore();
     m_waitingHandOvers.append(arguments);
     // Inside a question or a batch's end, a batch started now would run within it: it waits until that closes.
     if (busyWithSomething()) {
@@ -535,7 +537,7 @@ void TFormMain::closeEvent(QCloseEvent *event)
         m_session->saveSettings();
     });
     // Nothing of the program may stay on screen, or keep it running, once its window has gone.
-    m_tray->windowClosing();
+    m_desktop->windowClosing();
     if (m_helpViewer)
         m_helpViewer->close();
     event->accept();

@@ -17,7 +17,7 @@ class OpenFilesDialog;
 class QFileDialog;
 class SkipNotice;
 class THelpViewer;
-class TrayIntegration;
+class DesktopIntegration;
 
 /**
  * The main window of both programs. It binds a program's session (settings, file list, batch) to its controls
@@ -66,8 +66,8 @@ public:
     /** The help viewer, once a help request has made it. */
     THelpViewer *helpViewer() const { return m_helpViewer.get(); }
 
-    /** The tray button, the tray icon and its menu. */
-    TrayIntegration &tray() { return *m_tray; }
+    /** The tray button, the tray icon and its menu, notifications and the taskbar entry. */
+    DesktopIntegration &desktop() { return *m_desktop; }
     /** What the batch shows and asks through the window. */
     BatchView &batchView() { return *m_batchView; }
 
@@ -138,7 +138,7 @@ private:
     /** A window of its own, not the main window's child: a dialog modal to the main window leaves it usable. */
     std::unique_ptr<THelpViewer> m_helpViewer;
     /** Children of the window. */
-    TrayIntegration *m_tray = nullptr;
+    DesktopIntegration *m_desktop = nullptr;
     BatchView *m_batchView = nullptr;
     SkipNotice *m_skipNotice = nullptr;
     /** Later starts' arguments that came while something was open, oldest first. */

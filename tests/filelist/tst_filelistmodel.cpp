@@ -128,7 +128,7 @@ void TestFileListModel::addFile_keepsBatchFigures()
     f.model->AddFile(f.make("b.wav", 3500000000));
     QCOMPARE(f.run().TotalFiles(), 2);
     QCOMPARE(f.run().TotalBytes(), qint64(3500000100));
-    QVERIFY(f.model->FListChanged);
+    QVERIFY(f.model->FListChanged());
     QCOMPARE(f.model->data(f.model->index(1, FileListModel::SizeColumn), Qt::DisplayRole).toString(), QString("3.50G"));
 }
 
@@ -136,7 +136,7 @@ void TestFileListModel::remove_firstRowWhileConverting_staysAndIsSelected()
 {
     Fixture f;
     f.fill(4);
-    f.model->FListChanged = false;
+    f.model->countShown();
     QSignalSpy deleted(f.model.get(), &FileListModel::rowDeleted);
     const auto result = f.model->removeSelected({0, 1, 3}, {f.model->item(0).fullPath()});
     QCOMPARE(result.refusedName, QString("a.wav"));
@@ -145,7 +145,7 @@ void TestFileListModel::remove_firstRowWhileConverting_staysAndIsSelected()
     QCOMPARE(deleted.count(), 2);
     QCOMPARE(f.run().TotalFiles(), 2);
     QCOMPARE(f.run().TotalBytes(), qint64(20));
-    QVERIFY(f.model->FListChanged);
+    QVERIFY(f.model->FListChanged());
 }
 
 void TestFileListModel::remove_rowsOfSeveralRunningFiles_stay()
@@ -297,14 +297,16 @@ void TestFileListModel::dragRow_landsBeforeTheTarget()
     f.fill(4);
     f.model->sortByColumnClick(FileListModel::NameColumn);
     const qint64 bytes = f.run().TotalBytes();
-    QSignalSpy saves(f.model.get(), &FileListModel::rowDeleted);
+    QSignalSpy deleted(f.model.get(), &FileListModel::rowDeleted);
+    QSignalSpy moved(f.model.get(), &FileListModel::rowMoved);
     const int landed = f.model->dragRowTo(row, target, below);
     QString names;
     for (const QString &name : f.names())
         names += name.at(0);
     QCOMPARE(names, order);
     QVERIFY(!f.model->sortArrowVisible()); // also when the order stayed
-    QCOMPARE(saves.size(), 1);
+    QCOMPARE(deleted.size(), 0);
+    QCOMPARE(moved.size(), landed == row ? 0 : 1);
     QCOMPARE(f.run().TotalBytes(), bytes);
     QCOMPARE(f.names().at(landed), QString(QChar(u'a' + row)) + ".wav");
 }

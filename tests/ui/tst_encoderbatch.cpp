@@ -1,10 +1,9 @@
 #include "batchcontroller.h"
+#include "desktopintegration.h"
 #include "filelistmodel.h"
 #include "redirector.h"
 #include "testsupport.h"
 #include "tglobalvars.h"
-#include "trayintegration.h"
-#include "ttrayicon.h"
 #include "windowfixture.h"
 
 #include <QAction>
@@ -88,7 +87,7 @@ void TestEncoderBatch::threeFiles_withHostileNames_convertAndDecodeBack()
     QVERIFY(log.last().startsWith("Encoded 3 files in "));
     QCOMPARE(readAll(f.path("Tolvane.log")), log.join("\r\n").toUtf8() + "\r\n");
     QCOMPARE(readAll(f.path("Tolvane.lst")), QByteArray());
-    QCOMPARE(window.tray().icon()->hint(), QString("Finished encoding"));
+    QCOMPARE(window.desktop().toolTip(), QString("Finished encoding"));
     QVERIFY(f.prompter.requests.isEmpty());
 }
 

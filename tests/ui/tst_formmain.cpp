@@ -262,6 +262,14 @@ void TestFormMain::clear_savesOncePerRow()
     QTRY_COMPARE(saves.count, 3);
     QCOMPARE(readAll(window->listFileName()), QByteArray());
     QCOMPARE(window->LabelWorking->text(), QString("No files to encode..."));
+
+    // The three requests wrote the file once: a list as it was last written is not written again.
+    QVERIFY(QFile::remove(window->listFileName()));
+    window->SaveFileList();
+    QVERIFY(!QFile::exists(window->listFileName()));
+    window->fileList().AddFile(makeFile("d.wav"));
+    window->SaveFileList();
+    QCOMPARE(readAll(window->listFileName()), (m_dir->filePath("d.wav") + "\r\n").toUtf8());
 }
 
 void TestFormMain::headerClick_sortsAndShowsArrow()

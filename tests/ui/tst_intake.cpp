@@ -76,7 +76,7 @@ void TestIntake::addCommand_readsPlaylistsAndRemembersTheFolder()
     QCOMPARE(window.globals().LastOpenDir, music);
     QVERIFY(readAll(window.settingsFile().fileName()).contains(("LastOpenDir=" + music).toUtf8()));
     QCOMPARE(listFile(f), (QStringList{music + "a.wav", music + "c.wav", music + "b.wav"}).join("\r\n") + "\r\n");
-    QVERIFY(window.fileList().FListChanged);
+    QVERIFY(window.fileList().FListChanged());
     const auto nameBox = [&] {
         const auto *box = window.OpenDialog().findChild<QLineEdit *>("fileNameEdit");
         return box ? box->text() : QString("<no name box>");
@@ -99,11 +99,11 @@ void TestIntake::addCommand_cancelled_changesNothing()
     f.prompter.chooseWith = [](QFileDialog &dialog) {
         return dialog.nameFilters().first() == "MP3 Files (*.mp3)" ? QStringList() : QStringList{"wrong filters"};
     };
-    window.fileList().FListChanged = false;
+    window.fileList().countShown();
     window.btnAdd->click();
     QCOMPARE(window.fileList().rowCount(), 0);
     QCOMPARE(readAll(window.settingsFile().fileName()), settings);
-    QVERIFY(window.fileList().FListChanged);
+    QVERIFY(window.fileList().FListChanged());
 }
 
 void TestIntake::addDialog_startsInTheMusicFolder_data()

@@ -1,11 +1,10 @@
 // The tray as a user of an X desktop meets it, with a real notification area (trayer) on a real X server.
 
+#include "desktopintegration.h"
 #include "filelistmodel.h"
 #include "program.h"
 #include "testsupport.h"
 #include "thelpviewer.h"
-#include "trayintegration.h"
-#include "ttrayicon.h"
 #include "windowfixture.h"
 
 #include <QCheckBox>
@@ -54,7 +53,7 @@ void TestTray::startTray()
 {
     if (m_trayer.state() == QProcess::NotRunning)
         m_trayer.start(QStringLiteral("trayer"), {"--expand", "true"});
-    QTRY_VERIFY_WITH_TIMEOUT(TTrayIcon::hostAvailable(), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(DesktopIntegration::trayAvailable(), 10000);
 }
 
 void TestTray::initTestCase()
@@ -72,23 +71,23 @@ void TestTray::hideAndRestore_withTheTrayMenu()
 {
     WindowFixture f(ProgramDescription::tolvane());
     TFormMain &window = f.open();
-    QCOMPARE(window.tray().button()->toolTip(), QString("Send to tray"));
-    QTest::mouseClick(window.tray().button(), Qt::LeftButton);
+    QCOMPARE(window.desktop().button()->toolTip(), QString("Send to tray"));
+    QTest::mouseClick(window.desktop().button(), Qt::LeftButton);
     QVERIFY(!window.isVisible());
-    QVERIFY(window.tray().icon()->Active());
-    QCOMPARE(window.tray().icon()->hint(), QString("Tolvane 2.0"));
-    QCOMPARE(window.tray().menu()->actions().first()->text(), QString("&ShowWindow"));
-    QCOMPARE(window.tray().menu()->actions().last()->text(), QString("&Exit"));
+    QVERIFY(window.desktop().inTray());
+    QCOMPARE(window.desktop().toolTip(), QString("Tolvane 2.0"));
+    QCOMPARE(window.desktop().menu()->actions().first()->text(), QString("&ShowWindow"));
+    QCOMPARE(window.desktop().menu()->actions().last()->text(), QString("&Exit"));
 
-    window.tray().showAction()->trigger();
+    window.desktop().showAction()->trigger();
     QVERIFY(window.isVisible());
-    QVERIFY(!window.tray().icon()->Active());
-    QCOMPARE(window.tray().icon()->hint(), QString("Tolvane 2.0")); // restoring leaves the tooltip alone
+    QVERIFY(!window.desktop().inTray());
+    QCOMPARE(window.desktop().toolTip(), QString("Tolvane 2.0")); // restoring leaves the tooltip alone
 
     // Minimising and restoring is no way into the tray.
     window.showMinimized();
     window.showNormal();
-    QVERIFY(!window.tray().icon()->Active());
+    QVERIFY(!window.desktop().inTray());
 }
 
 void TestTray::tooltip_followsTheBatchWhileHidden()
@@ -99,19 +98,19 @@ void TestTray::tooltip_followsTheBatchWhileHidden()
     QVERIFY(window.fileList().AddFile(f.path("a long recording of the evening concert in the old town hall.wav")));
     QStringList tips;
     onceConverting(window, [&] {
-        QTest::mouseClick(window.tray().button(), Qt::LeftButton);
-        tips.append(window.tray().icon()->hint());
-        QTRY_VERIFY(window.tray().icon()->hint() != "Tolvane 2.0");
-        tips.append(window.tray().icon()->hint());
+        QTest::mouseClick(window.desktop().button(), Qt::LeftButton);
+        tips.append(window.desktop().toolTip());
+        QTRY_VERIFY(window.desktop().toolTip() != "Tolvane 2.0");
+        tips.append(window.desktop().toolTip());
     });
 
     f.runBatch();
     QCOMPARE(tips.value(0), QString("Tolvane 2.0"));
     QVERIFY2(tips.value(1).startsWith("Current file:a long recording"), qPrintable(tips.value(1)));
     QCOMPARE(tips.value(1).size(), 62);
-    QCOMPARE(window.tray().icon()->hint(), QString("Finished encoding"));
+    QCOMPARE(window.desktop().toolTip(), QString("Finished encoding"));
     QVERIFY(!window.isVisible());
-    QVERIFY(window.tray().icon()->Active());
+    QVERIFY(window.desktop().inTray());
 }
 
 namespace {
@@ -160,7 +159,7 @@ void TestTray::endOfBatch_inTheTray_notifiesAndClickRestores()
     TestSupport::writeWav(f.path("good.wav"), 300); // long enough to be sent to the tray while converting
     TestSupport::writeWav(f.path("three channels.wav"), 1, 44100, 3);
     window.AddFiles({f.path("good.wav"), f.path("three channels.wav")});
-    onceConverting(window, [&] { QTest::mouseClick(window.tray().button(), Qt::LeftButton); });
+    onceConverting(window, [&] { QTest::mouseClick(window.desktop().button(), Qt::LeftButton); });
     f.runBatch();
     QVERIFY(!window.isVisible());
     QTRY_VERIFY(trayMessage());
@@ -171,7 +170,7 @@ void TestTray::endOfBatch_inTheTray_notifiesAndClickRestores()
     // The message goes at the press; a release would find it gone.
     QTest::mousePress(trayMessage(), Qt::LeftButton);
     QTRY_VERIFY(window.isVisible());
-    QVERIFY(!window.tray().icon()->Active());
+    QVERIFY(!window.desktop().inTray());
 }
 
 void TestTray::exitFromTheTray_asksDuringABatch()
@@ -185,17 +184,17 @@ void TestTray::exitFromTheTray_asksDuringABatch()
     QVERIFY(window.fileList().AddFile(f.path("long.wav")));
     bool stillInTray = false;
     onceConverting(window, [&] {
-        QTest::mouseClick(window.tray().button(), Qt::LeftButton);
-        window.tray().exitAction()->trigger();
-        stillInTray = !window.isVisible() && window.tray().icon()->Active();
+        QTest::mouseClick(window.desktop().button(), Qt::LeftButton);
+        window.desktop().exitAction()->trigger();
+        stillInTray = !window.isVisible() && window.desktop().inTray();
         window.batch().ActionCancelExecute(); // "When done": the batch ends by itself
     });
 
     f.runBatch();
     QCOMPARE(f.prompter.captions().first(), QString("Warning"));
     QVERIFY(stillInTray);
-    window.tray().exitAction()->trigger(); // no batch now: it closes without a question
-    QVERIFY(!window.tray().icon()->Active());
+    window.desktop().exitAction()->trigger(); // no batch now: it closes without a question
+    QVERIFY(!window.desktop().inTray());
     QCOMPARE(f.prompter.captions().count("Warning"), 1);
 }
 
@@ -203,12 +202,12 @@ void TestTray::trayGone_bringsTheWindowBack()
 {
     WindowFixture f(ProgramDescription::mirrosk());
     TFormMain &window = f.open();
-    QTest::mouseClick(window.tray().button(), Qt::LeftButton);
+    QTest::mouseClick(window.desktop().button(), Qt::LeftButton);
     QVERIFY(!window.isVisible());
     m_trayer.kill();
     m_trayer.waitForFinished();
     QTRY_VERIFY_WITH_TIMEOUT(window.isVisible(), 10000);
-    QVERIFY(!window.tray().icon()->Active());
+    QVERIFY(!window.desktop().inTray());
     startTray();
 }
 
@@ -216,12 +215,13 @@ void TestTray::noTray_trayButtonMinimizes()
 {
     m_trayer.kill();
     m_trayer.waitForFinished();
-    QTRY_VERIFY_WITH_TIMEOUT(!TTrayIcon::hostAvailable(), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(!DesktopIntegration::trayAvailable(), 10000);
     WindowFixture f(ProgramDescription::tolvane());
     TFormMain &window = f.open();
-    QTRY_COMPARE_WITH_TIMEOUT(window.tray().button()->toolTip(), QString("Minimize (this desktop has no tray)"), 3000);
-    QTest::mouseClick(window.tray().button(), Qt::LeftButton);
-    QVERIFY(!window.tray().icon()->Active());
+    QTRY_COMPARE_WITH_TIMEOUT(window.desktop().button()->toolTip(), QString("Minimize (this desktop has no tray)"),
+                              3000);
+    QTest::mouseClick(window.desktop().button(), Qt::LeftButton);
+    QVERIFY(!window.desktop().inTray());
     QTRY_VERIFY(window.isMinimized());
 
     // A batch that ends while the window is minimised: no tray to tell it through, no service, no error.
@@ -251,12 +251,12 @@ void TestTray::exitFromTheTray_endsTheProgram()
     WindowFixture f(ProgramDescription::tolvane());
     TFormMain &window = f.open();
     window.move(123, 77);
-    QTest::mouseClick(window.tray().button(), Qt::LeftButton);
+    QTest::mouseClick(window.desktop().button(), Qt::LeftButton);
     QVERIFY(!window.isVisible());
-    QTimer::singleShot(100, window.tray().exitAction(), &QAction::trigger);
+    QTimer::singleShot(100, window.desktop().exitAction(), &QAction::trigger);
 
     QCOMPARE(runUntilTheWindowCloses(window, 10000), 0);
-    QVERIFY(!window.tray().icon()->Active());
+    QVERIFY(!window.desktop().inTray());
     const QByteArray ini = readAll(f.path("tolvane.ini"));
     QVERIFY2(ini.contains("[Form]") && ini.contains("x=123"), ini.constData());
 }
@@ -266,7 +266,7 @@ void TestTray::dialogsClosedWhileInTheTray_doNotEndIt()
     startTray();
     WindowFixture f(ProgramDescription::mirrosk());
     TFormMain &window = f.open();
-    QTest::mouseClick(window.tray().button(), Qt::LeftButton);
+    QTest::mouseClick(window.desktop().button(), Qt::LeftButton);
     // A box without a visible parent and the help viewer, each shown and closed while the window is hidden.
     QMessageBox box(QMessageBox::Information, "Mirrosk 2.0", "Something to read");
     QTimer::singleShot(50, &box, &QMessageBox::show);
@@ -280,8 +280,8 @@ void TestTray::dialogsClosedWhileInTheTray_doNotEndIt()
     QCOMPARE(runUntilTheWindowCloses(window, 1500), WatchdogCode);
     QVERIFY(window.helpViewer());
     QVERIFY(!window.helpViewer()->isVisible());
-    QVERIFY(window.tray().icon()->Active());
-    window.tray().showAction()->trigger();
+    QVERIFY(window.desktop().inTray());
+    window.desktop().showAction()->trigger();
     QVERIFY(window.isVisible());
 }
 
@@ -293,13 +293,13 @@ void TestTray::exitWhenDoneInTheTray_endsTheProgram()
     window.CheckBoxCloseApp->setChecked(true);
     TestSupport::writeWav(f.path("a.wav"), 0.5);
     QVERIFY(window.fileList().AddFile(f.path("a.wav")));
-    QTest::mouseClick(window.tray().button(), Qt::LeftButton);
+    QTest::mouseClick(window.desktop().button(), Qt::LeftButton);
     QTimer::singleShot(50, window.btnDecode, &QPushButton::click);
 
     QCOMPARE(runUntilTheWindowCloses(window, 30000), 0);
     QCOMPARE(window.batch().run().BatchState(), BatchStates::Finished);
     QVERIFY(QFileInfo(f.path("a.mp3")).size() > 0);
-    QVERIFY(!window.tray().icon()->Active());
+    QVERIFY(!window.desktop().inTray());
     QVERIFY(readAll(f.path("tolvane.ini")).contains("[Form]"));
 }
 
@@ -309,12 +309,12 @@ void TestTray::onlyALeftClickSendsToTheTray()
     WindowFixture f(ProgramDescription::tolvane());
     TFormMain &window = f.open();
     // The button is what the pointer meets there, not a band drawn over it.
-    QCOMPARE(window.childAt(window.tray().button()->geometry().center()), window.tray().button());
-    QTest::mouseClick(window.tray().button(), Qt::RightButton);
-    QTest::mouseClick(window.tray().button(), Qt::MiddleButton);
+    QCOMPARE(window.childAt(window.desktop().button()->geometry().center()), window.desktop().button());
+    QTest::mouseClick(window.desktop().button(), Qt::RightButton);
+    QTest::mouseClick(window.desktop().button(), Qt::MiddleButton);
     QVERIFY(window.isVisible());
-    QVERIFY(!window.tray().icon()->Active());
-    QTest::mouseClick(window.tray().button(), Qt::LeftButton);
+    QVERIFY(!window.desktop().inTray());
+    QTest::mouseClick(window.desktop().button(), Qt::LeftButton);
     QVERIFY(!window.isVisible());
 }
 
@@ -322,28 +322,28 @@ void TestTray::iconClicks_menuWaitsForADoubleClick()
 {
     WindowFixture f(ProgramDescription::tolvane());
     TFormMain &window = f.open();
-    TTrayIcon &icon = *window.tray().icon();
-    QMenu &menu = *window.tray().menu();
+    DesktopIntegration &desktop = window.desktop();
+    QMenu &menu = *window.desktop().menu();
     const int interval = QApplication::doubleClickInterval();
 
     // A double click arrives as a click, then a double click: it restores, and no menu takes its second click.
-    window.tray().sendToTray();
-    icon.activated(QSystemTrayIcon::Trigger);
-    icon.activated(QSystemTrayIcon::DoubleClick);
+    window.desktop().sendToTray();
+    desktop.trayActivated(QSystemTrayIcon::Trigger);
+    desktop.trayActivated(QSystemTrayIcon::DoubleClick);
     QVERIFY(window.isVisible());
     QTest::qWait(interval + 100);
     QVERIFY(!menu.isVisible());
 
     // A single left click opens the menu once the double-click time has passed; a right click at once.
-    window.tray().sendToTray();
-    icon.activated(QSystemTrayIcon::Trigger);
+    window.desktop().sendToTray();
+    desktop.trayActivated(QSystemTrayIcon::Trigger);
     QVERIFY(!menu.isVisible());
     QTRY_VERIFY_WITH_TIMEOUT(menu.isVisible(), interval + 1000);
     menu.hide();
-    icon.activated(QSystemTrayIcon::Context);
+    desktop.trayActivated(QSystemTrayIcon::Context);
     QVERIFY(menu.isVisible());
     menu.hide();
-    window.tray().restore();
+    window.desktop().restore();
 }
 
 QTEST_MAIN(TestTray)

@@ -1,15 +1,15 @@
 // What the desktop hears of a batch over a session bus of the test's own: the notification service's call
 // and its click, and the taskbar entry's progress.
 
-#include "desktopnotices.h"
+#include "desktopintegration.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
 #include <QProcess>
-#include <QSignalSpy>
 #include <QTest>
+#include <QWidget>
 
 #include <cstdlib>
 
@@ -44,7 +44,7 @@ public slots:
     }
 };
 
-class TestDesktopNotices : public QObject
+class TestDesktopIntegration : public QObject
 {
     Q_OBJECT
 
@@ -59,7 +59,7 @@ private:
     FakeDesktop m_desktop;
 };
 
-void TestDesktopNotices::initTestCase()
+void TestDesktopIntegration::initTestCase()
 {
     QVERIFY2(QDBusConnection::sessionBus().isConnected(), "no session bus of the test's own");
     QDBusConnection bus = QDBusConnection::connectToBus(QString::fromLocal8Bit(qgetenv("DBUS_SESSION_BUS_ADDRESS")),
@@ -69,24 +69,25 @@ void TestDesktopNotices::initTestCase()
                         SLOT(Update(QString, QVariantMap))));
 }
 
-void TestDesktopNotices::noService_nothingHappens()
+void TestDesktopIntegration::noService_nothingHappens()
 {
-    DesktopNotices notices("tolvane.desktop");
-    QSignalSpy clicked(&notices, &DesktopNotices::clicked);
-    notices.notify(nullptr, "Tolvane 2.0", "Encoding finished");
+    QWidget window;
+    DesktopIntegration desktop(window, "Tolvane 2.0", "tolvane.desktop", 0);
+    desktop.notify("Tolvane 2.0", "Encoding finished");
     QTest::qWait(200);
     QVERIFY(m_desktop.notifications.isEmpty());
-    QVERIFY(clicked.isEmpty());
+    QVERIFY(!window.isVisible());
 }
 
-void TestDesktopNotices::notification_reachesTheServiceAndItsClickComesBack()
+void TestDesktopIntegration::notification_reachesTheServiceAndItsClickComesBack()
 {
     QDBusConnection bus = desktopBus();
     QVERIFY(bus.registerObject("/org/freedesktop/Notifications", &m_desktop, QDBusConnection::ExportAllSlots));
-    QVERIFY(bus.registerService(DesktopNotices::NotificationService));
-    DesktopNotices notices("tolvane.desktop");
-    QSignalSpy clicked(&notices, &DesktopNotices::clicked);
-    notices.notify(nullptr, "Tolvane 2.0",
+    QVERIFY(bus.registerService(DesktopIntegration::NotificationService));
+    // The window was sent away: a click on the notification brings it back.
+    QWidget window;
+    DesktopIntegration desktop(window, "Tolvane 2.0", "tolvane.desktop", 0);
+    desktop.notify("Tolvane 2.0",
                    "One file couldn't be encoded, probably wrong format or using with other application.");
     QTRY_COMPARE(m_desktop.notifications.size(), 1);
     QCOMPARE(m_desktop.notifications.first().title, QString("Tolvane 2.0"));
@@ -98,31 +99,32 @@ void TestDesktopNotices::notification_reachesTheServiceAndItsClickComesBack()
     // Another notification's click, or another action, is not this one's.
     const auto invoke = [&](uint id, const QString &action) {
         QDBusMessage signal = QDBusMessage::createSignal("/org/freedesktop/Notifications",
-                                                         DesktopNotices::NotificationService, "ActionInvoked");
+                                                         DesktopIntegration::NotificationService, "ActionInvoked");
         signal << id << action;
         QVERIFY(bus.send(signal));
     };
     invoke(8, "default");
     invoke(7, "other");
     QTest::qWait(200);
-    QCOMPARE(clicked.size(), 0);
+    QVERIFY(!window.isVisible());
     invoke(7, "default");
-    QTRY_COMPARE(clicked.size(), 1);
-    bus.unregisterService(DesktopNotices::NotificationService);
+    QTRY_VERIFY(window.isVisible());
+    bus.unregisterService(DesktopIntegration::NotificationService);
     bus.unregisterObject("/org/freedesktop/Notifications");
 }
 
-void TestDesktopNotices::progress_sentOncePerPercentAndCleared()
+void TestDesktopIntegration::progress_sentOncePerPercentAndCleared()
 {
     m_desktop.updates.clear();
     {
-        DesktopNotices notices("tolvane.desktop");
-        notices.clearProgress(); // nothing shown, nothing to clear
-        notices.setProgress(0.421);
-        notices.setProgress(0.425);
-        notices.setProgress(0.43);
-        notices.clearProgress();
-        notices.setProgress(1.0);
+        QWidget window;
+        DesktopIntegration desktop(window, "Tolvane 2.0", "tolvane.desktop", 0);
+        desktop.clearProgress(); // nothing shown, nothing to clear
+        desktop.setProgress(0.421);
+        desktop.setProgress(0.425);
+        desktop.setProgress(0.43);
+        desktop.clearProgress();
+        desktop.setProgress(1.0);
     } // gone while showing: the dock is told to stop
     QTRY_COMPARE(m_desktop.updates.size(), 5);
     QCOMPARE(m_desktop.updatedEntries.first(), QString("application://tolvane.desktop"));
@@ -145,8 +147,8 @@ int main(int argc, char *argv[])
     qputenv("DBUS_SESSION_BUS_ADDRESS", daemon.readLine().trimmed());
     int result = 0;
     {
-        QCoreApplication app(argc, argv);
-        TestDesktopNotices test;
+        QApplication app(argc, argv);
+        TestDesktopIntegration test;
         result = QTest::qExec(&test, argc, argv);
     }
     daemon.kill();
@@ -154,4 +156,4 @@ int main(int argc, char *argv[])
     return result;
 }
 
-#include "tst_desktopnotices.moc"
+#include "tst_desktopintegration.moc"

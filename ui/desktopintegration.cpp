@@ -1,0 +1,265 @@
+#include "desktopintegration.h"
+
+#include "artwork.h"
+
+#include <QApplication>
+#include <QCursor>
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDBusPendingCallWatcher>
+#include <QDBusPendingReply>
+#include <QLabel>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QSystemTrayIcon>
+#include <QVariantMap>
+#include <QWidget>
+
+#include <cmath>
+
+const QString DesktopIntegration::NotificationService = QStringLiteral("org.freedesktop.Notifications");
+
+namespace {
+
+const QString NotificationPath = QStringLiteral("/org/freedesktop/Notifications");
+const QString LauncherPath = QStringLiteral("/com/canonical/unity/launcherentry/%1");
+const QString LauncherInterface = QStringLiteral("com.canonical.Unity.LauncherEntry");
+/** The action a notification service reports for a click on the notification itself. */
+const QString DefaultAction = QStringLiteral("default");
+/** How long the service shows the notification; -1 leaves it to the desktop. */
+constexpr int ServiceTimeout = -1;
+
+} // namespace
+
+DesktopIntegration::DesktopIntegration(QWidget &window, const QString &title, const QString &desktopEntry,
+                                       int hintPauseMs)
+    : QObject(&window)
+    , m_window(window)
+    , m_title(title)
+    , m_normal(Artwork::trayButton(false))
+    , m_highlighted(Artwork::trayButton(true))
+    , m_appUri(QStringLiteral("application://") + desktopEntry)
+{
+    m_menu = new QMenu(&window);
+    m_showAction = m_menu->addAction(tr("&ShowWindow"));
+    m_exitAction = m_menu->addAction(tr("&Exit"));
+    connect(m_showAction, &QAction::triggered, this, &DesktopIntegration::restore);
+    // "&Exit" closes the window exactly as its own close button does.
+    connect(m_exitAction, &QAction::triggered, &window, &QWidget::close);
+    m_menuDelay.setSingleShot(true);
+    connect(&m_menuDelay, &QTimer::timeout, this, &DesktopIntegration::popUpMenu);
+
+    m_button = new QLabel(&window);
+    m_button->setPixmap(m_normal);
+    m_button->setCursor(Qt::PointingHandCursor);
+    updateButtonHint();
+    m_button->setToolTipDuration(hintPauseMs);
+    m_button->setMouseTracking(true);
+    m_button->installEventFilter(this);
+}
+
+DesktopIntegration::~DesktopIntegration()
+{
+    // A dock keeps the last percentage it was told until told otherwise.
+    clearProgress();
+}
+
+void DesktopIntegration::resetHighlightOver(QWidget *widget)
+{
+    m_resetter = widget;
+    widget->setMouseTracking(true);
+    widget->installEventFilter(this);
+}
+
+void DesktopIntegration::sendToTray()
+{
+    // Without a notification area a hidden window could not be reached again.
+    if (!trayAvailable()) {
+        m_window.showMinimized();
+        return;
+    }
+    m_window.hide();
+    setToolTip(m_title);
+    setInTray(true);
+}
+
+void DesktopIntegration::restore()
+{
+    if (m_window.isMinimized())
+        m_window.showNormal();
+    else
+        m_window.show();
+    m_window.raise();
+    m_window.activateWindow();
+    setInTray(false);
+}
+
+void DesktopIntegration::watch()
+{
+    updateButtonHint();
+    // A notification area that went away took the only way back to a hidden window with it.
+    if (m_inTray && !m_window.isVisible() && !trayAvailable()) {
+        setInTray(false);
+        m_window.showMinimized();
+    }
+}
+
+void DesktopIntegration::windowClosing()
+{
+    // Nothing of the program may stay on screen once its window has gone.
+    setInTray(false);
+    clearProgress();
+}
+
+void DesktopIntegration::setInTray(bool inTray)
+{
+    m_inTray = inTray;
+    if (inTray)
+        ensureIcon();
+    if (m_icon)
+        m_icon->setVisible(inTray);
+}
+
+void DesktopIntegration::ensureIcon()
+{
+    if (m_icon || !trayAvailable())
+        return;
+    m_icon = new QSystemTrayIcon(Artwork::applicationIcon(), this);
+    m_icon->setToolTip(m_toolTip);
+    connect(m_icon, &QSystemTrayIcon::activated, this, &DesktopIntegration::trayActivated);
+    connect(m_icon, &QSystemTrayIcon::messageClicked, this, &DesktopIntegration::restore);
+}
+
+void DesktopIntegration::setToolTip(const QString &text)
+{
+    m_toolTip = text.left(MaxToolTipLength);
+    if (m_icon)
+        m_icon->setToolTip(m_toolTip);
+}
+
+QSystemTrayIcon *DesktopIntegration::shownIcon() const
+{
+    return m_inTray && m_icon && m_icon->isVisible() ? m_icon : nullptr;
+}
+
+void DesktopIntegration::trayActivated(int reason)
+{
+    switch (reason) {
+    case QSystemTrayIcon::DoubleClick:
+        m_menuDelay.stop();
+        restore();
+        break;
+    case QSystemTrayIcon::Trigger:
+        // The first click of a double click arrives as a single one: a menu opened at once would take the second.
+        m_menuDelay.start(QApplication::doubleClickInterval());
+        break;
+    case QSystemTrayIcon::Context:
+        popUpMenu();
+        break;
+    default:
+        break;
+    }
+}
+
+void DesktopIntegration::popUpMenu()
+{
+    if (m_inTray)
+        m_menu->popup(QCursor::pos());
+}
+
+bool DesktopIntegration::trayAvailable()
+{
+    return QSystemTrayIcon::isSystemTrayAvailable();
+}
+
+void DesktopIntegration::updateButtonHint()
+{
+    m_button->setToolTip(trayAvailable() ? tr("Send to tray") : tr("Minimize (this desktop has no tray)"));
+}
+
+bool DesktopIntegration::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::MouseMove) {
+        if (watched == m_button) {
+            m_button->setPixmap(m_highlighted);
+            m_highlightShown = true;
+        } else if (watched == m_resetter && m_highlightShown) {
+            m_button->setPixmap(m_normal);
+            m_highlightShown = false;
+        }
+    } else if (event->type() == QEvent::MouseButtonRelease && watched == m_button &&
+               static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton) {
+        sendToTray();
+        return true;
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+void DesktopIntegration::notify(const QString &title, const QString &text)
+{
+    if (QSystemTrayIcon *icon = shownIcon()) {
+        icon->showMessage(title, text, QSystemTrayIcon::Information);
+        return;
+    }
+    // Asked without asking first whether the service runs: the bus starts one that is installed but not yet
+    // running, and a call nobody answers ends in an error reply that is dropped.
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    if (!bus.isConnected())
+        return;
+    if (!m_watchingService) {
+        m_watchingService =
+            bus.connect(NotificationService, NotificationPath, NotificationService, QStringLiteral("ActionInvoked"),
+                        this, SLOT(notificationActionInvoked(uint, QString)));
+    }
+    QDBusMessage call = QDBusMessage::createMethodCall(NotificationService, NotificationPath, NotificationService,
+                                                       QStringLiteral("Notify"));
+    // A new notification replaces the one of the batch before, which may still stand.
+    call << QCoreApplication::applicationName() << m_notificationId << QString() << title << text
+         << QStringList{DefaultAction, tr("Show window")} << QVariantMap() << ServiceTimeout;
+    // Not waited for: a busy service must not hold the window up.
+    auto *watcher = new QDBusPendingCallWatcher(bus.asyncCall(call), this);
+    connect(watcher, &QDBusPendingCallWatcher::finished, this, [this, watcher] {
+        const QDBusPendingReply<uint> reply = *watcher;
+        if (reply.isValid())
+            m_notificationId = reply.value();
+        watcher->deleteLater();
+    });
+}
+
+void DesktopIntegration::notificationActionInvoked(uint id, const QString &action)
+{
+    if (id == m_notificationId && action == DefaultAction)
+        restore();
+}
+
+void DesktopIntegration::setProgress(double fraction)
+{
+    // Whole percents, never rounded up to a 100 % the batch has not reached; the small term absorbs the
+    // representation error of fractions like 0.29.
+    const int percent = qBound(0, int(std::floor(fraction * 100 + 1e-9)), 100);
+    if (percent == m_shownPercent)
+        return;
+    m_shownPercent = percent;
+    sendProgress(true, percent / 100.0);
+}
+
+void DesktopIntegration::clearProgress()
+{
+    if (m_shownPercent < 0)
+        return;
+    m_shownPercent = -1;
+    sendProgress(false, 0.0);
+}
+
+void DesktopIntegration::sendProgress(bool visible, double fraction)
+{
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    if (!bus.isConnected())
+        return;
+    // One object per program; the id only has to be unique and stable for the run.
+    QDBusMessage signal =
+        QDBusMessage::createSignal(LauncherPath.arg(qHash(m_appUri)), LauncherInterface, QStringLiteral("Update"));
+    signal << m_appUri
+           << QVariantMap{{QStringLiteral("progress"), fraction}, {QStringLiteral("progress-visible"), visible}};
+    bus.send(signal);
+}
