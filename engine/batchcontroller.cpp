@@ -66,6 +66,8 @@ BatchController::BatchController(const ProgramDescription &program, const TGloba
     , m_fileList(fileList)
     , m_host(host)
     , m_folders(folders)
+    , m_remainingPacing(program.isEncoder() ? BatchFigures::RemainingTimePacing::Rule::FewerChunkLinesThanCounted
+                                            : BatchFigures::RemainingTimePacing::Rule::EveryHundredFirstLine)
 {
     m_added = QObject::connect(&fileList, &FileListModel::fileAdded, [this](qint64 size) { m_run.fileJoined(size); });
     m_withdrawn =
@@ -194,11 +196,11 @@ void BatchController::RunBatch()
     m_sourcesAtStart.clear();
     for (int row = 0; row < m_fileList.rowCount(); ++row)
         m_sourcesAtStart.insert(m_fileList.item(row).fullPath());
-    m_running = true;
+    setRunning(true);
     m_startPending = false;
     m_closing = false;
     const auto notRunning = qScopeGuard([this] {
-        m_running = false;
+        setRunning(false);
         m_overwriteAll = false;
         m_jobs.clear();
         m_endedJobs.clear();
@@ -219,8 +221,16 @@ void BatchController::RunBatch()
     m_jobs.clear();
     if (!m_run.isStoppedOrFinished())
         m_completion->finishBatch();
-    m_running = false;
+    setRunning(false);
     endOfBatch();
+}
+
+void BatchController::setRunning(bool running)
+{
+    if (running == m_running)
+        return;
+    m_running = running;
+    m_host.setBatchRunning(running);
 }
 
 void BatchController::endOfBatch()
@@ -341,7 +351,8 @@ void BatchController::startRow(const TFileItem &item, const QString &plannedOutp
     file.CurrentFileSize = item.Size;
     file.CurrentOutputPath = plannedOutput;
     JobOwner &owner = *this;
-    m_jobs.push_back(std::make_unique<ConversionJob>(m_program, file, m_tableLayout, owner,
+    ParserEvents &events = *this;
+    m_jobs.push_back(std::make_unique<ConversionJob>(m_program, file, m_tableLayout, events, owner,
                                                      [this](std::exception_ptr error) { m_host.reportError(error); }));
     ConversionJob &job = *m_jobs.back();
     if (!refusal.isEmpty()) {
@@ -404,15 +415,14 @@ void BatchController::showRemainingTime()
                                                         BatchFigures::elapsedDays(m_run.BatchStart())));
 }
 
-void BatchController::jobNamedFile(ConversionJob &)
+void BatchController::fileNamed(const TFileProgress &)
 {
     showWorkingOn();
 }
 
-bool BatchController::jobProgressed(ConversionJob &job)
+void BatchController::progressLine(const TFileProgress &file, qsizetype chunkLines)
 {
     updateBatchFigures();
-    const TFileProgress &file = job.file();
     if (const QStringList names = convertingNames(); names.size() > 1) {
         m_host.setTrayTip(BatchTexts::TrayProgressSeveral.arg(names.join(QStringLiteral(", ")),
                                                               QString::number(m_run.BatchPercent())));
@@ -425,12 +435,9 @@ bool BatchController::jobProgressed(ConversionJob &job)
         showWorkingOn();
         m_fileList.countShown();
     }
-    return m_run.ProgressBytes() > 0;
-}
-
-void BatchController::jobRemainingDue(ConversionJob &)
-{
-    showRemainingTime();
+    // Nothing is counted before the batch has made progress: there is no estimate to show yet.
+    if (m_run.ProgressBytes() > 0 && m_remainingPacing.progressLine(chunkLines))
+        showRemainingTime();
 }
 
 bool BatchController::batchComplete() const

@@ -1,8 +1,10 @@
 #pragma once
 
+#include "batchfigures.h"
 #include "batchrun.h"
 #include "conversionjob.h"
 #include "encoderoutputparser.h"
+#include "parserevents.h"
 
 #include <QHash>
 #include <QMetaObject>
@@ -30,7 +32,7 @@ class UserFolders;
  * stopped, and what follows it. It sums the running files' progress into the batch's figures and judges when
  * the batch is over. The window forwards its Encode, Cancel and close commands here.
  */
-class BatchController final : private JobOwner
+class BatchController final : private JobOwner, private ParserEvents
 {
 public:
     /** saveList: saves the file list, as each file that ends changes it. */
@@ -96,16 +98,17 @@ private:
     QList<const TFileProgress *> convertingFiles() const;
     int activeJobCount() const;
     QStringList convertingNames() const;
+    /** The one place a batch starts or ends running; the display is told. */
+    void setRunning(bool running);
     /** The status line naming the running files and the batch's count. */
     void showWorkingOn();
     /** Bytes of the batch converted so far: the files that ended plus each running file's share. */
     void updateBatchFigures();
     void showRemainingTime();
 
-    // What the jobs report.
-    void jobNamedFile(ConversionJob &job) override;
-    bool jobProgressed(ConversionJob &job) override;
-    void jobRemainingDue(ConversionJob &job) override;
+    // What the converters' output and the jobs report.
+    void fileNamed(const TFileProgress &file) override;
+    void progressLine(const TFileProgress &file, qsizetype chunkLines) override;
     void jobEnded(ConversionJob &job) override;
 
     const ProgramDescription &m_program;
@@ -134,6 +137,7 @@ private:
     bool m_asking = false;
     /** Found in the first progress table of the program's run and read by every later file. */
     ProgressTableLayout m_tableLayout;
+    BatchFigures::RemainingTimePacing m_remainingPacing;
     bool m_running = false;
     /** A start of the next files has been posted and has not run yet. */
     bool m_startPending = false;

@@ -2,7 +2,7 @@
 
 #include <QString>
 
-/** What the batch shows while it runs: the window's batch view implements it, tests record it. */
+/** What the batch shows while it runs. */
 class BatchDisplay
 {
 public:
@@ -16,4 +16,6 @@ public:
     /** The batch gauge, 0 to 1000. */
     virtual void setGauge(int value) = 0;
     virtual void setTrayTip(const QString &text) = 0;
+    /** A batch started or ended: the batch's progress is shown on the desktop only in between. */
+    virtual void setBatchRunning(bool running) = 0;
 };

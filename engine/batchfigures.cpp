@@ -68,4 +68,14 @@ qint64 decimalOrZero(const QString &text)
     return ok ? value : 0;
 }
 
+bool RemainingTimePacing::progressLine(qsizetype chunkLines)
+{
+    constexpr qint32 HundredLines = 100;
+    const bool due = m_rule == Rule::FewerChunkLinesThanCounted ? chunkLines < m_count : m_count > HundredLines;
+    if (due)
+        m_count = 0;
+    ++m_count;
+    return due;
+}
+
 } // namespace BatchFigures

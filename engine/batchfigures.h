@@ -29,4 +29,30 @@ void showBatchPercent(qint32 batchPercent, BatchDisplay &display);
 /** Decimal text, blanks before the digits allowed; anything else gives 0. */
 qint64 decimalOrZero(const QString &text);
 
+/**
+ * Paces the remaining-time label, so it is not rewritten on every progress line. One count serves the program's
+ * whole run; only progress lines that come once the batch has made progress are counted.
+ */
+class RemainingTimePacing
+{
+public:
+    enum class Rule {
+        /** Refreshed when the line's chunk has fewer lines than were counted since the last refresh. */
+        FewerChunkLinesThanCounted,
+        /** Refreshed on every 101st line. */
+        EveryHundredFirstLine,
+    };
+
+    explicit RemainingTimePacing(Rule rule)
+        : m_rule(rule)
+    {}
+
+    /** One progress line, from a chunk of chunkLines lines: whether the label is refreshed now. */
+    bool progressLine(qsizetype chunkLines);
+
+private:
+    Rule m_rule;
+    qint32 m_count = 0;
+};
+
 } // namespace BatchFigures

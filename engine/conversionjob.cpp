@@ -20,13 +20,12 @@ constexpr int OutputDeliveryPauseMs = 250;
 } // namespace
 
 ConversionJob::ConversionJob(const ProgramDescription &program, const TFileProgress &file, ProgressTableLayout &layout,
-                             JobOwner &owner, TRedirector::ErrorHook onError)
+                             ParserEvents &events, JobOwner &owner, TRedirector::ErrorHook onError)
     : m_program(program)
     , m_file(file)
     , m_owner(owner)
     , m_output(file.CurrentOutputPath)
 {
-    ParserEvents &events = *this;
     if (program.isEncoder())
         m_parser = std::make_unique<EncoderOutputParser>(m_file, events, layout);
     else
@@ -51,6 +50,9 @@ void ConversionJob::start(const QString &commandLine)
     m_runner.DeliveryPauseMs = OutputDeliveryPauseMs;
     m_runner.OnData = [this](TRedirector *, const char *data, quint32 size) {
         m_parser->ConverterOutput(data, size);
+        // A damaged stream is not worth reading on: the converter goes at once, its end is reported as usual.
+        if (m_parser->stopWanted())
+            stop();
     };
     m_runner.OnErrorData = m_runner.OnData;
     m_runner.OnTerminated = [this](TRedirector *) {
@@ -171,28 +173,7 @@ std::optional<FileSummary> ConversionJob::fileSummary() const
     return m_parser->fileSummary();
 }
 
-void ConversionJob::fileNamed()
+const QStringList &ConversionJob::logLines() const
 {
-    m_owner.jobNamedFile(*this);
-}
-
-bool ConversionJob::progressed()
-{
-    return m_owner.jobProgressed(*this);
-}
-
-void ConversionJob::remainingDue()
-{
-    m_owner.jobRemainingDue(*this);
-}
-
-void ConversionJob::logLine(const QString &line)
-{
-    m_logLines.append(line);
-}
-
-void ConversionJob::stopRequested()
-{
-    // A damaged stream is not worth reading on: the converter goes at once, its end is reported as usual.
-    stop();
+    return m_parser->logLines();
 }

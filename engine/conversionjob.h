@@ -21,18 +21,12 @@ struct FileSummary;
 struct ProgressTableLayout;
 struct ProgramDescription;
 
-/** What a job reports to whoever runs it. Every report arrives on the thread that started the job. */
+/** Told when a job is over, on the thread that started the job. */
 class JobOwner
 {
 public:
     virtual ~JobOwner() = default;
 
-    /** The converter named the file it works on. */
-    virtual void jobNamedFile(ConversionJob &job) = 0;
-    /** The file's percentage may have moved; answers whether the batch as a whole has made progress yet. */
-    virtual bool jobProgressed(ConversionJob &job) = 0;
-    /** The remaining time is due to be shown again. */
-    virtual void jobRemainingDue(ConversionJob &job) = 0;
     /**
      * The job is over: its converter ended, was stopped, or never started. The job must not be destroyed
      * before this call has returned.
@@ -44,16 +38,17 @@ public:
  * One file's conversion: the converter's run, the reading of its output, the file's progress and the lines it
  * leaves for the run log, and the verdict on how the run ended.
  */
-class ConversionJob final : private ParserEvents
+class ConversionJob final
 {
 public:
     /**
      * file: a fresh progress with the row's paths and size; the converter's reports fill in the rest.
      * layout: the progress table's columns, shared by every file of the program's run.
+     * events: hears from the output's parser what moves the batch.
      */
     ConversionJob(const ProgramDescription &program, const TFileProgress &file, ProgressTableLayout &layout,
-                  JobOwner &owner, TRedirector::ErrorHook onError);
-    ~ConversionJob() override;
+                  ParserEvents &events, JobOwner &owner, TRedirector::ErrorHook onError);
+    ~ConversionJob();
     Q_DISABLE_COPY_MOVE(ConversionJob)
 
     /**
@@ -88,7 +83,7 @@ public:
     /** The converter's summary of the file, when it printed one. */
     std::optional<FileSummary> fileSummary() const;
     /** The converter's lines for the run log, in the order they came. */
-    const QStringList &logLines() const { return m_logLines; }
+    const QStringList &logLines() const;
     /**
      * Whether the run can be trusted: its progress table began, nothing marked the file failed, the converter
      * returned 0 by itself, and the output it wrote holds all of the source (or all a cut-short source holds).
@@ -105,11 +100,6 @@ public:
     void discardOutput();
 
 private:
-    void fileNamed() override;
-    bool progressed() override;
-    void remainingDue() override;
-    void logLine(const QString &line) override;
-    void stopRequested() override;
     /** The source may go to the converter: its length to check the output against, and the level it needs. */
     void acceptSource(const OutputVerification::SourceLength &length, bool floatCoded);
 
@@ -118,7 +108,6 @@ private:
     JobOwner &m_owner;
     TRedirector m_runner;
     std::unique_ptr<OutputParser> m_parser;
-    QStringList m_logLines;
     bool m_ran = false;
     QString m_notRunReason;
     /** What the source said of itself before the run; the output is checked against it. */

@@ -15,8 +15,6 @@ const QString BitstreamProblem = QStringLiteral("bitstream problem:");
 const QString TableHeader = QStringLiteral("Frame# ");
 const QString OutputLine = QStringLiteral("output: ");
 const QString InputLine = QStringLiteral("input: ");
-/** The remaining time is refreshed on every 101st progress line. */
-constexpr qint32 RemainingRefreshLines = 100;
 
 /** Copy with 1-based start: a start before 1 or a negative count gives what the old string routine gave. */
 QString copy(const QString &text, qsizetype start, qsizetype count)
@@ -41,22 +39,22 @@ std::optional<qint32> percentOf(const std::pair<qint64, qint64> &counts)
 
 } // namespace
 
-void DecoderOutputParser::handleLine(const QString &line, qsizetype)
+void DecoderOutputParser::handleLine(const QString &line, qsizetype lineCount)
 {
     if (line.startsWith(BitstreamProblem)) {
         // Whatever LAME wrote of a damaged stream is cut short: the file fails and its source stays.
         m_file.FileFailed = true;
-        m_events.stopRequested();
+        wantStop();
     }
     if (m_file.ProgressSeen)
-        progressStep(line);
+        progressStep(line, lineCount);
     else if (line.startsWith(TableHeader)) {
         m_file.ProgressSeen = true;
         std::tie(m_file.FramesDone, m_file.FramesTotal) = frameCounts(line);
     } else if (line.startsWith(OutputLine))
         return;
     else if (line.startsWith(InputLine))
-        m_events.fileNamed();
+        m_events.fileNamed(m_file);
     else
         noteLastWords(line);
 }
@@ -83,7 +81,7 @@ std::pair<qint64, qint64> DecoderOutputParser::frameCounts(const QString &line)
     return {BatchFigures::decimalOrZero(Text::trimmed(frame)), BatchFigures::decimalOrZero(Text::trimmed(total))};
 }
 
-void DecoderOutputParser::progressStep(const QString &line)
+void DecoderOutputParser::progressStep(const QString &line, qsizetype lineCount)
 {
     const auto counts = frameCounts(line);
     if (const auto percent = percentOf(counts))
@@ -92,5 +90,5 @@ void DecoderOutputParser::progressStep(const QString &line)
         std::tie(m_file.FramesDone, m_file.FramesTotal) = counts;
     else
         noteLastWords(line);
-    reportProgress([](qint32 counted) { return counted > RemainingRefreshLines; });
+    m_events.progressLine(m_file, lineCount);
 }

@@ -22,5 +22,5 @@ protected:
     void handleLine(const QString &line, qsizetype lineCount) override;
 
 private:
-    void progressStep(const QString &line);
+    void progressStep(const QString &line, qsizetype lineCount);
 };

@@ -72,9 +72,9 @@ void EncoderOutputParser::handleLine(const QString &line, qsizetype lineCount)
     if (line.startsWith(StatisticsHeader)) {
         m_statisticsNote = m_file.LastProgressLine;
         m_file.StatsMode = true;
-        m_events.logLine(line);
+        logLine(line);
     } else if (m_file.StatsMode) {
-        m_events.logLine(line);
+        logLine(line);
         if (line.startsWith(AverageLine))
             m_file.LastProgressLine = m_statisticsNote;
     } else if (m_file.ProgressSeen) {
@@ -85,7 +85,7 @@ void EncoderOutputParser::handleLine(const QString &line, qsizetype lineCount)
     } else if (line.startsWith(EncodingAs)) {
         encodingParameters(line);
     } else if (line.startsWith(Encoding)) {
-        m_events.fileNamed();
+        m_events.fileNamed(m_file);
     } else {
         noteLastWords(line);
     }
@@ -143,7 +143,7 @@ void EncoderOutputParser::tableLine(const QString &line, qsizetype lineCount)
         // The histogram's lines each clear the rest of their terminal line; the first line without does not
         // belong to it.
         if (line.contains(u'\x1b')) {
-            m_events.logLine(Text::withoutEscapes(line));
+            logLine(Text::withoutEscapes(line));
             return;
         }
         m_finalBlock = FinalBlock::Over;
@@ -164,7 +164,7 @@ void EncoderOutputParser::tableLine(const QString &line, qsizetype lineCount)
     const bool tableComplete = m_file.FramesTotal <= 0 || m_file.FramesDone >= m_file.FramesTotal;
     if (tableComplete && isClosingRule(plain)) {
         m_finalBlock = FinalBlock::Copying;
-        m_events.logLine(plain);
+        logLine(plain);
     } else if (!line.contains(u'\x1b')) {
         // The histogram's lines clear the rest of their terminal line; other lines are LAME's own words.
         noteLastWords(plain);
@@ -183,8 +183,7 @@ void EncoderOutputParser::progressStep(const QString &line, qsizetype lineCount)
     if (percent >= 1 && percent <= 100)
         m_file.CurrentPercent = qint32(percent);
 
-    // Refreshed when the chunk has fewer lines than were counted since the last refresh.
-    reportProgress([lineCount](qint32 counted) { return lineCount < counted; });
+    m_events.progressLine(m_file, lineCount);
     m_file.LastProgressLine = line;
     std::tie(m_file.FramesDone, m_file.FramesTotal) = frameCounts(line);
 }

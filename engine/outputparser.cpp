@@ -1,7 +1,6 @@
 #include "outputparser.h"
 
 #include "fileprogress.h"
-#include "parserevents.h"
 #include "text.h"
 
 #include <cstring>
@@ -27,17 +26,6 @@ void OutputParser::ConverterOutput(const char *data, quint32 size)
             continue;
         handleLine(line, lines.size());
     }
-}
-
-void OutputParser::reportProgress(const std::function<bool(qint32)> &refreshDue)
-{
-    if (!m_events.progressed())
-        return;
-    if (refreshDue(m_remainingRefreshCount)) {
-        m_events.remainingDue();
-        m_remainingRefreshCount = 0;
-    }
-    ++m_remainingRefreshCount;
 }
 
 void OutputParser::noteLastWords(const QString &line)

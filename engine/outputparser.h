@@ -3,7 +3,6 @@
 #include <QString>
 #include <QStringList>
 
-#include <functional>
 #include <optional>
 
 class ParserEvents;
@@ -20,9 +19,9 @@ struct FileSummary
 };
 
 /**
- * Reads one file's converter output chunk by chunk and turns it into events. A chunk is cut into lines and
- * each line handed on; nothing of a chunk is kept for the next, so a line the converter's output splits across
- * two chunks counts as two lines.
+ * Reads one file's converter output chunk by chunk: it keeps the file's progress and its lines for the run log, and
+ * reports what moves the batch. A chunk is cut into lines and each line handed on; nothing of a chunk is kept for
+ * the next, so a line the converter's output splits across two chunks counts as two lines.
  */
 class OutputParser
 {
@@ -36,6 +35,10 @@ public:
     void ConverterOutput(const char *data, quint32 size);
     /** The summary of the file converted so far, when the converter printed one that can be read. */
     virtual std::optional<FileSummary> fileSummary() const { return std::nullopt; }
+    /** The converter's lines for the run log, in the order they came. */
+    const QStringList &logLines() const { return m_logLines; }
+    /** The output says the converter is not worth running any longer (a damaged stream). */
+    bool stopWanted() const { return m_stopWanted; }
 
     /** The chunk as lines: 8-bit text up to the first zero byte, cut at CR, LF or CR LF. */
     static QStringList chunkLines(const char *data, quint32 size);
@@ -44,18 +47,15 @@ protected:
     virtual void chunkStarted() {}
     /** One line of a chunk that had lineCount lines in all. */
     virtual void handleLine(const QString &line, qsizetype lineCount) = 0;
-    /**
-     * Reports a progress step, then the remaining time when refreshDue says so for the progress lines counted
-     * since the last refresh; nothing is counted before the batch has made progress.
-     */
-    void reportProgress(const std::function<bool(qint32 linesSinceRefresh)> &refreshDue);
     /** A line the parser has no use for: the converter's last such words say why it gave up, if it did. */
     void noteLastWords(const QString &line);
+    void logLine(const QString &line) { m_logLines.append(line); }
+    void wantStop() { m_stopWanted = true; }
 
     TFileProgress &m_file;
     ParserEvents &m_events;
 
 private:
-    /** Paces the remaining-time label so it is not rewritten on every progress line. */
-    qint32 m_remainingRefreshCount = 0;
+    QStringList m_logLines;
+    bool m_stopWanted = false;
 };

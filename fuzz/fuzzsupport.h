@@ -47,11 +47,8 @@ inline QString scratchFile(const QString &name, const uint8_t *data, size_t size
 class IgnoredEvents final : public ParserEvents
 {
 public:
-    void fileNamed() override {}
-    bool progressed() override { return true; }
-    void remainingDue() override {}
-    void logLine(const QString &) override {}
-    void stopRequested() override {}
+    void fileNamed(const TFileProgress &) override {}
+    void progressLine(const TFileProgress &, qsizetype) override {}
 };
 
 /** The file's progress after a parser of the given kind read the input's chunks. */

@@ -1,6 +1,5 @@
 #include "batchview.h"
 
-#include "batchcontroller.h"
 #include "desktopintegration.h"
 #include "dialogtexts.h"
 #include "programdescription.h"
@@ -58,6 +57,10 @@ void BatchView::setGauge(int value)
 
 void BatchView::schedule()
 {
+    if (!m_batchRunning) {
+        flush();
+        return;
+    }
     if (m_timer->isActive())
         return;
     const qint64 since = m_lastShown.isValid() ? m_lastShown.elapsed() : DisplayIntervalMs;
@@ -81,7 +84,7 @@ void BatchView::flush()
         m_window.LabelBatchRemaining->setText(*pending.remaining);
     if (pending.gauge) {
         m_window.ProgressBarBatch->setValue(*pending.gauge);
-        if (m_window.batch().isRunning())
+        if (m_batchRunning)
             m_desktop.setProgress(*pending.gauge / double(m_window.ProgressBarBatch->maximum()));
     }
 }
@@ -156,11 +159,19 @@ void BatchView::showLog(const QStringList &lines)
     m_window.prompter().showLog(m_program.logCaption, lines, &m_window);
 }
 
+void BatchView::setBatchRunning(bool running)
+{
+    // What the batch reported last goes before the idle texts of the window replace it.
+    if (!running) {
+        flush();
+        m_desktop.clearProgress();
+    }
+    m_batchRunning = running;
+}
+
 void BatchView::refreshActions()
 {
     m_window.ActionListUpdate();
-    if (!m_window.batch().isRunning())
-        m_desktop.clearProgress();
 }
 
 void BatchView::tellBatchFinished(const QString &summary)

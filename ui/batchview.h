@@ -13,9 +13,10 @@ class TFormMain;
 struct ProgramDescription;
 
 /**
- * The batch's side of the main window: it shows what the batch reports in the status controls and the tray
- * tooltip, asks the batch's questions over the window, and passes the batch's requests on to it. The status
- * texts are paced, so a fast converter does not cost a paint per line.
+ * The batch's side of the main window: it shows what the batch reports in the status controls and on the desktop
+ * (tray tooltip, taskbar progress, the notification at the end), asks the batch's questions over the window, and
+ * passes the batch's requests on to it. While a batch runs the status texts are paced, so a fast converter does
+ * not cost a paint per line; outside a batch they show at once, in the order they come.
  */
 class BatchView final : public QObject, public BatchHost
 {
@@ -24,14 +25,12 @@ class BatchView final : public QObject, public BatchHost
 public:
     BatchView(TFormMain &window, DesktopIntegration &desktop);
 
-    /** Shows pending texts now: what the batch last reported goes before any idle text replaces it. */
-    void flush();
-
     void setWorkingText(const QString &text) override;
     void setBatchText(const QString &text) override;
     void setRemainingText(const QString &text) override;
     void setGauge(int value) override;
     void setTrayTip(const QString &text) override;
+    void setBatchRunning(bool running) override;
     void tellStartRefused(StartRefusal refusal, const QString &detail) override;
     OverwriteAnswer askOverwrite(const QString &outputPath) override;
     StopAnswer askStop() override;
@@ -48,6 +47,8 @@ public:
 
 private:
     void schedule();
+    /** Shows pending texts now. */
+    void flush();
 
     TFormMain &m_window;
     const ProgramDescription &m_program;
@@ -62,4 +63,5 @@ private:
     Pending m_pending;
     QTimer *m_timer = nullptr;
     QElapsedTimer m_lastShown;
+    bool m_batchRunning = false;
 };

@@ -248,8 +248,6 @@ void TFormMain::ActionListUpdate()
     // During a conversion the status line belongs to the engine.
     if (running)
         return;
-    // What the batch last reported goes first, so that the idle texts below replace it, never the reverse.
-    m_batchView->flush();
     if (rows == 0)
         LabelWorking->setText(m_program.idleNoFiles);
     else if (rows == 1)

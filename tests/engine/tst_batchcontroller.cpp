@@ -94,6 +94,7 @@ void TestBatchController::twoFiles_convertWithTheirLogLines()
     QCOMPARE(TestSupport::readAll(f.session.listFile().fileName()), QByteArray()); // saved as each file went
     QCOMPARE(TestSupport::readAll(f.dir.filePath("Tolvane.log")), log.join("\r\n").toUtf8() + "\r\n");
     QVERIFY(!f.controller.isRunning());
+    QCOMPARE(f.host.runningHistory, (QList<bool>{true, false})); // the taskbar shows the batch only in between
 }
 
 void TestBatchController::failingConverter_failsEveryFile()
@@ -125,6 +126,7 @@ void TestBatchController::stopNow_leavesTheRow()
     QCOMPARE(f.fileList.fullPaths().first(), a);
     QVERIFY(!f.controller.anyConverterActive());
     QCOMPARE(f.run().DoneCount() + f.run().FailCount(), 0);
+    QCOMPARE(f.host.runningHistory, (QList<bool>{true, false}));
 }
 
 void TestBatchController::whenDone_stopsAfterTheFile()

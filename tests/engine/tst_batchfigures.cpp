@@ -12,6 +12,8 @@ private slots:
     void formatDuration_data();
     void formatDuration();
     void gaugeAndPercent();
+    void remainingTimePacing_data();
+    void remainingTimePacing();
 };
 
 void TestBatchFigures::formatDuration_data()
@@ -40,6 +42,33 @@ void TestBatchFigures::gaugeAndPercent()
     QCOMPARE(gaugeValue(100), 1000);
     QCOMPARE(gaugeValue(250), 1000);
     QCOMPARE(gaugeValue(-5), 0);
+}
+
+void TestBatchFigures::remainingTimePacing_data()
+{
+    using Rule = BatchFigures::RemainingTimePacing::Rule;
+    QTest::addColumn<Rule>("rule");
+    QTest::addColumn<int>("chunkLines");
+    QTest::addColumn<int>("lines");
+    QTest::addColumn<QList<int>>("refreshedAt");
+    QTest::newRow("encoder, a line per chunk") << Rule::FewerChunkLinesThanCounted << 1 << 6 << QList<int>{3, 5};
+    QTest::newRow("encoder, four lines per chunk") << Rule::FewerChunkLinesThanCounted << 4 << 12 << QList<int>{6, 11};
+    QTest::newRow("decoder") << Rule::EveryHundredFirstLine << 249 << 249 << QList<int>{102, 203};
+}
+
+void TestBatchFigures::remainingTimePacing()
+{
+    QFETCH(BatchFigures::RemainingTimePacing::Rule, rule);
+    QFETCH(int, chunkLines);
+    QFETCH(int, lines);
+    QFETCH(QList<int>, refreshedAt);
+    BatchFigures::RemainingTimePacing pacing(rule);
+    QList<int> refreshed;
+    for (int line = 1; line <= lines; ++line) {
+        if (pacing.progressLine(chunkLines))
+            refreshed.append(line);
+    }
+    QCOMPARE(refreshed, refreshedAt);
 }
 
 QTEST_GUILESS_MAIN(TestBatchFigures)

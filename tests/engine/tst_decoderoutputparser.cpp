@@ -36,7 +36,7 @@ private slots:
     void capturedOutput_asItArrived_data();
     void capturedOutput_asItArrived();
     void unknownCountLeavesPercent();
-    void remainingTime_everyHundredFirstLine();
+    void progressLines_reportedWithTheirChunkSize();
     void bitstreamProblem_failsAndAsksForAStop();
 };
 
@@ -95,9 +95,9 @@ void TestDecoderOutputParser::capturedOutput_asItArrived()
     QCOMPARE(f.file.FramesTotal, table ? frames : 0);
     QCOMPARE(f.file.LastWords, lastWords);
     QCOMPARE(f.events.progressSteps > 10, table);
-    QVERIFY(f.events.log.isEmpty());
+    QVERIFY(f.parser.logLines().isEmpty());
     QVERIFY(!f.file.FileFailed);
-    QVERIFY(!f.events.stop);
+    QVERIFY(!f.parser.stopWanted());
 }
 
 void TestDecoderOutputParser::unknownCountLeavesPercent()
@@ -111,27 +111,28 @@ void TestDecoderOutputParser::unknownCountLeavesPercent()
     QCOMPARE(f.file.CurrentPercent, 50);
 }
 
-void TestDecoderOutputParser::remainingTime_everyHundredFirstLine()
+void TestDecoderOutputParser::progressLines_reportedWithTheirChunkSize()
 {
     Fixture f;
-    f.feed(frameLine(1, 400) + "\r");
+    f.feed(frameLine(1, 400) + "\r"); // stands for the table's header
     QString chunk;
     for (int frame = 2; frame <= 250; ++frame)
         chunk += frameLine(frame, 400) + "\r";
     f.feed(chunk);
-    // 249 progress lines: the label is refreshed on the 102nd and the 203rd.
-    QCOMPARE(f.events.remainingRefreshes, 2);
+    QCOMPARE(f.events.progressSteps, 249);
+    QCOMPARE(f.events.chunkLines.first(), 249);
+    QCOMPARE(f.events.chunkLines.count(249), 249);
 }
 
 void TestDecoderOutputParser::bitstreamProblem_failsAndAsksForAStop()
 {
     Fixture f;
     f.feed("Frame# \rFrame#    10/100     128 kbps\r");
-    QVERIFY(!f.events.stop);
+    QVERIFY(!f.parser.stopWanted());
     f.feed("bitstream problem: resync failed\rFrame#    20/100     128 kbps\r");
     QVERIFY(f.file.FileFailed);
     QCOMPARE(f.file.CurrentPercent, 20); // the rest of the chunk is still read
-    QVERIFY(f.events.stop);
+    QVERIFY(f.parser.stopWanted());
 }
 
 QTEST_GUILESS_MAIN(TestDecoderOutputParser)

@@ -49,7 +49,7 @@ private slots:
     void progressLineShape();
     void statisticsBlock_intoRunLog();
     void statisticsBlock_splitOverChunks_losesTheNote();
-    void remainingTime_refreshPacing();
+    void progressLines_reportedWithTheirChunkSize();
     void blankAndEmptyChunks_changeNothing();
 };
 
@@ -113,7 +113,7 @@ void TestEncoderOutputParser::capturedOutput_asItArrived()
     QCOMPARE(f.file.ProgressSeen, table);
     QVERIFY(!f.file.StatsMode);
     QCOMPARE(f.file.LastProgressLine, lastProgressLine);
-    QCOMPARE(f.events.log, runLog);
+    QCOMPARE(f.parser.logLines(), runLog);
     const auto read = f.parser.fileSummary();
     QCOMPARE(read ? ConversionCompletion::summaryLine(*read) : QString(), summary);
     QCOMPARE(f.file.FramesDone, frames);
@@ -127,7 +127,7 @@ void TestEncoderOutputParser::capturedOutput_asItArrived()
     QCOMPARE(f.layout.PercentColumn, 15);
     QCOMPARE(f.file.CurrentPercent, 100);
     QVERIFY(f.events.progressSteps > 0);
-    QVERIFY(!f.events.stop);
+    QVERIFY(!f.parser.stopWanted());
 }
 
 void TestEncoderOutputParser::encodingLine_namesTheFile()
@@ -211,13 +211,13 @@ void TestEncoderOutputParser::statisticsBlock_intoRunLog()
     f.enterTable();
     const QString last = progressLine("   767/767   (100%)");
     f.feed(last + "\r\n----- bitrate statistics -----\n   kbps  count\n\n  128    767 \naverage: 128.0 kbps\n");
-    QCOMPARE(f.events.log,
+    QCOMPARE(f.parser.logLines(),
              (QStringList{"----- bitrate statistics -----", "   kbps  count", "  128    767 ", "average: 128.0 kbps"}));
     QVERIFY(f.file.StatsMode);
     QCOMPARE(f.file.LastProgressLine, last);
     f.feed(QString("   (50%) after the block\n"));
     QCOMPARE(f.file.CurrentPercent, 100); // no progress step once the block began
-    QCOMPARE(f.events.log.last(), QString("   (50%) after the block"));
+    QCOMPARE(f.parser.logLines().last(), QString("   (50%) after the block"));
 }
 
 void TestEncoderOutputParser::statisticsBlock_splitOverChunks_losesTheNote()
@@ -227,26 +227,19 @@ void TestEncoderOutputParser::statisticsBlock_splitOverChunks_losesTheNote()
     f.feed(progressLine("   767/767   (100%)") + "\r----- bitrate statistics -----\n");
     f.feed(QString("average: 128.0 kbps\n"));
     QCOMPARE(f.file.LastProgressLine, QString());
-    QCOMPARE(f.events.log.size(), 2);
+    QCOMPARE(f.parser.logLines().size(), 2);
 }
 
-void TestEncoderOutputParser::remainingTime_refreshPacing()
+void TestEncoderOutputParser::progressLines_reportedWithTheirChunkSize()
 {
     Fixture f;
     f.enterTable();
-    f.events.batchHasProgress = false;
-    f.feed(progressLine("   100/767    (13%)") + "\r");
-    f.events.batchHasProgress = true;
-    QStringList shownAfter;
-    for (int line = 1; line <= 6; ++line) {
-        const int before = f.events.remainingRefreshes;
-        f.feed(progressLine("   192/767    (25%)") + "\r");
-        if (f.events.remainingRefreshes > before)
-            shownAfter.append(QString::number(line));
-    }
-    // One line per chunk: every second progress line, starting with the third; a line before the batch had
-    // made progress is not counted.
-    QCOMPARE(shownAfter, (QStringList{"3", "5"}));
+    f.feed(progressLine("   100/767    (13%)") + "\r" + progressLine("   192/767    (25%)") + "\r\n");
+    f.feed(progressLine("   290/767    (37%)") + "\r");
+    // Blank lines count in the chunk's size, though they are no progress.
+    f.feed(progressLine("   390/767    (50%)") + "\r \r\r");
+    QCOMPARE(f.events.chunkLines, (QList<qsizetype>{2, 2, 1, 3}));
+    QCOMPARE(f.file.CurrentPercent, 50);
 }
 
 void TestEncoderOutputParser::blankAndEmptyChunks_changeNothing()

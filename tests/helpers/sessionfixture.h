@@ -55,6 +55,7 @@ public:
     }
     void setRemainingText(const QString &text) override { RecordingDisplay::setRemainingText(text); }
     void setGauge(int value) override { RecordingDisplay::setGauge(value); }
+    void setBatchRunning(bool isRunning) override { RecordingDisplay::setBatchRunning(isRunning); }
     void setTrayTip(const QString &text) override
     {
         RecordingDisplay::setTrayTip(text);

@@ -63,6 +63,9 @@ public:
     }
     void setGauge(int value) override { gauge = value; }
     void setTrayTip(const QString &text) override { trayTip = text; }
+    void setBatchRunning(bool isRunning) override { runningHistory.append(isRunning); }
+    /** What the batch said of its start and end, in order. */
+    QList<bool> runningHistory;
 };
 
 /** Records what an output parser reports. */
@@ -71,21 +74,15 @@ class RecordingParserEvents : public ParserEvents
 public:
     int named = 0;
     int progressSteps = 0;
-    int remainingRefreshes = 0;
-    QStringList log;
-    bool stop = false;
-    /** The answer to "has the batch made progress yet?". */
-    bool batchHasProgress = true;
+    /** The line count of each progress line's chunk. */
+    QList<qsizetype> chunkLines;
 
-    void fileNamed() override { ++named; }
-    bool progressed() override
+    void fileNamed(const TFileProgress &) override { ++named; }
+    void progressLine(const TFileProgress &, qsizetype lines) override
     {
         ++progressSteps;
-        return batchHasProgress;
+        chunkLines.append(lines);
     }
-    void remainingDue() override { ++remainingRefreshes; }
-    void logLine(const QString &line) override { log.append(line); }
-    void stopRequested() override { stop = true; }
 };
 
 } // namespace TestSupport
