@@ -15,7 +15,7 @@
 
 namespace {
 
-constexpr int OutputDeliveryPauseMs = 250;
+constexpr int OutputDeliveryPauseMs = 500;
 
 } // namespace
 
@@ -46,7 +46,7 @@ void ConversionJob::start(const QString &commandLine)
     m_runner.setInitialPriority(TRedirector::IdlePriority);
     m_runner.setDefaultErrorMode(true);
     m_runner.KillOnDestroy = true;
-    // LAME reports many times a second; the display shows a few of them, so the window need not wake for each.
+    // LAME reports many times a second; the display shows two of them, so the window need not wake for each.
     m_runner.DeliveryPauseMs = OutputDeliveryPauseMs;
     m_runner.OnData = [this](TRedirector *, const char *data, quint32 size) {
         m_parser->ConverterOutput(data, size);

@@ -50,9 +50,9 @@ public:
     quint32 BytesAvailable = 0;
     /**
      * The least time between two hand-overs of output, in milliseconds. At 0 every read is handed over at once;
-     * above, the owner's thread may sleep while a chatty child writes: the worker goes on reading, and what it
-     * read meanwhile is handed over in one go, chunk by chunk as it was read. Output after a quiet spell and
-     * the output before the child's end are never held back.
+     * above, the owner's thread sleeps while a chatty child writes: what the child writes within the pause waits
+     * in its pipe and is read and handed over in one go when the pause is over. A child that fills a pipe within
+     * a pause waits for its end. Output after a quiet spell and output before the child's end are never held back.
      */
     int DeliveryPauseMs = 0;
     /** Program started in place of the command line's first word, when not blank. */

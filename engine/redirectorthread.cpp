@@ -38,29 +38,33 @@ TRedirectorThread::TRedirectorThread(TRedirector *redirector)
 void TRedirectorThread::run()
 {
     TRedirector *const r = Redirector;
-    m_sinceHandOff.start();
     for (;;) {
+        // Within a pause after a hand-over the pipes are left to fill: what the child writes meanwhile is read in
+        // one go when the pause is over, so neither this thread nor the owner's wakes for every write.
+        const qint64 pauseLeft =
+            m_handedOver && r->DeliveryPauseMs > 0 ? r->DeliveryPauseMs - m_sinceHandOver.elapsed() : 0;
+        const bool pausing = pauseLeft > 0;
         bool idle = true;
-        if (!r->m_stdoutBroken && readIfWaiting(m_stdoutFd, r->m_stdoutBroken, false))
-            idle = false;
-        if (!r->m_stderrBroken && readIfWaiting(m_stderrFd, r->m_stderrBroken, true))
-            idle = false;
-        if (deliveryDue())
-            handOffChunks();
-        if (r->m_cancelled)
-            return;
+        if (!pausing) {
+            if (!r->m_stdoutBroken && readIfWaiting(m_stdoutFd, r->m_stdoutBroken, false))
+                idle = false;
+            if (!r->m_stderrBroken && readIfWaiting(m_stderrFd, r->m_stderrBroken, true))
+                idle = false;
+            if (!r->m_chunks.empty())
+                handOffChunks();
+            if (r->m_cancelled)
+                return;
+        }
 
         if (idle) {
-            // New output and the child's end both end the wait at once; 100 ms stays its upper bound, and output
-            // held back is handed over when its pause is over.
-            int waitMs = IdleWaitMs;
-            if (!r->m_chunks.empty())
-                waitMs = int(qBound<qint64>(1, r->DeliveryPauseMs - m_sinceHandOff.elapsed(), qint64(IdleWaitMs)));
+            // New output (outside a pause) and the child's end both end the wait at once; 100 ms stays its upper
+            // bound.
+            const bool watchPipes = !pausing;
             pollfd fds[4] = {{m_processFd, POLLIN, 0},
-                             {r->m_stdoutBroken ? -1 : m_stdoutFd, POLLIN, 0},
-                             {r->m_stderrBroken ? -1 : m_stderrFd, POLLIN, 0},
+                             {watchPipes && !r->m_stdoutBroken ? m_stdoutFd : -1, POLLIN, 0},
+                             {watchPipes && !r->m_stderrBroken ? m_stderrFd : -1, POLLIN, 0},
                              {m_wakeFd, POLLIN, 0}};
-            ::poll(fds, 4, waitMs);
+            ::poll(fds, 4, pausing ? int(qMin<qint64>(pauseLeft, IdleWaitMs)) : IdleWaitMs);
             if (r->m_cancelled)
                 return;
             if (fds[0].revents & POLLIN) {
@@ -106,16 +110,11 @@ bool TRedirectorThread::readIfWaiting(int fd, bool &broken, bool standardError)
     return got > 0;
 }
 
-bool TRedirectorThread::deliveryDue() const
-{
-    return !Redirector->m_chunks.empty() &&
-           (Redirector->DeliveryPauseMs <= 0 || m_sinceHandOff.elapsed() >= Redirector->DeliveryPauseMs);
-}
-
 void TRedirectorThread::handOffChunks()
 {
     handOff(&TRedirector::deliverChunks);
-    m_sinceHandOff.start();
+    m_sinceHandOver.start();
+    m_handedOver = true;
 }
 
 void TRedirectorThread::handOff(void (TRedirector::*step)())

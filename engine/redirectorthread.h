@@ -23,11 +23,10 @@ protected:
 private:
     /** Reads what waits in the pipe into the runner's queue; whether anything was read. */
     bool readIfWaiting(int fd, bool &broken, bool standardError);
-    /** Output waits and its pause is over. */
-    bool deliveryDue() const;
     void handOffChunks();
     void handOff(void (TRedirector::*step)());
-    QElapsedTimer m_sinceHandOff;
+    QElapsedTimer m_sinceHandOver;
+    bool m_handedOver = false;
     int m_stdoutFd = -1;
     int m_stderrFd = -1;
     int m_processFd = -1;

@@ -16,7 +16,7 @@
 namespace {
 
 /** The status texts change at most this often while a batch runs. */
-constexpr int DisplayIntervalMs = 200;
+constexpr int DisplayIntervalMs = 500;
 
 } // namespace
 
@@ -83,7 +83,11 @@ void BatchView::flush()
     if (pending.remaining)
         m_window.LabelBatchRemaining->setText(*pending.remaining);
     if (pending.gauge) {
-        m_window.ProgressBarBatch->setValue(*pending.gauge);
+        // A gauge repaints itself at once on a new value; held back, it paints with the labels in one pass.
+        QProgressBar *gauge = m_window.ProgressBarBatch;
+        gauge->setUpdatesEnabled(false);
+        gauge->setValue(*pending.gauge);
+        gauge->setUpdatesEnabled(true);
         if (m_batchRunning)
             m_desktop.setProgress(*pending.gauge / double(m_window.ProgressBarBatch->maximum()));
     }

@@ -577,9 +577,9 @@ void TestBatchRules::deleteThatFails_isLoggedAndTheFileStillConverted()
 {
     SessionFixture f(ProgramDescription::tolvane());
     f.globals.Delete = true;
-    const QString source = f.add("song.wav", 60);
+    const QString source = f.add("song.wav", 300);
     // Gone by the time it would be deleted: LAME reads on from the file it holds open.
-    f.whileConverting([&] { QVERIFY(QFile::remove(source)); });
+    f.whileConverting([&] { QVERIFY(QFile::remove(source)); }, 1, TestSupport::Converting::TableShown);
     f.runBatch();
     QCOMPARE(f.run().DoneCount(), 1);
     QCOMPARE(f.run().FailCount(), 0);

@@ -84,10 +84,7 @@ void TestDecoderOutputParser::capturedOutput_asItArrived()
     QFETCH(int, frames);
     QFETCH(QString, lastWords);
     Fixture f;
-    const QList<QByteArray> chunks = TestSupport::capturedChunks(file);
-    QVERIFY(!chunks.isEmpty());
-    for (const QByteArray &chunk : chunks)
-        f.feed(chunk);
+    QVERIFY(TestSupport::feedCaptured(f, file));
     QCOMPARE(f.file.ProgressSeen, table);
     QCOMPARE(f.events.named, table ? 1 : 0);
     QCOMPARE(f.file.CurrentPercent, percent);

@@ -106,10 +106,7 @@ void TestEncoderOutputParser::capturedOutput_asItArrived()
     QFETCH(int, frames);
     QFETCH(QString, lastWords);
     Fixture f;
-    const QList<QByteArray> chunks = TestSupport::capturedChunks(file);
-    QVERIFY(!chunks.isEmpty());
-    for (const QByteArray &chunk : chunks)
-        f.feed(chunk);
+    QVERIFY(TestSupport::feedCaptured(f, file));
     QCOMPARE(f.file.ProgressSeen, table);
     QVERIFY(!f.file.StatsMode);
     QCOMPARE(f.file.LastProgressLine, lastProgressLine);

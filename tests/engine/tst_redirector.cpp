@@ -34,7 +34,7 @@ struct Recorder
     int terminated = 0;
     bool activeDuringEnd = false;
 
-    void attach(TRedirector &runner)
+    explicit Recorder(TRedirector &runner)
     {
         runner.OnData = [this](TRedirector *, const char *data, quint32 size) {
             out.append(data, size);
@@ -82,7 +82,7 @@ private slots:
     void silentChild_endsOnceWithoutData();
     void outputAndError_reachTheirOwnCallbacks();
     void outputWrittenBeforeExit_arrivesBeforeEnd();
-    void deliveryPause_handsChunksOverTogetherInOrder();
+    void deliveryPause_handsOutputOverTogetherInOrder();
     void activeDuringEnd_inactiveRightAfter();
     void destroyWithKillOnDestroy_killsChildAndReportsNoEnd();
     void destroyWhileChildWrites_isSafe();
@@ -113,8 +113,7 @@ void TestRedirector::blankCommandLine_raises()
 void TestRedirector::executeWhileActive_raisesAndLeavesChildAlone()
 {
     TRedirector runner;
-    Recorder recorder;
-    recorder.attach(runner);
+    Recorder recorder(runner);
     runner.setCommandline(shell("sleep 20"));
     runner.Execute();
     const pid_t pid = runner.processId();
@@ -139,8 +138,7 @@ void TestRedirector::missingProgram_raisesErrnoAndStaysUsable()
 {
     QFETCH(QString, commandLine);
     TRedirector runner;
-    Recorder recorder;
-    recorder.attach(runner);
+    Recorder recorder(runner);
     runner.setCommandline(commandLine);
     QCOMPARE(raisedBy([&] { runner.Execute(); }), QString("Error creating process : 2"));
     QVERIFY(!runner.Active());
@@ -159,8 +157,7 @@ void TestRedirector::terminateWhileInactive_raises()
 void TestRedirector::settersWhileActive_refuseChanges()
 {
     TRedirector runner;
-    Recorder recorder;
-    recorder.attach(runner);
+    Recorder recorder(runner);
     const QString line = shell("sleep 20");
     runner.setCommandline(line);
     runner.Execute();
@@ -186,8 +183,7 @@ void TestRedirector::settersWhileActive_refuseChanges()
 void TestRedirector::silentChild_endsOnceWithoutData()
 {
     TRedirector runner;
-    Recorder recorder;
-    recorder.attach(runner);
+    Recorder recorder(runner);
     runner.setCommandline("/bin/true");
     runner.Execute();
     QTRY_COMPARE_WITH_TIMEOUT(recorder.terminated, 1, 5000);
@@ -199,8 +195,7 @@ void TestRedirector::silentChild_endsOnceWithoutData()
 void TestRedirector::outputAndError_reachTheirOwnCallbacks()
 {
     TRedirector runner;
-    Recorder recorder;
-    recorder.attach(runner);
+    Recorder recorder(runner);
     runner.setCommandline(shell("printf to-out; printf to-err >&2; sleep 0.2; printf more-err >&2"));
     runner.Execute();
     QTRY_COMPARE_WITH_TIMEOUT(recorder.terminated, 1, 5000);
@@ -213,9 +208,8 @@ void TestRedirector::outputWrittenBeforeExit_arrivesBeforeEnd()
 {
     // More than one pipe's worth on each side, written right before exit: nothing may be cut off.
     TRedirector runner;
-    Recorder recorder;
+    Recorder recorder(runner);
     QByteArray outAtEnd;
-    recorder.attach(runner);
     runner.OnTerminated = [&](TRedirector *) {
         ++recorder.terminated;
         outAtEnd = recorder.out;
@@ -228,20 +222,20 @@ void TestRedirector::outputWrittenBeforeExit_arrivesBeforeEnd()
     QCOMPARE(recorder.err.size(), 70000);
 }
 
-void TestRedirector::deliveryPause_handsChunksOverTogetherInOrder()
+void TestRedirector::deliveryPause_handsOutputOverTogetherInOrder()
 {
-    // 40 numbered writes over about 0.8 s, each its own chunk; a pause of 300 ms wakes the owner a few times only.
+    // 40 numbered writes over about 0.8 s; a pause of 300 ms wakes the owner a few times only, each time with what
+    // the child wrote meanwhile.
     TRedirector runner;
     runner.DeliveryPauseMs = 300;
-    Recorder recorder;
-    recorder.attach(runner);
+    Recorder recorder(runner);
     int chunks = 0;
     int handOvers = 0;
     bool inHandOver = false;
     runner.OnData = [&](TRedirector *, const char *data, quint32 size) {
         recorder.out.append(data, size);
         ++chunks;
-        // Chunks of one hand-over run back to back; the zero timer fires once the hand-over is done.
+        // Chunks of one hand-over (one per pipe) run back to back; the zero timer fires once it is done.
         if (!inHandOver) {
             inHandOver = true;
             ++handOvers;
@@ -256,15 +250,14 @@ void TestRedirector::deliveryPause_handsChunksOverTogetherInOrder()
         expected.append(QString::number(i));
     QCOMPARE(QString::fromLatin1(recorder.out).split(u' ', Qt::SkipEmptyParts), expected);
     QCOMPARE(recorder.events.last(), QString("end"));
-    QVERIFY2(chunks > 2 * handOvers, qPrintable(QString("%1 chunks in %2 hand-overs").arg(chunks).arg(handOvers)));
-    QVERIFY2(handOvers <= 8, qPrintable(QString("%1 hand-overs").arg(handOvers)));
+    QVERIFY2(chunks < 20 && handOvers <= 8,
+             qPrintable(QString("%1 chunks in %2 hand-overs").arg(chunks).arg(handOvers)));
 }
 
 void TestRedirector::activeDuringEnd_inactiveRightAfter()
 {
     TRedirector runner;
-    Recorder recorder;
-    recorder.attach(runner);
+    Recorder recorder(runner);
     runner.setCommandline("/bin/true");
     runner.Execute();
     QVERIFY(runner.Active());
@@ -320,8 +313,7 @@ void TestRedirector::destroyWhileChildWrites_isSafe()
 void TestRedirector::exceptionInCallback_goesToHookAndEndStillReported()
 {
     TRedirector runner;
-    Recorder recorder;
-    recorder.attach(runner);
+    Recorder recorder(runner);
     int chunks = 0;
     runner.OnData = [&](TRedirector *, const char *, quint32) {
         ++chunks;
@@ -353,8 +345,7 @@ void TestRedirector::childGetsArgumentsPriorityFolderAndEnvironment()
     const QStringList hostile{"/tmp/my music/a \"b\".wav", R"(back\slash\)", "", "-b 320", "čaj ☕"};
 
     TRedirector runner;
-    Recorder recorder;
-    recorder.attach(runner);
+    Recorder recorder(runner);
     runner.setInitialPriority(TRedirector::IdlePriority);
     runner.CurrentDirectory = folder.path();
     runner.Environment = QStringList{"TOLVANE_PROBE=probe value"};
@@ -377,8 +368,7 @@ void TestRedirector::childGetsArgumentsPriorityFolderAndEnvironment()
 void TestRedirector::terminate_killsChildAndEndIsReported()
 {
     TRedirector runner;
-    Recorder recorder;
-    recorder.attach(runner);
+    Recorder recorder(runner);
     runner.setCommandline(shell("printf started; exec sleep 30"));
     runner.Execute();
     QTRY_COMPARE_WITH_TIMEOUT(recorder.out, QByteArray("started"), 5000);
@@ -410,8 +400,7 @@ void TestRedirector::childEnding_isRecordedBeforeTheEndIsReported()
     QFETCH(int, status);
     QFETCH(int, signal);
     TRedirector runner;
-    Recorder recorder;
-    recorder.attach(runner);
+    Recorder recorder(runner);
     int seenStatus = -2;
     int seenSignal = -2;
     bool stillAZombie = true;

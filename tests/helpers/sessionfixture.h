@@ -152,9 +152,9 @@ struct SessionFixture
     }
 
     /** Runs the action once, inside the batch's pump, when `count` converters are past their table's start. */
-    void whileConverting(const std::function<void()> &action, int count = 1)
+    void whileConverting(const std::function<void()> &action, int count = 1, Converting state = Converting::Started)
     {
-        onceConverting(&fileList, controller, action, count);
+        onceConverting(&fileList, controller, action, count, state);
     }
 };
 

@@ -68,6 +68,16 @@ public:
     QList<bool> runningHistory;
 };
 
+/** Feeds a parser fixture the chunks of a captured converter run, as they came; whether there were any. */
+template<typename Fixture>
+bool feedCaptured(Fixture &fixture, const QString &name)
+{
+    const QList<QByteArray> chunks = capturedChunks(name);
+    for (const QByteArray &chunk : chunks)
+        fixture.feed(chunk);
+    return !chunks.isEmpty();
+}
+
 /** Records what an output parser reports. */
 class RecordingParserEvents : public ParserEvents
 {
