@@ -69,7 +69,6 @@ void THelpViewer::setUp()
     m_contents = new QTreeWidget(this);
     m_contents->setObjectName(QStringLiteral("HelpContents"));
     m_contents->setHeaderHidden(true);
-    m_contents->setRootIsDecorated(false);
     auto *top = new QTreeWidgetItem(m_contents, {titles.takeFirst()});
     top->setData(0, Qt::UserRole, HelpTopics::Contents);
     for (qsizetype i = 0; i < ContentTopics.size(); ++i) {
@@ -87,10 +86,7 @@ void THelpViewer::setUp()
     m_page->setObjectName(QStringLiteral("HelpPage"));
     m_page->setSearchPaths({m_helpFolder});
     m_page->setOpenExternalLinks(true);
-    connect(m_page, &QTextBrowser::sourceChanged, this, [this] {
-        setWindowTitle(m_page->documentTitle());
-        markCurrentEntry();
-    });
+    connect(m_page, &QTextBrowser::sourceChanged, this, [this] { setWindowTitle(m_page->documentTitle()); });
 
     auto *splitter = new QSplitter(this);
     splitter->addWidget(m_contents);
@@ -100,6 +96,8 @@ void THelpViewer::setUp()
     auto *layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(splitter);
+    // The page takes the keys first: arrows and page keys scroll it, Tab walks its links.
+    m_page->setFocus();
     ++m_setups;
 }
 
@@ -116,17 +114,6 @@ void THelpViewer::ShowHtmlHelp(const QString &topic)
 void THelpViewer::showSource(const QString &topic)
 {
     m_page->setSource(QUrl::fromLocalFile(QDir(m_helpFolder).filePath(topic)));
-}
-
-void THelpViewer::markCurrentEntry()
-{
-    const QString topic = currentTopic();
-    for (QTreeWidgetItemIterator it(m_contents); *it; ++it) {
-        if ((*it)->data(0, Qt::UserRole).toString() == topic) {
-            m_contents->setCurrentItem(*it);
-            return;
-        }
-    }
 }
 
 QString THelpViewer::currentTopic() const

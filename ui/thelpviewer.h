@@ -42,7 +42,6 @@ public:
 private:
     void setUp();
     void showSource(const QString &topic);
-    void markCurrentEntry();
 
     QString m_helpFolder;
     QTreeWidget *m_contents = nullptr;
