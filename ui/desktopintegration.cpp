@@ -96,8 +96,8 @@ void DesktopIntegration::restore()
 
 void DesktopIntegration::watch()
 {
-    updateButtonHint();
-    // A notification area that went away took the only way back to a hidden window with it.
+    // A notification area that went away took the only way back to a hidden window with it. Asking the desktop
+    // whether it has one costs a round trip to it, so it is asked only while the window is away.
     if (m_inTray && !m_window.isVisible() && !trayAvailable()) {
         setInTray(false);
         m_window.showMinimized();
@@ -179,7 +179,10 @@ void DesktopIntegration::updateButtonHint()
 
 bool DesktopIntegration::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() == QEvent::MouseMove) {
+    if (event->type() == QEvent::ToolTip && watched == m_button) {
+        // The hint says what a click will do on this desktop now, which may have lost or gained its tray.
+        updateButtonHint();
+    } else if (event->type() == QEvent::MouseMove) {
         if (watched == m_button) {
             m_button->setPixmap(m_highlighted);
             m_highlightShown = true;

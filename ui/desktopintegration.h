@@ -52,7 +52,7 @@ public:
     void sendToTray();
     /** Back from the tray or from minimised. */
     void restore();
-    /** Runs every second: the button's hint, and the way back when the notification area is gone. */
+    /** Runs every second: the way back when the notification area is gone while the window is in the tray. */
     void watch();
     /** The window closes: its icon goes with it, and the taskbar entry forgets the batch. */
     void windowClosing();

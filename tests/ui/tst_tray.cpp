@@ -7,7 +7,9 @@
 #include "thelpviewer.h"
 #include "windowfixture.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
@@ -213,13 +215,17 @@ void TestTray::trayGone_bringsTheWindowBack()
 
 void TestTray::noTray_trayButtonMinimizes()
 {
+    WindowFixture f(ProgramDescription::tolvane());
+    TFormMain &window = f.open();
+    QCOMPARE(window.desktop().button()->toolTip(), QString("Send to tray"));
     m_trayer.kill();
     m_trayer.waitForFinished();
     QTRY_VERIFY_WITH_TIMEOUT(!DesktopIntegration::trayAvailable(), 10000);
-    WindowFixture f(ProgramDescription::tolvane());
-    TFormMain &window = f.open();
-    QTRY_COMPARE_WITH_TIMEOUT(window.desktop().button()->toolTip(), QString("Minimize (this desktop has no tray)"),
-                              3000);
+    // The tray went away while the window was open: the pointer resting on the button gets the new hint.
+    QLabel *button = window.desktop().button();
+    QHelpEvent hover(QEvent::ToolTip, button->rect().center(), button->mapToGlobal(button->rect().center()));
+    QApplication::sendEvent(button, &hover);
+    QCOMPARE(button->toolTip(), QString("Minimize (this desktop has no tray)"));
     QTest::mouseClick(window.desktop().button(), Qt::LeftButton);
     QVERIFY(!window.desktop().inTray());
     QTRY_VERIFY(window.isMinimized());
