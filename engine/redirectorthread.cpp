@@ -46,10 +46,7 @@ void TRedirectorThread::run()
         const bool pausing = pauseLeft > 0;
         bool idle = true;
         if (!pausing) {
-            if (!r->m_stdoutBroken && readIfWaiting(m_stdoutFd, r->m_stdoutBroken, false))
-                idle = false;
-            if (!r->m_stderrBroken && readIfWaiting(m_stderrFd, r->m_stderrBroken, true))
-                idle = false;
+            idle = !readPipes();
             if (!r->m_chunks.empty())
                 handOffChunks();
             if (r->m_cancelled)
@@ -69,9 +66,7 @@ void TRedirectorThread::run()
                 return;
             if (fds[0].revents & POLLIN) {
                 // The child is gone but may have left more in a pipe than one read takes: read until empty.
-                while (!r->m_stdoutBroken && readIfWaiting(m_stdoutFd, r->m_stdoutBroken, false)) {
-                }
-                while (!r->m_stderrBroken && readIfWaiting(m_stderrFd, r->m_stderrBroken, true)) {
+                while (readPipes()) {
                 }
                 if (!r->m_chunks.empty())
                     handOffChunks();
@@ -84,6 +79,17 @@ void TRedirectorThread::run()
         if (r->m_stop && idle)
             return;
     }
+}
+
+bool TRedirectorThread::readPipes()
+{
+    TRedirector *const r = Redirector;
+    bool read = false;
+    if (!r->m_stdoutBroken && readIfWaiting(m_stdoutFd, r->m_stdoutBroken, false))
+        read = true;
+    if (!r->m_stderrBroken && readIfWaiting(m_stderrFd, r->m_stderrBroken, true))
+        read = true;
+    return read;
 }
 
 bool TRedirectorThread::readIfWaiting(int fd, bool &broken, bool standardError)

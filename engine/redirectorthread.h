@@ -21,6 +21,8 @@ protected:
     void run() override;
 
 private:
+    /** Reads what waits in each pipe that still works, output first; whether anything was read. */
+    bool readPipes();
     /** Reads what waits in the pipe into the runner's queue; whether anything was read. */
     bool readIfWaiting(int fd, bool &broken, bool standardError);
     void handOffChunks();

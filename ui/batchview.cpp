@@ -89,7 +89,7 @@ void BatchView::flush()
         gauge->setValue(*pending.gauge);
         gauge->setUpdatesEnabled(true);
         if (m_batchRunning)
-            m_desktop.setProgress(*pending.gauge / double(m_window.ProgressBarBatch->maximum()));
+            m_desktop.setProgress(*pending.gauge / double(gauge->maximum()));
     }
 }
 
@@ -165,12 +165,12 @@ void BatchView::showLog(const QStringList &lines)
 
 void BatchView::setBatchRunning(bool running)
 {
-    // What the batch reported last goes before the idle texts of the window replace it.
+    m_batchRunning = running;
+    // What the batch reported last goes before the idle texts of the window replace it; the taskbar forgets it.
     if (!running) {
         flush();
         m_desktop.clearProgress();
     }
-    m_batchRunning = running;
 }
 
 void BatchView::refreshActions()
