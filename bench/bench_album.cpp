@@ -3,6 +3,7 @@
 //   - by the same loop with LAME's --quiet (the floor the front end stands on),
 //   - by "xargs -P JOBS" over the same command lines,
 //   - by "tolvane -C" with Jobs 1 and with JOBS, exit-when-done on,
+//   - by "tolvane --batch -j JOBS" over the album's folder, its lines to /dev/null,
 // in ROUNDS rounds of one run each, the order turned each round; medians of the wall times, and of the ratios within
 // each round. The program's own CPU (utime + stime of its process, its children excluded) is read from its zombie
 // before it is reaped. A one-second file through a timing stand-in in front of LAME gives the start (program
@@ -24,6 +25,7 @@
 #include <cmath>
 #include <cstdio>
 #include <ctime>
+#include <fcntl.h>
 #include <functional>
 #include <map>
 #include <spawn.h>
@@ -101,8 +103,12 @@ double ownCpuOf(pid_t pid)
     return double(fields.value(11).toLongLong() + fields.value(12).toLongLong()) / double(sysconf(_SC_CLK_TCK));
 }
 
-/** Runs a program to its end while this process's event loop serves the clipboard. */
-Outcome run(const QString &program, const QStringList &arguments, const QProcessEnvironment &environment = {})
+/**
+ * Runs a program to its end while this process's event loop serves the clipboard. silent: its standard output
+ * and error go to /dev/null, as a script's would to a file.
+ */
+Outcome run(const QString &program, const QStringList &arguments, const QProcessEnvironment &environment = {},
+            bool silent = false)
 {
     std::vector<QByteArray> storage{QFile::encodeName(program)};
     for (const QString &argument : arguments)
@@ -123,7 +129,16 @@ Outcome run(const QString &program, const QStringList &arguments, const QProcess
     Outcome outcome;
     pid_t pid = 0;
     outcome.startNs = monotonicNs();
-    if (posix_spawn(&pid, argv[0], nullptr, nullptr, argv.data(), envp.empty() ? environ : envp.data()) != 0)
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    if (silent) {
+        posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+        posix_spawn_file_actions_adddup2(&actions, 1, 2);
+    }
+    const int spawned =
+        posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), envp.empty() ? environ : envp.data());
+    posix_spawn_file_actions_destroy(&actions);
+    if (spawned != 0)
         return outcome;
     QEventLoop loop;
     std::thread waiter([&] {
@@ -233,11 +248,16 @@ int main(int argc, char *argv[])
          [&] {
              return run(several + "/tolvane", {"-C"});
          }},
+        {QStringLiteral("batch -j %1").arg(jobs),
+         [&] {
+             return run(several + "/tolvane",
+                        {"--batch", "-j", QString::number(jobs), "--overwrite=yes", dir.filePath("album")}, {}, true);
+         }},
     };
     Q_UNUSED(niced);
     std::map<QString, std::vector<double>> walls;
     std::map<QString, std::vector<double>> cpus;
-    std::vector<double> againstLoop, floorRatio, severalAgainstXargs;
+    std::vector<double> againstLoop, floorRatio, severalAgainstXargs, batchAgainstXargs;
     std::printf("%d tracks of %.0f s, %d rounds, Jobs %d\n", tracks, seconds, rounds, jobs);
     for (int round = 0; round < rounds; ++round) {
         std::map<QString, double> wall;
@@ -248,18 +268,19 @@ int main(int argc, char *argv[])
             const bool converted = QFileInfo(QString(inputs.last()).replace(".wav", ".mp3")).size() > 0;
             wall[contender.name] = outcome.wall;
             walls[contender.name].push_back(outcome.wall);
-            if (contender.name.startsWith("tolvane"))
+            const bool ours = contender.name.startsWith("tolvane") || contender.name.startsWith("batch");
+            if (ours)
                 cpus[contender.name].push_back(outcome.ownCpu);
             std::printf("round %d %-14s %7.3f s%s%s\n", round + 1, qPrintable(contender.name), outcome.wall,
-                        contender.name.startsWith("tolvane")
-                            ? qPrintable(QStringLiteral(", own CPU %1 s").arg(outcome.ownCpu, 0, 'f', 2))
-                            : "",
+                        ours ? qPrintable(QStringLiteral(", own CPU %1 s").arg(outcome.ownCpu, 0, 'f', 2)) : "",
                         converted ? "" : " NOT CONVERTED");
         }
         againstLoop.push_back(wall["tolvane"] / wall["loop"]);
         floorRatio.push_back(wall["loop"] / wall["quiet loop"]);
         severalAgainstXargs.push_back(wall[QStringLiteral("tolvane Jobs=%1").arg(jobs)] /
                                       wall[QStringLiteral("xargs -P %1").arg(jobs)]);
+        batchAgainstXargs.push_back(wall[QStringLiteral("batch -j %1").arg(jobs)] /
+                                    wall[QStringLiteral("xargs -P %1").arg(jobs)]);
     }
     std::printf("\nmedians:\n");
     for (const auto &[name, values] : walls)
@@ -271,6 +292,9 @@ int main(int argc, char *argv[])
     std::printf("tolvane Jobs=%d / xargs -P %d: %.3f (rounds %.3f-%.3f)\n", jobs, jobs, median(severalAgainstXargs),
                 *std::min_element(severalAgainstXargs.begin(), severalAgainstXargs.end()),
                 *std::max_element(severalAgainstXargs.begin(), severalAgainstXargs.end()));
+    std::printf("tolvane --batch -j %d / xargs -P %d: %.3f (rounds %.3f-%.3f)\n", jobs, jobs, median(batchAgainstXargs),
+                *std::min_element(batchAgainstXargs.begin(), batchAgainstXargs.end()),
+                *std::max_element(batchAgainstXargs.begin(), batchAgainstXargs.end()));
     for (const auto &[name, values] : cpus)
         std::printf("%s own CPU: median %.2f s\n", qPrintable(name), median(values));
 

@@ -250,14 +250,21 @@ void BatchController::endOfBatch()
 
 void BatchController::writeLogFile()
 {
-    const QString logFile =
-        m_folders.place(m_folders.programFolder() + m_program.logFileName, UserFolders::Kind::State);
+    const QString logFile = !m_logFile.isEmpty() ? m_logFile
+                                                 : m_folders.place(m_folders.programFolder() + m_program.logFileName,
+                                                                   UserFolders::Kind::State);
     FileWriter::replaceContentOrRaise(logFile, Text::joinCrLf(m_run.RunLog()));
 }
 
 QString BatchController::keptSubfolder(const TFileItem &item) const
 {
     return OutputPaths::keptSubfolder(item, m_globals.KeepFolders);
+}
+
+QString BatchController::outputPathOf(const TFileItem &item) const
+{
+    return OutputPaths::plannedOutputPath(m_globals.OutDir, item.fullPath(), m_program.outputExtension,
+                                          keptSubfolder(item));
 }
 
 QString BatchController::commandLine(const TFileItem &item, const QString &outputPath,
@@ -295,8 +302,7 @@ void BatchController::startJobs()
         if (row < 0)
             return;
         const TFileItem item = m_fileList.item(row);
-        const QString output = OutputPaths::plannedOutputPath(m_globals.OutDir, item.fullPath(),
-                                                              m_program.outputExtension, keptSubfolder(item));
+        const QString output = outputPathOf(item);
         if (const std::optional<QString> refusal = claimOutput(item, output))
             startRow(item, output, *refusal);
     }
@@ -372,7 +378,7 @@ void BatchController::startRow(const TFileItem &item, const QString &plannedOutp
             return;
         }
         // LAME writes beside the output's place; only a verified run takes that place.
-        job.start(commandLine(item, job.workingOutputPath(), job.sourceSwitches()));
+        job.start(commandLine(item, job.workingOutputPath(), job.sourceSwitches()), m_convertersApart);
     };
     // The file that could not be started fails like one the converter refused, so the batch goes on.
     reportingErrors(start, [&](std::exception_ptr error) {

@@ -69,6 +69,16 @@ public:
     /** How many files convert at once in a batch: the setting, kept within 1 and the machine's cores. */
     int jobLimit() const;
 
+    /** Where the row's file is converted to, by the output settings. */
+    QString outputPathOf(const TFileItem &item) const;
+    /**
+     * For a host in a terminal, which handles Ctrl+C itself: the converters lead process groups of their own, so
+     * the terminal's signal does not kill them before the batch stops them.
+     */
+    void setConvertersApart(bool apart) { m_convertersApart = apart; }
+    /** The run log goes to this file in place of the program's own log file. */
+    void setLogFile(const QString &path) { m_logFile = path; }
+
     /** The command line that converts the row's file into outputPath, with switches the source needs. */
     QString commandLine(const TFileItem &item, const QString &outputPath, const QString &sourceSwitches = {}) const;
     /** The jobs that run or have just ended, oldest first. */
@@ -138,6 +148,9 @@ private:
     /** Found in the first progress table of the program's run and read by every later file. */
     ProgressTableLayout m_tableLayout;
     BatchFigures::RemainingTimePacing m_remainingPacing;
+    bool m_convertersApart = false;
+    /** Empty: the program's own log file. */
+    QString m_logFile;
     bool m_running = false;
     /** A start of the next files has been posted and has not run yet. */
     bool m_startPending = false;

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+struct FileOutcome;
+
 /** What the batch shows while it runs. */
 class BatchDisplay
 {
@@ -18,4 +20,6 @@ public:
     virtual void setTrayTip(const QString &text) = 0;
     /** A batch started or ended: the batch's progress is shown on the desktop only in between. */
     virtual void setBatchRunning(bool running) = 0;
+    /** A file of the batch ended. The window tells it by the file's row, which goes or moves to the end. */
+    virtual void showFileEnded(const FileOutcome &) {}
 };

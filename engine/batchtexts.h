@@ -2,7 +2,7 @@
 
 #include <QString>
 
-/** The batch's texts that both programs share: status line, tooltip and the completion sound. */
+/** The batch's texts that both programs share: status line, tooltip, start refusals and the completion sound. */
 namespace BatchTexts {
 
 inline const QString Starting = QStringLiteral("Starting...");
@@ -16,5 +16,8 @@ inline const QString TrayProgress = QStringLiteral("Current file:%1, Percent: %2
 /** With several files converting: "%1" their names, "%2" the batch's percentage. */
 inline const QString TrayProgressSeveral = QStringLiteral("Current files:%1, Percent: %2%");
 inline const QString CompletionSound = QStringLiteral("complete.wav");
+/** Why a batch did not start: "%1" the converter's path. */
+inline const QString ConverterMissing = QStringLiteral("The file \"%1\" couldn't be found.");
+inline const QString SameInputOutput = QStringLiteral("Input file and output file must be different!");
 
 } // namespace BatchTexts

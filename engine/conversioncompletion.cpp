@@ -8,6 +8,7 @@
 #include "conversionjob.h"
 #include "failurereasons.h"
 #include "filelistmodel.h"
+#include "fileoutcome.h"
 #include "outputparser.h"
 #include "programdescription.h"
 #include "text.h"
@@ -46,6 +47,7 @@ void ConversionCompletion::fileEnded(ConversionJob &job)
     case FileVerdict::Kind::Stopped:
         // A stopped run is cut short: what it wrote goes, and an older output in its place stays. The row stays.
         job.discardOutput();
+        tellEnded(job, FileVerdict::Kind::Stopped, {});
         break;
     case FileVerdict::Kind::Failed:
         job.discardOutput();
@@ -84,14 +86,18 @@ void ConversionCompletion::judgeDone(const ConversionJob &job)
 {
     const TFileProgress &file = job.file();
     // The file is converted whether or not its source could go; the log says when it could not.
-    if (m_settings.Delete && ::unlink(QFile::encodeName(file.CurrentSourcePath).constData()) != 0)
-        m_run.appendLog(FailureReasons::sourceNotDeleted(Text::systemError(errno)));
+    QString note;
+    if (m_settings.Delete && ::unlink(QFile::encodeName(file.CurrentSourcePath).constData()) != 0) {
+        note = FailureReasons::sourceNotDeleted(Text::systemError(errno));
+        m_run.appendLog(note);
+    }
     attempt([&] {
         if (m_fileList.RemoveFileRow(file.CurrentSourcePath))
             m_saveList();
     });
     attempt([&] { fileDone(job); });
     m_run.fileDone();
+    tellEnded(job, FileVerdict::Kind::Done, {}, note);
     if (m_run.DoneCount() == m_run.TotalFiles()) {
         m_host.setBatchText(QStringLiteral("100%"));
         m_host.setGauge(0);
@@ -110,6 +116,17 @@ void ConversionCompletion::judgeFailed(const ConversionJob &job, const QString &
     // The reason first, in plain words, then the line that names the file.
     m_run.appendLog(failure);
     m_run.appendLog(m_program.errorLine.arg(file.CurrentSourcePath));
+    tellEnded(job, FileVerdict::Kind::Failed, failure);
+}
+
+void ConversionCompletion::tellEnded(const ConversionJob &job, FileVerdict::Kind kind, const QString &reason,
+                                     const QString &note)
+{
+    const TFileProgress &file = job.file();
+    attempt([&] {
+        m_host.showFileEnded(
+            {file.CurrentSourcePath, file.CurrentOutputPath, kind, reason, note, job.audioSeconds(), job.runSeconds()});
+    });
 }
 
 void ConversionCompletion::finishBatch()

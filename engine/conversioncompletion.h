@@ -1,5 +1,7 @@
 #pragma once
 
+#include "fileverdict.h"
+
 #include <QString>
 
 #include <functional>
@@ -61,6 +63,8 @@ private:
     /** A file converted well, its row already gone: its summary line, when the converter printed one. */
     void fileDone(const ConversionJob &job);
     void judgeFailed(const ConversionJob &job, const QString &failure);
+    /** The host hears how the file ended. */
+    void tellEnded(const ConversionJob &job, FileVerdict::Kind kind, const QString &reason, const QString &note = {});
 
     const ProgramDescription &m_program;
     const TSettings &m_settings;

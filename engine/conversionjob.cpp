@@ -40,12 +40,13 @@ QString ConversionJob::prepareOutput()
     return m_output.create();
 }
 
-void ConversionJob::start(const QString &commandLine)
+void ConversionJob::start(const QString &commandLine, bool ownProcessGroup)
 {
     // The converter takes every core it can get; the desktop comes first.
     m_runner.setInitialPriority(TRedirector::IdlePriority);
     m_runner.setDefaultErrorMode(true);
     m_runner.KillOnDestroy = true;
+    m_runner.OwnProcessGroup = ownProcessGroup;
     // LAME reports many times a second; the display shows two of them, so the window need not wake for each.
     m_runner.DeliveryPauseMs = OutputDeliveryPauseMs;
     m_runner.OnData = [this](TRedirector *, const char *data, quint32 size) {
@@ -56,9 +57,11 @@ void ConversionJob::start(const QString &commandLine)
     };
     m_runner.OnErrorData = m_runner.OnData;
     m_runner.OnTerminated = [this](TRedirector *) {
+        m_runMs = m_runTime.elapsed();
         m_owner.jobEnded(*this);
     };
     m_runner.setCommandline(commandLine);
+    m_runTime.start();
     m_runner.Execute();
     m_ran = true;
 }
@@ -166,6 +169,23 @@ void ConversionJob::discardOutput()
     constexpr int StopWaitMs = 5000;
     if (!m_ran || m_runner.waitForExit(StopWaitMs))
         m_output.discard();
+}
+
+std::optional<double> ConversionJob::audioSeconds() const
+{
+    if (m_sourceLength && m_sourceLength->sampleRate > 0)
+        return double(m_sourceLength->framesPresent) / m_sourceLength->sampleRate;
+    if (m_sourceStream && m_sourceStream->framesFound > 0 && m_sourceStream->header.sampleRate > 0)
+        return double(m_sourceStream->framesFound) * m_sourceStream->header.samplesPerFrame() /
+               m_sourceStream->header.sampleRate;
+    return std::nullopt;
+}
+
+double ConversionJob::runSeconds() const
+{
+    if (!m_ran)
+        return 0;
+    return double(m_runMs >= 0 ? m_runMs : m_runTime.elapsed()) / 1000.0;
 }
 
 std::optional<FileSummary> ConversionJob::fileSummary() const

@@ -10,6 +10,7 @@
 #include "tglobalvars.h"
 #include "waveheader.h"
 
+#include <QElapsedTimer>
 #include <QStringList>
 
 #include <memory>
@@ -67,8 +68,11 @@ public:
      */
     QString prepareOutput();
     QString workingOutputPath() const { return m_output.workingPath(); }
-    /** Starts the converter at low priority; raises when it cannot be started, and the job is then not active. */
-    void start(const QString &commandLine);
+    /**
+     * Starts the converter at low priority; raises when it cannot be started, and the job is then not active.
+     * ownProcessGroup: the converter is kept out of the terminal's Ctrl+C, which its starter handles.
+     */
+    void start(const QString &commandLine, bool ownProcessGroup = false);
     /** Ends the job as failed without a converter run, for the reason given in plain words. */
     void failWithoutRun(const QString &reason);
     /** Kills the converter at once; its end is reported as usual. */
@@ -80,6 +84,10 @@ public:
     pid_t processId() const { return m_runner.processId(); }
 
     const TFileProgress &file() const { return m_file; }
+    /** The source's playing time, once checkSource() has read it from the source's header. */
+    std::optional<double> audioSeconds() const;
+    /** How long the converter has run, or ran; 0 when it never started. */
+    double runSeconds() const;
     /** The converter's summary of the file, when it printed one. */
     std::optional<FileSummary> fileSummary() const;
     /** The converter's lines for the run log, in the order they came. */
@@ -109,6 +117,8 @@ private:
     TRedirector m_runner;
     std::unique_ptr<OutputParser> m_parser;
     bool m_ran = false;
+    QElapsedTimer m_runTime;
+    qint64 m_runMs = -1;
     QString m_notRunReason;
     /** What the source said of itself before the run; the output is checked against it. */
     std::optional<OutputVerification::SourceLength> m_sourceLength;

@@ -39,11 +39,17 @@ ConverterSession::~ConverterSession()
     m_batch.reset();
 }
 
-BatchController &ConverterSession::attachHost(BatchHost &host)
+BatchController &ConverterSession::attachHost(BatchHost &host, ListFileUse listFile)
 {
     Q_ASSERT(!m_batch);
-    m_batch = std::make_unique<BatchController>(
-        m_program, m_globals, m_mp3, *m_fileList, [this] { saveFileList(); }, host, m_folders);
+    std::function<void()> saveList = [] {
+    };
+    if (listFile == ListFileUse::Saved)
+        saveList = [this] {
+            saveFileList();
+        };
+    m_batch = std::make_unique<BatchController>(m_program, m_globals, m_mp3, *m_fileList, std::move(saveList), host,
+                                                m_folders);
     return *m_batch;
 }
 

@@ -40,8 +40,13 @@ public:
     const UserFolders &folders() const { return m_folders; }
     FileListModel &fileList() { return *m_fileList; }
 
-    /** Builds the batch controller, which asks and shows through host; once per session. */
-    BatchController &attachHost(BatchHost &host);
+    /** Whether the batch keeps the list file up to date as its files end. */
+    enum class ListFileUse { Saved, Untouched };
+    /**
+     * Builds the batch controller, which asks and shows through host; once per session. A batch with a list of
+     * its own leaves the window's list file untouched.
+     */
+    BatchController &attachHost(BatchHost &host, ListFileUse listFile = ListFileUse::Saved);
     /** The batch controller, once a host is attached. */
     BatchController &batch() { return *m_batch; }
 

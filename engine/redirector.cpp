@@ -270,7 +270,12 @@ void TRedirector::spawnChild()
     posix_spawnattr_setsigmask(&attributes, &signalSet);
     sigfillset(&signalSet);
     posix_spawnattr_setsigdefault(&attributes, &signalSet);
-    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
+    short flags = POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF;
+    if (OwnProcessGroup) {
+        posix_spawnattr_setpgroup(&attributes, 0);
+        flags |= POSIX_SPAWN_SETPGROUP;
+    }
+    posix_spawnattr_setflags(&attributes, flags);
 
     // posix_spawn shares the parent's memory until the exec, so starting a child costs the same however
     // large the program has grown; fork would copy its page tables for every file. A child takes its nice

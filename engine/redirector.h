@@ -58,6 +58,11 @@ public:
     /** Program started in place of the command line's first word, when not blank. */
     QString ApplicationName;
     bool KillOnDestroy = false;
+    /**
+     * The child leads a process group of its own, so a terminal's Ctrl+C reaches the parent alone, which then
+     * stops the child in its own way. A parent that dies of the signal leaves such a child running.
+     */
+    bool OwnProcessGroup = false;
     /** Working folder of the child; blank means the parent's. */
     QString CurrentDirectory;
     /** "NAME=value" entries for the child; none means the parent's environment. */

@@ -135,18 +135,23 @@ void FileIntake::scan(const QString &folder)
     }
 }
 
-QString FileIntake::skippedLine(const Skipped &skipped)
+QString FileIntake::skippedReason(FileListModel::Offer why)
 {
-    switch (skipped.why) {
+    switch (why) {
     case FileListModel::Offer::NotFound:
-        return QStringLiteral("not added, not found: %1").arg(skipped.path);
+        return QStringLiteral("not found");
     case FileListModel::Offer::AlreadyListed:
-        return QStringLiteral("not added, already in the list: %1").arg(skipped.path);
+        return QStringLiteral("already in the list");
     case FileListModel::Offer::NotAccepted:
     case FileListModel::Offer::Added:
         break;
     }
-    return QStringLiteral("not added, not a file this program converts: %1").arg(skipped.path);
+    return QStringLiteral("not a file this program converts");
+}
+
+QString FileIntake::skippedLine(const Skipped &skipped)
+{
+    return QStringLiteral("not added, %1: %2").arg(skippedReason(skipped.why), skipped.path);
 }
 
 QString FileIntake::skippedSummary(const QList<Skipped> &skipped)

@@ -51,6 +51,8 @@ public:
     const QList<Skipped> &skipped() const { return m_skipped; }
     /** "3 files not added: 2 FLAC files, 1 not found" for the files; empty when there are none. */
     static QString skippedSummary(const QList<Skipped> &skipped);
+    /** Why a file was not listed, in plain words: "not found". */
+    static QString skippedReason(FileListModel::Offer why);
     /** One skipped file for standard error: its path and why, in plain words. */
     static QString skippedLine(const Skipped &skipped);
 

@@ -44,7 +44,7 @@ for program in tolvane mirrosk; do
     ln -s "../lib/tolvane/$program" "$STAGE/usr/bin/$program"
     # On the PATH, the menu starts the program by its name.
     sed -i "s|^Exec=.*|Exec=$program %F|" "$STAGE/usr/share/applications/$program.desktop"
-    gzip -9n < "packaging/$program.1" > "$STAGE/usr/share/man/man1/$program.1.gz"
+    gzip -9n < "$BUILD/man/$program.1" > "$STAGE/usr/share/man/man1/$program.1.gz"
 done
 for module in libtolvanesound.so; do
     strip --strip-unneeded --remove-section=.comment --remove-section=.note "$lib/$module"

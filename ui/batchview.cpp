@@ -1,5 +1,6 @@
 #include "batchview.h"
 
+#include "batchtexts.h"
 #include "desktopintegration.h"
 #include "dialogtexts.h"
 #include "programdescription.h"
@@ -103,13 +104,13 @@ void BatchView::tellStartRefused(StartRefusal refusal, const QString &detail)
     const int hint = MessageBoxFlags::IconExclamation | MessageBoxFlags::Ok;
     switch (refusal) {
     case StartRefusal::ConverterMissing:
-        m_window.prompter().messageBox(DialogTexts::ConverterMissing.arg(detail), DialogTexts::HintCaption, hint);
+        m_window.prompter().messageBox(BatchTexts::ConverterMissing.arg(detail), DialogTexts::HintCaption, hint);
         break;
     case StartRefusal::NoFiles:
         m_window.prompter().messageBox(m_program.noFilesToConvert, DialogTexts::HintCaption, hint);
         break;
     case StartRefusal::SameInputAndOutput:
-        m_window.prompter().messageDialog(DialogTexts::SameInputOutput, DialogTexts::InformationCaption,
+        m_window.prompter().messageDialog(BatchTexts::SameInputOutput, DialogTexts::InformationCaption,
                                           DialogKind::Information, {}, DialogButton::Ok);
         break;
     }

@@ -5,9 +5,7 @@
 /** The questions and notices of the main window's dialogs that both programs share, with their captions. */
 namespace DialogTexts {
 
-inline const QString ConverterMissing = QStringLiteral("The file \"%1\" couldn't be found.");
 inline const QString HintCaption = QStringLiteral("Hint");
-inline const QString SameInputOutput = QStringLiteral("Input file and output file must be different!");
 inline const QString InformationCaption = QStringLiteral("Information");
 inline const QString OverwriteQuestion =
     QStringLiteral("File \"%1\" already exists.\r\n\r\nAre you sure overwrite it?");

@@ -19,7 +19,7 @@ namespace {
 const QSize ViewerSize(760, 520);
 constexpr int ContentsWidth = 200;
 /** The topics under the first in the contents, in their order there. */
-const QStringList ContentTopics = {HelpTopics::Questions, HelpTopics::Options};
+const QStringList ContentTopics = {HelpTopics::Questions, HelpTopics::Options, HelpTopics::CommandLine};
 
 /** The page's own title, or its file name when it names none. */
 QString pageTitle(const QString &path)

@@ -11,6 +11,7 @@ namespace HelpTopics {
 inline const QString Contents = QStringLiteral("index.htm");
 inline const QString Questions = QStringLiteral("Frequently Asked Questions.htm");
 inline const QString Options = QStringLiteral("Options.htm");
+inline const QString CommandLine = QStringLiteral("Command line.htm");
 } // namespace HelpTopics
 
 /**

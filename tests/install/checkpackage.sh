@@ -16,6 +16,7 @@ for path in usr/bin/tolvane usr/bin/mirrosk usr/lib/tolvane/tolvane usr/lib/tolv
     usr/lib/tolvane/Lame usr/lib/tolvane/utils usr/lib/tolvane/tolvane.help usr/lib/tolvane/mirrosk.help \
     usr/lib/tolvane/complete.wav usr/lib/tolvane/skin \
     usr/share/tolvane/tolvane.help/index.htm usr/share/tolvane/mirrosk.help/Options.htm \
+    "usr/share/tolvane/tolvane.help/Command line.htm" \
     usr/share/tolvane/complete.wav usr/share/tolvane/skin \
     usr/share/applications/tolvane.desktop usr/share/applications/mirrosk.desktop \
     usr/share/icons/hicolor/scalable/apps/tolvane.svg usr/share/icons/hicolor/scalable/apps/mirrosk.svg \
@@ -62,5 +63,12 @@ setpriv --reuid=nobody --regid=nogroup --clear-groups \
 [ -s "$home/.config/tolvane/tolvane.ini" ] || fail "no settings in the user's config folder"
 grep -q "Encoded one file in " "$home/.local/state/tolvane/Tolvane.log" || fail "no run log in the user's state folder"
 [ -e "$home/.local/state/tolvane/tolvane.lst" ] || fail "no list in the user's state folder"
+# A batch without a window, as the user and without a display: the window's settings stand, its list stays.
+setpriv --reuid=nobody --regid=nogroup --clear-groups \
+    env -i HOME="$home" PATH=/usr/bin:/bin LC_ALL=C.UTF-8 \
+    "$root/usr/bin/tolvane" --batch -o "$home/out" "$music/song.wav" > "$top/batch.out" 2>&1 ||
+    fail "the batch failed: $(cat "$top/batch.out")"
+[ -s "$home/out/song.mp3" ] || fail "the batch wrote no output: $(cat "$top/batch.out")"
+grep -q "^ok  .*song.wav" "$top/batch.out" || fail "the batch did not tell the file: $(cat "$top/batch.out")"
 if find "$root" -name '*.ini' -o -name '*.lst' -o -name '*.log' | grep .; then fail "files written into the package's folders"; fi
 echo "package checked: $deb"

@@ -511,7 +511,8 @@ void TestFormMain::help_f1OpensContents_escapeCloses()
     THelpViewer &viewer = *window.helpViewer();
     QCOMPARE(viewer.currentTopic(), QString("index.htm"));
     QCOMPARE(viewer.windowTitle(), QString("Tolvane 2.0 Help"));
-    QCOMPARE(viewer.contentTitles(), (QStringList{"Tolvane 2.0 Help", "Frequently Asked Questions", "Options"}));
+    QCOMPARE(viewer.contentTitles(),
+             (QStringList{"Tolvane 2.0 Help", "Frequently Asked Questions", "Options", "Command line"}));
 
     // Every topic shows, and a page's links lead to the others: the first link by keys, from the contents.
     viewer.activateWindow();
@@ -521,7 +522,8 @@ void TestFormMain::help_f1OpensContents_escapeCloses()
     QTest::keyClick(viewer.page(), Qt::Key_Return);
     QCOMPARE(viewer.currentTopic(), QString("Frequently Asked Questions.htm"));
     QVERIFY(viewer.page()->toPlainText().contains("Frequently Asked Questions"));
-    for (const QString &topic : {HelpTopics::Options, HelpTopics::Questions, HelpTopics::Contents}) {
+    for (const QString &topic :
+         {HelpTopics::Options, HelpTopics::Questions, HelpTopics::CommandLine, HelpTopics::Contents}) {
         viewer.ShowHtmlHelp(topic);
         QCOMPARE(viewer.currentTopic(), topic);
         QVERIFY(viewer.page()->toPlainText().size() > 200);

@@ -1,0 +1,324 @@
+// The batch without a window, run as users run it: the real programs as whole processes with the real LAME, no
+// display, their output piped (or on a terminal where that is what is tested).
+#include "audiotools.h"
+#include "files.h"
+#include "wavfile.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <csignal>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+constexpr int RunTimeoutMs = 120000;
+
+/** A copy of a program beside the real LAME, with settings of its own: what a run writes stays in here. */
+struct ProgramCopy
+{
+    QTemporaryDir dir;
+    QString name;
+
+    explicit ProgramCopy(const QString &program, const QByteArray &settings = "[General]\r\nPlaySound=0\r\n")
+        : name(program)
+    {
+        QFile::copy(QStringLiteral(TOLVANE_PROGRAM_DIR "/") + program, path(program));
+        QFile::setPermissions(path(program), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        for (const char *converter : {"Lame", "utils"})
+            QFile::link(QStringLiteral(TOLVANE_PROGRAM_DIR "/") + converter, path(converter));
+        TestSupport::writeAll(settingsFile(), settings);
+    }
+
+    QString path(const QString &file) const { return dir.filePath(file); }
+    QString settingsFile() const { return path(name + ".ini"); }
+    QString listFile() const { return path(name + ".lst"); }
+    QString program() const { return path(name); }
+};
+
+struct Run
+{
+    int exitCode = -1;
+    QString out;
+    QString err;
+};
+
+/** The environment of a server or a scheduled job: no display of any kind. */
+QProcessEnvironment withoutDisplay()
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+        environment.remove(name);
+    return environment;
+}
+
+Run runBatch(const ProgramCopy &copy, const QStringList &arguments, const QString &workingFolder)
+{
+    QProcess process;
+    process.setProcessEnvironment(withoutDisplay());
+    process.setWorkingDirectory(workingFolder);
+    process.start(copy.program(), QStringList{"--batch"} + arguments);
+    Run run;
+    if (!process.waitForFinished(RunTimeoutMs)) {
+        process.kill();
+        process.waitForFinished();
+        return run;
+    }
+    run.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    run.out = QString::fromUtf8(process.readAllStandardOutput());
+    run.err = QString::fromUtf8(process.readAllStandardError());
+    return run;
+}
+
+QString described(const Run &run)
+{
+    return u"exit %1\n--- out:\n%2--- err:\n%3"_s.arg(run.exitCode).arg(run.out, run.err);
+}
+
+/** Every file below the folder, hidden ones included, relative to it. */
+QStringList filesBelow(const QString &folder)
+{
+    QStringList files;
+    QDirIterator it(folder, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        files.append(QDir(folder).relativeFilePath(it.next()));
+    files.sort();
+    return files;
+}
+
+/** Whether a process whose command line names the path still runs. */
+bool processNames(const QString &path)
+{
+    const QByteArray wanted = QFile::encodeName(path);
+    for (const QString &entry : QDir("/proc").entryList(QDir::Dirs)) {
+        QFile cmdline("/proc/" + entry + "/cmdline");
+        if (cmdline.open(QIODevice::ReadOnly) && cmdline.readAll().contains(wanted))
+            return true;
+    }
+    return false;
+}
+
+bool hasControlCharacters(const QString &text)
+{
+    return std::any_of(text.cbegin(), text.cend(), [](QChar c) { return c.unicode() < 0x20 && c != u'\n'; });
+}
+
+} // namespace
+
+class TestBatchCommand : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void folder_convertsTheGoodAndNamesTheBad();
+    void keepFolders_twoAlbumsAtOnce();
+    void overwrite_keepsOrReplacesAsTold_data();
+    void overwrite_keepsOrReplacesAsTold();
+    void interrupt_stopsLikeStopNow_data();
+    void interrupt_stopsLikeStopNow();
+    void usageErrors_startNothing_data();
+    void usageErrors_startNothing();
+    void terminal_showsALiveLine();
+    void decoder_convertsBack();
+};
+
+void TestBatchCommand::folder_convertsTheGoodAndNamesTheBad()
+{
+    // The window's settings hold a bitrate the batch must use; the window's list names a file it must not touch.
+    const QByteArray settings = "[General]\r\nPlaySound=0\r\n[Options]\r\nBitrate=96\r\n";
+    ProgramCopy copy("tolvane", settings);
+    QTemporaryDir work;
+    const QString folder = work.filePath("Recordings");
+    QVERIFY(QDir().mkpath(folder));
+    QVERIFY(TestSupport::make(
+        "sox", {"-q", "-n", "-r", "44100", "-c", "2", "-b", "16", folder + "/good.wav", "synth", "3", "pinknoise"}));
+    QVERIFY(TestSupport::make("flac", {"-s", "-o", folder + "/other.flac", folder + "/good.wav"}));
+    QVERIFY(TestSupport::writeAll(folder + "/bad.wav", "these are the notes of a rehearsal, not a recording\n"));
+    QVERIFY(TestSupport::writeAll(folder + "/cover.jpg", QByteArray(2000, '\xff')));
+    const QString listed = work.filePath("listed.wav");
+    TestSupport::writeWav(listed, 1);
+    const QByteArray list = QFile::encodeName(listed) + "\r\n";
+    QVERIFY(TestSupport::writeAll(copy.listFile(), list));
+
+    const Run run = runBatch(copy, {"-o", "MP3", "Recordings", "missing.wav"}, work.path());
+
+    QVERIFY2(run.exitCode == 1, qPrintable(described(run)));
+    QCOMPARE(filesBelow(work.filePath("MP3")), (QStringList{"good.mp3", "other.mp3"}));
+    QCOMPARE(TestSupport::mp3Seconds(work.filePath("MP3/good.mp3")),
+             TestSupport::mp3Seconds(work.filePath("MP3/other.mp3")));
+    QVERIFY(std::abs(TestSupport::mp3Seconds(work.filePath("MP3/good.mp3")) - 3.0) < 0.1);
+    QCOMPARE(MpegAudio::findStream(work.filePath("MP3/good.mp3"))->header.bitrate, 96000);
+    // Results on standard output, failures on standard error, each file on one line, nothing else when piped.
+    QVERIFY2(run.out.contains(u"ok  Recordings/good.wav → MP3/good.mp3  0:03  "_s), qPrintable(described(run)));
+    QVERIFY2(run.out.contains(u"ok  Recordings/other.flac → MP3/other.mp3"_s), qPrintable(described(run)));
+    QVERIFY2(run.out.contains("skip  Recordings/cover.jpg: not a file this program converts"), qPrintable(run.out));
+    const QStringList failures = run.err.split(u'\n', Qt::SkipEmptyParts);
+    QCOMPARE(failures.size(), 2);
+    QVERIFY2(failures.contains("FAIL  missing.wav: not found"), qPrintable(run.err));
+    QVERIFY2(failures.filter(QRegularExpression("^FAIL  Recordings/bad.wav: .*WAV")).size() == 1, qPrintable(run.err));
+    QVERIFY(!hasControlCharacters(run.out) && !hasControlCharacters(run.err));
+    // The bad file stays where it was; the settings and the window's list are as they were; the log was written.
+    QVERIFY(QFile::exists(folder + "/bad.wav"));
+    QCOMPARE(TestSupport::readAll(copy.settingsFile()), settings);
+    QCOMPARE(TestSupport::readAll(copy.listFile()), list);
+    QVERIFY(!QFile::exists(work.filePath("listed.mp3")));
+    QVERIFY(TestSupport::readAll(copy.path("Tolvane.log")).contains("bad.wav"));
+}
+
+void TestBatchCommand::keepFolders_twoAlbumsAtOnce()
+{
+    ProgramCopy copy("tolvane");
+    QTemporaryDir work;
+    const QString artist = work.filePath("Music/Artist");
+    const std::pair<const char *, double> tracks[] = {
+        {"First Album/01 Intro.wav", 2}, {"Second Album/01 Intro.wav", 4}, {"Second Album/02 Song.wav", 3}};
+    for (const auto &[track, seconds] : tracks) {
+        QVERIFY(QDir().mkpath(QFileInfo(artist + u'/' + track).path()));
+        TestSupport::writeWav(artist + u'/' + track, seconds);
+    }
+    const QString out = work.filePath("MP3");
+
+    const Run run = runBatch(copy, {"--output", out, "--keep-folders", "--jobs", "2", artist}, work.path());
+
+    QVERIFY2(run.exitCode == 0, qPrintable(described(run)));
+    for (const auto &[track, seconds] : tracks) {
+        const QString mp3 = out + "/Artist/" + QString(track).replace(".wav", ".mp3");
+        QVERIFY2(std::abs(TestSupport::mp3Seconds(mp3) - seconds) < 0.1, qPrintable(mp3));
+    }
+    QCOMPARE(run.out.count(QRegularExpression("^ok  ", QRegularExpression::MultilineOption)), 3);
+    QCOMPARE(run.err, QString());
+}
+
+void TestBatchCommand::overwrite_keepsOrReplacesAsTold_data()
+{
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<bool>("replaced");
+    // Nobody can answer a pipe: asking keeps the file there.
+    QTest::newRow("ask without a terminal") << QStringList{} << false;
+    QTest::newRow("no") << QStringList{"--overwrite=no"} << false;
+    QTest::newRow("yes") << QStringList{"--overwrite", "yes"} << true;
+}
+
+void TestBatchCommand::overwrite_keepsOrReplacesAsTold()
+{
+    QFETCH(QStringList, options);
+    QFETCH(bool, replaced);
+    ProgramCopy copy("tolvane");
+    QTemporaryDir work;
+    TestSupport::writeWav(work.filePath("new.wav"), 1);
+    TestSupport::writeWav(work.filePath("old.wav"), 1);
+    const QByteArray older = "an older MP3 the user keeps";
+    QVERIFY(TestSupport::writeAll(work.filePath("old.mp3"), older));
+
+    const Run run = runBatch(copy, options + QStringList{"new.wav", "old.wav"}, work.path());
+
+    QVERIFY2(run.exitCode == 0, qPrintable(described(run)));
+    QVERIFY(TestSupport::mp3Seconds(work.filePath("new.mp3")) > 0.9);
+    QCOMPARE(TestSupport::readAll(work.filePath("old.mp3")) == older, !replaced);
+    QCOMPARE(run.out.contains(u"skip  old.wav → old.mp3: the output exists"_s), !replaced);
+}
+
+void TestBatchCommand::interrupt_stopsLikeStopNow_data()
+{
+    QTest::addColumn<int>("signal");
+    QTest::newRow("Ctrl+C") << SIGINT;
+    QTest::newRow("termination") << SIGTERM;
+}
+
+void TestBatchCommand::interrupt_stopsLikeStopNow()
+{
+    QFETCH(int, signal);
+    ProgramCopy copy("tolvane");
+    QTemporaryDir work;
+    const QString source = work.filePath("long.wav");
+    TestSupport::writeWav(source, 300);
+    const qint64 size = QFileInfo(source).size();
+    const QString out = work.filePath("out");
+    QProcess process;
+    process.setProcessEnvironment(withoutDisplay());
+    process.setWorkingDirectory(work.path());
+    process.start(copy.program(), {"--batch", "-o", out, "--log", "run.log", "long.wav"});
+    // LAME is at work once its output grows.
+    QTRY_VERIFY_WITH_TIMEOUT(!filesBelow(out).isEmpty() && QFileInfo(out + u'/' + filesBelow(out).first()).size() > 0,
+                             30000);
+
+    ::kill(pid_t(process.processId()), signal);
+
+    QVERIFY(process.waitForFinished(30000));
+    QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(process.exitCode(), 130);
+    QCOMPARE(filesBelow(out), QStringList());
+    QCOMPARE(QFileInfo(source).size(), size);
+    QVERIFY(QFile::exists(work.filePath("run.log")));
+    QVERIFY(!processNames(out));
+}
+
+void TestBatchCommand::usageErrors_startNothing_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("error");
+    QTest::newRow("unknown option") << QStringList{"--fast", "a.wav"} << "tolvane: unknown option \"--fast\"";
+    QTest::newRow("bad jobs") << QStringList{"-j", "none", "a.wav"} << "tolvane: --jobs: \"none\" is not";
+    QTest::newRow("no files") << QStringList{"-o", "out"} << "tolvane: no files, folders or playlists to convert";
+}
+
+void TestBatchCommand::usageErrors_startNothing()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, error);
+    ProgramCopy copy("tolvane");
+    QTemporaryDir work;
+    TestSupport::writeWav(work.filePath("a.wav"), 1);
+
+    const Run run = runBatch(copy, arguments, work.path());
+
+    QVERIFY2(run.exitCode == 2, qPrintable(described(run)));
+    QVERIFY2(run.err.startsWith(error) && run.err.count(u'\n') == 1, qPrintable(run.err));
+    QCOMPARE(run.out, QString());
+    QCOMPARE(filesBelow(work.path()), QStringList{"a.wav"});
+}
+
+void TestBatchCommand::terminal_showsALiveLine()
+{
+    // script(1) gives the program a terminal of its own, as a user's shell does.
+    ProgramCopy copy("tolvane");
+    QTemporaryDir work;
+    TestSupport::writeWav(work.filePath("a.wav"), 20);
+    QProcess process;
+    process.setProcessEnvironment(withoutDisplay());
+    process.setWorkingDirectory(work.path());
+    process.start("script", {"-qefc", copy.program() + " --batch a.wav", "/dev/null"});
+    QVERIFY(process.waitForFinished(RunTimeoutMs));
+    const QString shown = QString::fromUtf8(process.readAllStandardOutput());
+
+    QCOMPARE(process.exitCode(), 0);
+    QVERIFY2(shown.contains("\r\x1b[K  0% ["), qPrintable(shown));
+    QVERIFY2(shown.contains(QRegularExpression(" 0/1 files")), qPrintable(shown));
+    QVERIFY2(shown.contains(u"ok  a.wav → a.mp3  0:20"_s), qPrintable(shown));
+    QVERIFY2(shown.contains("Encoded one file in "), qPrintable(shown));
+}
+
+void TestBatchCommand::decoder_convertsBack()
+{
+    ProgramCopy copy("mirrosk");
+    QTemporaryDir work;
+    TestSupport::writeWav(work.filePath("song.wav"), 2);
+    QVERIFY(TestSupport::make("lame", {"--quiet", work.filePath("song.wav"), work.filePath("song.mp3")}));
+    QVERIFY(QFile::rename(work.filePath("song.wav"), work.filePath("named.mp3")));
+
+    const Run run = runBatch(copy, {"-o", "WAV", "song.mp3", "named.mp3"}, work.path());
+
+    QVERIFY2(run.exitCode == 1, qPrintable(described(run)));
+    QVERIFY(TestSupport::wavFrames(work.filePath("WAV/song.wav")) >= 2 * 44100);
+    QVERIFY2(run.out.contains(u"ok  song.mp3 → WAV/song.wav  0:02"_s), qPrintable(run.out));
+    QVERIFY2(run.err.startsWith("FAIL  named.mp3: "), qPrintable(run.err));
+    QVERIFY(!QFile::exists(work.filePath("WAV/named.wav")));
+}
+
+QTEST_MAIN(TestBatchCommand)
+#include "tst_batchcommand.moc"
