@@ -123,7 +123,7 @@ private slots:
     void interrupt_stopsLikeStopNow();
     void usageErrors_startNothing_data();
     void usageErrors_startNothing();
-    void terminal_showsALiveLine();
+    void terminal_showsALiveLineAndAsks();
     void decoder_convertsBack();
 };
 
@@ -198,16 +198,19 @@ void TestBatchCommand::overwrite_keepsOrReplacesAsTold_data()
 {
     QTest::addColumn<QStringList>("options");
     QTest::addColumn<bool>("replaced");
+    QTest::addColumn<bool>("quiet");
     // Nobody can answer a pipe: asking keeps the file there.
-    QTest::newRow("ask without a terminal") << QStringList{} << false;
-    QTest::newRow("no") << QStringList{"--overwrite=no"} << false;
-    QTest::newRow("yes") << QStringList{"--overwrite", "yes"} << true;
+    QTest::newRow("ask without a terminal") << QStringList{} << false << false;
+    QTest::newRow("no") << QStringList{"--overwrite=no"} << false << false;
+    QTest::newRow("no, quietly") << QStringList{"--overwrite=no", "-q"} << false << true;
+    QTest::newRow("yes") << QStringList{"--overwrite", "yes"} << true << false;
 }
 
 void TestBatchCommand::overwrite_keepsOrReplacesAsTold()
 {
     QFETCH(QStringList, options);
     QFETCH(bool, replaced);
+    QFETCH(bool, quiet);
     ProgramCopy copy("tolvane");
     QTemporaryDir work;
     TestSupport::writeWav(work.filePath("new.wav"), 1);
@@ -220,7 +223,10 @@ void TestBatchCommand::overwrite_keepsOrReplacesAsTold()
     QVERIFY2(run.exitCode == 0, qPrintable(described(run)));
     QVERIFY(TestSupport::mp3Seconds(work.filePath("new.mp3")) > 0.9);
     QCOMPARE(TestSupport::readAll(work.filePath("old.mp3")) == older, !replaced);
-    QCOMPARE(run.out.contains(u"skip  old.wav → old.mp3: the output exists"_s), !replaced);
+    // Quiet leaves failures only: neither the converted file nor the skipped one is told.
+    QCOMPARE(run.out.contains(u"skip  old.wav → old.mp3: the output exists"_s), !replaced && !quiet);
+    QCOMPARE(run.out.contains(u"ok  new.wav → new.mp3"_s), !quiet);
+    QCOMPARE(run.err, QString());
 }
 
 void TestBatchCommand::interrupt_stopsLikeStopNow_data()
@@ -283,24 +289,30 @@ void TestBatchCommand::usageErrors_startNothing()
     QCOMPARE(filesBelow(work.path()), QStringList{"a.wav"});
 }
 
-void TestBatchCommand::terminal_showsALiveLine()
+void TestBatchCommand::terminal_showsALiveLineAndAsks()
 {
-    // script(1) gives the program a terminal of its own, as a user's shell does.
+    // script(1) gives the program a terminal of its own, as a user's shell does; what is typed goes to it.
     ProgramCopy copy("tolvane");
     QTemporaryDir work;
     TestSupport::writeWav(work.filePath("a.wav"), 20);
+    TestSupport::writeWav(work.filePath("b.wav"), 1);
+    QVERIFY(TestSupport::writeAll(work.filePath("b.mp3"), "an older MP3"));
     QProcess process;
     process.setProcessEnvironment(withoutDisplay());
     process.setWorkingDirectory(work.path());
-    process.start("script", {"-qefc", copy.program() + " --batch a.wav", "/dev/null"});
+    process.start("script", {"-qefc", copy.program() + " --batch a.wav b.wav", "/dev/null"});
+    QVERIFY(process.waitForStarted());
+    process.write("y\n");
     QVERIFY(process.waitForFinished(RunTimeoutMs));
     const QString shown = QString::fromUtf8(process.readAllStandardOutput());
 
     QCOMPARE(process.exitCode(), 0);
+    QVERIFY2(shown.contains("b.mp3 exists. Replace it? [y]es, [n]o, [a]ll: "), qPrintable(shown));
+    QVERIFY(TestSupport::mp3Seconds(work.filePath("b.mp3")) > 0.9);
     QVERIFY2(shown.contains("\r\x1b[K  0% ["), qPrintable(shown));
-    QVERIFY2(shown.contains(QRegularExpression(" 0/1 files")), qPrintable(shown));
+    QVERIFY2(shown.contains(" 0/2 files"), qPrintable(shown));
     QVERIFY2(shown.contains(u"ok  a.wav → a.mp3  0:20"_s), qPrintable(shown));
-    QVERIFY2(shown.contains("Encoded one file in "), qPrintable(shown));
+    QVERIFY2(shown.contains("Encoded 2 files in "), qPrintable(shown));
 }
 
 void TestBatchCommand::decoder_convertsBack()
