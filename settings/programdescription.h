@@ -36,6 +36,8 @@ struct ProgramDescription
     QString outputExtension;
 
     // Main window texts.
+    /** What a screen reader calls the file list. */
+    QString fileListName;
     QString fileColumnCaption;
     QString decodeCaption;
     QString decodeHint;

@@ -1,5 +1,6 @@
 #include "artwork.h"
 
+#include <QGuiApplication>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
@@ -32,25 +33,43 @@ void drawWave(QPainter &painter, const QRectF &area, const QColor &color, qreal 
     painter.drawPath(wave);
 }
 
+/**
+ * A transparent picture of the size given in the window's units, with a pixel for each of the screen's: sharp on
+ * a screen scaled to 150 % or 200 %. Drawing on it goes in the window's units.
+ */
+QPixmap screenPixmap(const QSize &size)
+{
+    const qreal ratio = qApp ? qApp->devicePixelRatio() : 1.0;
+    QPixmap pixmap(size * ratio);
+    pixmap.setDevicePixelRatio(ratio);
+    pixmap.fill(Qt::transparent);
+    return pixmap;
+}
+
 } // namespace
 
 QIcon applicationIcon()
 {
-    QPixmap pixmap(64, 64);
-    pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(Accent);
-    painter.drawRoundedRect(QRectF(2, 2, 60, 60), 12, 12);
-    drawWave(painter, QRectF(10, 14, 44, 36), Qt::white, 4);
-    return QIcon(pixmap);
+    // Drawn for each size a desktop asks for, rather than scaled from one.
+    QIcon icon;
+    for (const int side : {16, 24, 32, 48, 64, 128, 256}) {
+        QPixmap pixmap(side, side);
+        pixmap.fill(Qt::transparent);
+        QPainter painter(&pixmap);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.scale(side / 64.0, side / 64.0);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(Accent);
+        painter.drawRoundedRect(QRectF(2, 2, 60, 60), 12, 12);
+        drawWave(painter, QRectF(10, 14, 44, 36), Qt::white, 4);
+        icon.addPixmap(pixmap);
+    }
+    return icon;
 }
 
 QPixmap trayButton(bool highlighted)
 {
-    QPixmap pixmap(16, 16);
-    pixmap.fill(Qt::transparent);
+    QPixmap pixmap = screenPixmap(QSize(16, 16));
     QPainter painter(&pixmap);
     painter.setRenderHint(QPainter::Antialiasing);
     const QColor color = highlighted ? Accent : Ink;
@@ -64,13 +83,13 @@ QPixmap trayButton(bool highlighted)
 
 QPixmap aboutPicture(const QString &title)
 {
-    QPixmap pixmap(400, 234);
+    QPixmap pixmap = screenPixmap(QSize(400, 234));
     QPainter painter(&pixmap);
     painter.setRenderHint(QPainter::Antialiasing);
     QLinearGradient background(0, 0, 0, 234);
     background.setColorAt(0, QColor(0xf4, 0xf6, 0xf8));
     background.setColorAt(1, QColor(0xdd, 0xe4, 0xea));
-    painter.fillRect(pixmap.rect(), background);
+    painter.fillRect(QRectF(0, 0, 400, 234), background);
     drawWave(painter, QRectF(210, 40, 170, 150), QColor(0xc5, 0xd3, 0xde), 6);
     QFont font = painter.font();
     font.setPixelSize(28);

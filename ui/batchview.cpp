@@ -1,5 +1,6 @@
 #include "batchview.h"
 
+#include "accessibility.h"
 #include "batchtexts.h"
 #include "desktopintegration.h"
 #include "dialogtexts.h"

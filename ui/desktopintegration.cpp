@@ -1,5 +1,6 @@
 #include "desktopintegration.h"
 
+#include "accessibility.h"
 #include "artwork.h"
 
 #include <QApplication>
@@ -8,7 +9,6 @@
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
 #include <QDBusPendingReply>
-#include <QLabel>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QSystemTrayIcon>
@@ -36,8 +36,6 @@ DesktopIntegration::DesktopIntegration(QWidget &window, const QString &title, co
     : QObject(&window)
     , m_window(window)
     , m_title(title)
-    , m_normal(Artwork::trayButton(false))
-    , m_highlighted(Artwork::trayButton(true))
     , m_appUri(QStringLiteral("application://") + desktopEntry)
 {
     m_menu = new QMenu(&window);
@@ -49,9 +47,9 @@ DesktopIntegration::DesktopIntegration(QWidget &window, const QString &title, co
     m_menuDelay.setSingleShot(true);
     connect(&m_menuDelay, &QTimer::timeout, this, &DesktopIntegration::popUpMenu);
 
-    m_button = new QLabel(&window);
-    m_button->setPixmap(m_normal);
+    m_button = new PictureButton(Artwork::trayButton(false), Artwork::trayButton(true), &window);
     m_button->setCursor(Qt::PointingHandCursor);
+    connect(m_button, &QAbstractButton::clicked, this, &DesktopIntegration::sendToTray);
     updateButtonHint();
     m_button->setToolTipDuration(hintPauseMs);
     m_button->setMouseTracking(true);
@@ -174,7 +172,10 @@ bool DesktopIntegration::trayAvailable()
 
 void DesktopIntegration::updateButtonHint()
 {
-    m_button->setToolTip(trayAvailable() ? tr("Send to tray") : tr("Minimize (this desktop has no tray)"));
+    const QString hint = trayAvailable() ? tr("Send to tray") : tr("Minimize (this desktop has no tray)");
+    m_button->setToolTip(hint);
+    // A screen reader says what the picture does, as the pointer's hint does.
+    m_button->setAccessibleName(hint);
 }
 
 bool DesktopIntegration::eventFilter(QObject *watched, QEvent *event)
@@ -183,17 +184,10 @@ bool DesktopIntegration::eventFilter(QObject *watched, QEvent *event)
         // The hint says what a click will do on this desktop now, which may have lost or gained its tray.
         updateButtonHint();
     } else if (event->type() == QEvent::MouseMove) {
-        if (watched == m_button) {
-            m_button->setPixmap(m_highlighted);
-            m_highlightShown = true;
-        } else if (watched == m_resetter && m_highlightShown) {
-            m_button->setPixmap(m_normal);
-            m_highlightShown = false;
-        }
-    } else if (event->type() == QEvent::MouseButtonRelease && watched == m_button &&
-               static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton) {
-        sendToTray();
-        return true;
+        if (watched == m_button)
+            m_button->setHighlighted(true);
+        else if (watched == m_resetter)
+            m_button->setHighlighted(false);
     }
     return QObject::eventFilter(watched, event);
 }

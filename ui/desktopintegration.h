@@ -6,7 +6,7 @@
 #include <QTimer>
 
 class QAction;
-class QLabel;
+class PictureButton;
 class QMenu;
 class QSystemTrayIcon;
 class QWidget;
@@ -41,7 +41,7 @@ public:
     ~DesktopIntegration() override;
 
     /** The tray button, for the window to place. */
-    QLabel *button() const { return m_button; }
+    PictureButton *button() const { return m_button; }
     QMenu *menu() const { return m_menu; }
     QAction *showAction() const { return m_showAction; }
     QAction *exitAction() const { return m_exitAction; }
@@ -90,15 +90,11 @@ private:
 
     QWidget &m_window;
     QString m_title;
-    QLabel *m_button = nullptr;
+    PictureButton *m_button = nullptr;
     QMenu *m_menu = nullptr;
     QAction *m_showAction = nullptr;
     QAction *m_exitAction = nullptr;
     QWidget *m_resetter = nullptr;
-    QPixmap m_normal;
-    QPixmap m_highlighted;
-    /** The pointer visited the tray button, and its highlighted picture is still shown. */
-    bool m_highlightShown = false;
 
     bool m_inTray = false;
     QString m_toolTip;

@@ -23,6 +23,7 @@ TFormLog::TFormLog(const QString &caption, const QStringList &lines, QWidget *ow
     setFont(font);
 
     MemoLog = new QPlainTextEdit(this);
+    MemoLog->setAccessibleName(tr("Run log"));
     MemoLog->setReadOnly(true);
     MemoLog->setLineWrapMode(QPlainTextEdit::NoWrap);
     MemoLog->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);

@@ -1,5 +1,6 @@
 #include "tformmain.h"
 
+#include "accessibility.h"
 #include "apperror.h"
 #include "artwork.h"
 #include "batchcontroller.h"
@@ -38,6 +39,7 @@
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QTimer>
+#include <QToolButton>
 #include <QUrl>
 
 namespace {
@@ -79,6 +81,7 @@ TFormMain::TFormMain(std::unique_ptr<ConverterSession> session, const QStringLis
     , m_layout(DesignClientSize)
 {
     setObjectName(QStringLiteral("FormMain"));
+    Accessibility::install();
     // Handlers first, so anything the start-up raises is reported.
     if (auto *app = qobject_cast<TApplication *>(qApp))
         app->setExceptionHandler([this](std::exception_ptr error) { AppException(error); });
@@ -134,7 +137,7 @@ void TFormMain::guarded(Function &&function)
 
 void TFormMain::bindControls()
 {
-    for (QLabel *band : {Image1, Image2, Image3}) {
+    for (QWidget *band : {Image1, Image2, Image3}) {
         band->setMouseTracking(true);
         band->installEventFilter(this);
     }
@@ -144,6 +147,10 @@ void TFormMain::bindControls()
     m_layout.place(m_desktop->button(), {428, 239, 15, 14}, AnchoredLayout::Right | AnchoredLayout::Bottom);
     // Made before the bands, the tray button would lie under the bottom one.
     m_desktop->button()->raise();
+    chainTabOrder(m_desktop->button());
+    // From the keyboard the help menu opens below its label; a click opens it at the pointer.
+    connect(Label1, &QToolButton::clicked, this,
+            [this] { PopupMenu2->popup(Label1->mapToGlobal(QPoint(0, Label1->height()))); });
 
     QHeaderView *header = ListViewFiles->header();
     connect(header, &QHeaderView::sectionClicked, this,
@@ -503,11 +510,10 @@ bool TFormMain::event(QEvent *event)
 bool TFormMain::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::MouseMove) {
-        if (watched == Label1) {
-            Label1->setStyleSheet(QStringLiteral("color: blue"));
-        } else if (watched == Image1) {
-            Label1->setStyleSheet(QStringLiteral("color: black"));
-        }
+        if (watched == Label1)
+            setHelpLabelHighlighted(true);
+        else if (watched == Image1)
+            setHelpLabelHighlighted(false);
     } else if (event->type() == QEvent::MouseButtonPress && watched == Label1) {
         PopupMenu2->popup(static_cast<QMouseEvent *>(event)->globalPosition().toPoint());
         return true;

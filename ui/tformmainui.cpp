@@ -1,5 +1,6 @@
 #include "tformmainui.h"
 
+#include "accessibility.h"
 #include "anchoredlayout.h"
 #include "filelistmodel.h"
 #include "filelistview.h"
@@ -10,9 +11,9 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QMenu>
-#include <QProgressBar>
 #include <QPushButton>
 #include <QTimer>
+#include <QToolButton>
 #include <QWidget>
 
 namespace {
@@ -45,6 +46,14 @@ QLabel *makeLabel(QWidget *parent, const QString &text = {})
     return new QLabel(text, parent);
 }
 
+/** A band behind the controls: a background and nothing a screen reader needs to be told of. */
+QWidget *makeBand(QWidget *parent)
+{
+    auto *band = new QWidget(parent);
+    band->setAttribute(Qt::WA_StyledBackground);
+    return band;
+}
+
 QPushButton *makeButton(QWidget *parent, const QString &text, const QString &hint)
 {
     auto *button = new QPushButton(text, parent);
@@ -62,13 +71,13 @@ void TFormMainUi::setupUi(QWidget &form, AnchoredLayout &layout, const ProgramDe
     QWidget *const parent = &form;
     const ProgramGeometry geometry = programGeometry(program);
 
-    Image1 = makeLabel(parent);
+    Image1 = makeBand(parent);
     layout.place(Image1, {0, 0, 452, 33}, A::Left | A::Top | A::Right);
-    Image2 = makeLabel(parent);
+    Image2 = makeBand(parent);
     layout.place(Image2, {0, 33, 9, 141}, A::Left | A::Top | A::Bottom);
-    Image3 = makeLabel(parent);
+    Image3 = makeBand(parent);
     layout.place(Image3, {443, 33, 9, 141}, A::Right | A::Top | A::Bottom);
-    Image4 = makeLabel(parent);
+    Image4 = makeBand(parent);
     layout.place(Image4, {0, 174, 452, 87}, A::Left | A::Right | A::Bottom);
     Image1->setObjectName(QStringLiteral("TopBand"));
     Image4->setObjectName(QStringLiteral("BottomBand"));
@@ -81,13 +90,18 @@ void TFormMainUi::setupUi(QWidget &form, AnchoredLayout &layout, const ProgramDe
     layout.place(btnClear, {142, 6, 57, 21});
     btnOptions = makeButton(parent, tr("&Options"), tr("Shows options dialog"));
     layout.place(btnOptions, {208, 6, 57, 21});
-    Label1 = makeLabel(parent, tr("Help"));
+    Label1 = new QToolButton(parent);
+    Label1->setText(tr("Help"));
     Label1->setObjectName(QStringLiteral("HelpLabel"));
     Label1->setCursor(Qt::PointingHandCursor);
+    Label1->setFocusPolicy(Qt::StrongFocus);
+    Label1->setAccessibleDescription(tr("Opens the help menu"));
+    setHelpLabelHighlighted(false);
     layout.place(Label1, {417, 10, 26, 15}, A::Top | A::Right);
 
     ListViewFiles = new FileListView(parent);
     ListViewFiles->setObjectName(QStringLiteral("ListViewFiles"));
+    ListViewFiles->setAccessibleName(program.fileListName);
     ListViewFiles->setModel(&fileList);
     ListViewFiles->setRootIsDecorated(false);
     ListViewFiles->setUniformRowHeights(true);
@@ -116,8 +130,10 @@ void TFormMainUi::setupUi(QWidget &form, AnchoredLayout &layout, const ProgramDe
     LabelBatch->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     layout.place(LabelBatch, {316, 201, 0, 0});
     LabelBatch->hide();
-    ProgressBarBatch = new QProgressBar(parent);
+    LabelBatchRemaining->setAccessibleDescription(LabelRemainingLabel->text());
+    ProgressBarBatch = new PercentGauge(parent);
     ProgressBarBatch->setObjectName(QStringLiteral("ProgressBarBatch"));
+    ProgressBarBatch->setAccessibleName(tr("Batch progress"));
     ProgressBarBatch->setRange(0, 1000);
     ProgressBarBatch->setValue(0);
     ProgressBarBatch->setTextVisible(true);
@@ -178,4 +194,20 @@ void TFormMainUi::setupUi(QWidget &form, AnchoredLayout &layout, const ProgramDe
     font.setPointSize(8);
     form.setFont(font);
     Label1->setFont(helpLabelFont()); // the window's font must not replace the label's own
+}
+
+void TFormMainUi::setHelpLabelHighlighted(bool highlighted)
+{
+    // Drawn as the label it always was; the keyboard's focus underlines it.
+    Label1->setStyleSheet(QStringLiteral("QToolButton { border: none; background: transparent; padding: 0; color: %1; }"
+                                         "QToolButton:focus { text-decoration: underline; }")
+                              .arg(highlighted ? QStringLiteral("blue") : QStringLiteral("black")));
+}
+
+void TFormMainUi::chainTabOrder(QWidget *trayButton)
+{
+    const QWidget *const chain[] = {btnAdd,        btnRemove, btnClear,  btnOptions,       Label1,
+                                    ListViewFiles, btnDecode, btnCancel, CheckBoxCloseApp, trayButton};
+    for (std::size_t i = 1; i < std::size(chain); ++i)
+        QWidget::setTabOrder(const_cast<QWidget *>(chain[i - 1]), const_cast<QWidget *>(chain[i]));
 }

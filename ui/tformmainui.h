@@ -1,6 +1,9 @@
 #pragma once
 
+#include "accessibility.h"
+
 #include <QCoreApplication>
+#include <QToolButton>
 
 class AnchoredLayout;
 class FileListModel;
@@ -9,7 +12,6 @@ class QAction;
 class QCheckBox;
 class QLabel;
 class QMenu;
-class QProgressBar;
 class QPushButton;
 class QTimer;
 class QWidget;
@@ -27,21 +29,23 @@ public:
     /** How long a control's hint stays up. */
     static constexpr int HintPauseMs = 10000;
 
-    QLabel *Image1 = nullptr;
+    // The bands behind the controls: background only.
+    QWidget *Image1 = nullptr;
     QPushButton *btnAdd = nullptr;
     QPushButton *btnRemove = nullptr;
     QPushButton *btnClear = nullptr;
     QPushButton *btnOptions = nullptr;
-    QLabel *Label1 = nullptr;
-    QLabel *Image2 = nullptr;
-    QLabel *Image3 = nullptr;
+    /** "Help": looks like a label, works as a button that opens the help menu. */
+    QToolButton *Label1 = nullptr;
+    QWidget *Image2 = nullptr;
+    QWidget *Image3 = nullptr;
     FileListView *ListViewFiles = nullptr;
-    QLabel *Image4 = nullptr;
+    QWidget *Image4 = nullptr;
     QLabel *LabelWorking = nullptr;
     QLabel *LabelRemainingLabel = nullptr;
     QLabel *LabelBatchRemaining = nullptr;
     QLabel *LabelBatch = nullptr;
-    QProgressBar *ProgressBarBatch = nullptr;
+    PercentGauge *ProgressBarBatch = nullptr;
     QPushButton *btnDecode = nullptr;
     QPushButton *btnCancel = nullptr;
     QCheckBox *CheckBoxCloseApp = nullptr;
@@ -63,7 +67,12 @@ public:
     QMenu *PopupMenu2 = nullptr;
     QTimer *Timer1 = nullptr;
 
+    /** The help label's text colour: blue while the pointer is over it, as a link shows. */
+    void setHelpLabelHighlighted(bool highlighted);
+
 protected:
     /** Makes every control as a child of the form and places it in the layout. */
     void setupUi(QWidget &form, AnchoredLayout &layout, const ProgramDescription &program, FileListModel &fileList);
+    /** Tab goes from the list's commands through the list to the batch's commands and the tray button. */
+    void chainTabOrder(QWidget *trayButton);
 };

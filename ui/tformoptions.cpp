@@ -107,12 +107,14 @@ TFormOptions::TFormOptions(const ProgramDescription &program, QWidget *owner)
     RadioButtonNew = new QRadioButton(tr("&Choose directory"), GroupBox1);
     RadioButtonNew->setGeometry(12, 38, 300, 20);
     EditOutputDir = new QLineEdit(GroupBox1);
+    EditOutputDir->setAccessibleName(tr("Output folder"));
     EditOutputDir->setGeometry(12, 61, 268, 22);
     SpeedButtonOutputDir = new QToolButton(GroupBox1);
     SpeedButtonOutputDir->setAutoRaise(true);
     SpeedButtonOutputDir->setIcon(style()->standardIcon(QStyle::SP_DirOpenIcon));
     SpeedButtonOutputDir->setGeometry(286, 60, 26, 24);
     SpeedButtonOutputDir->setToolTip(tr("Browse for folder"));
+    SpeedButtonOutputDir->setAccessibleName(SpeedButtonOutputDir->toolTip());
     SpeedButtonOutputDir->setEnabled(false);
     CheckBoxOpen = new QCheckBox(program.openFolderCaption, GroupBox1);
     CheckBoxOpen->setGeometry(12, 88, 300, 20);
@@ -135,6 +137,7 @@ TFormOptions::TFormOptions(const ProgramDescription &program, QWidget *owner)
         TrackBarBitrate->setTickPosition(QSlider::TicksBelow);
         TrackBarBitrate->setPageStep(1);
         TrackBarBitrate->setGeometry(30, 56, 282, 28);
+        TrackBarBitrate->setAccessibleName(tr("Bitrate"));
         m_constantControls = {LabelBitrate, TrackBarBitrate, label(tr("poor quality"), GroupBoxBitrate, {30, 84}),
                               label(tr("small file"), GroupBoxBitrate, {30, 100})};
         QLabel *high = label(tr("good quality"), GroupBoxBitrate, {0, 84});
@@ -148,6 +151,7 @@ TFormOptions::TFormOptions(const ProgramDescription &program, QWidget *owner)
         for (const VBRLevel &level : VBRLevels)
             ComboBoxVBRQuality->addItem(tr(level.name));
         ComboBoxVBRQuality->setGeometry(30, 144, 282, 24);
+        ComboBoxVBRQuality->setAccessibleName(tr("Quality"));
         LabelVBRUse = label(QString(), GroupBoxBitrate, {30, 172});
         LabelVBRUse->setFixedWidth(282);
         y += 200;
@@ -155,6 +159,7 @@ TFormOptions::TFormOptions(const ProgramDescription &program, QWidget *owner)
         ComboBoxMode = new QComboBox(this);
         ComboBoxMode->addItems({tr("Stereo"), tr("Joint Stereo"), tr("Forced Joint Stereo"), tr("Mono")});
         ComboBoxMode->setGeometry(modeLabel->geometry().right() + 10, y, 170, 24);
+        modeLabel->setBuddy(ComboBoxMode);
         y += 30;
         connect(TrackBarBitrate, &QSlider::valueChanged, this, [this] { TrackBarBitrateChange(); });
         connect(RadioButtonConstant, &QRadioButton::toggled, this, [this] { BitrateKindChange(); });
@@ -265,6 +270,8 @@ void TFormOptions::RadioButtonSameClick()
 void TFormOptions::TrackBarBitrateChange()
 {
     LabelBitrate->setText(tr("Current bitrate: %1 kbit").arg(OptionsChoices::bitrateText(TrackBarBitrate->value())));
+    // The slider's position is no bitrate: a screen reader reads the bitrate it stands for.
+    TrackBarBitrate->setAccessibleDescription(LabelBitrate->text());
 }
 
 void TFormOptions::BitrateKindChange()
@@ -280,6 +287,7 @@ void TFormOptions::VBRQualityChange()
 {
     const int level = ComboBoxVBRQuality->currentIndex();
     LabelVBRUse->setText(level >= 0 && level < int(std::size(VBRLevels)) ? tr(VBRLevels[level].use) : QString());
+    ComboBoxVBRQuality->setAccessibleDescription(LabelVBRUse->text());
 }
 
 void TFormOptions::SpeedButtonOutputDirClick()

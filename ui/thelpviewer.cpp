@@ -67,6 +67,7 @@ void THelpViewer::setUp()
     }
 
     m_contents = new QTreeWidget(this);
+    m_contents->setAccessibleName(tr("Contents"));
     m_contents->setObjectName(QStringLiteral("HelpContents"));
     m_contents->setHeaderHidden(true);
     auto *top = new QTreeWidgetItem(m_contents, {titles.takeFirst()});
@@ -83,6 +84,7 @@ void THelpViewer::setUp()
             [this](QTreeWidgetItem *item) { showSource(item->data(0, Qt::UserRole).toString()); });
 
     m_page = new QTextBrowser(this);
+    m_page->setAccessibleName(tr("Help page"));
     m_page->setObjectName(QStringLiteral("HelpPage"));
     m_page->setSearchPaths({m_helpFolder});
     m_page->setOpenExternalLinks(true);

@@ -31,12 +31,18 @@ void applySkin(const QString &executablePath)
     }
 }
 
+bool placesWindows()
+{
+    // A Wayland compositor places every window itself: a client can neither set nor learn where it stands.
+    return !QGuiApplication::platformName().startsWith(u"wayland");
+}
+
 void fadeIn(QWidget &window)
 {
-    // Headless platforms cannot make a window translucent and would warn at every step: the window simply
-    // appears there, as it does under a window system without a compositor.
+    // Headless platforms and Wayland cannot make a window translucent and would warn at every step: the window
+    // simply appears there, as it does under a window system without a compositor.
     const QString platform = QGuiApplication::platformName();
-    if (platform == u"offscreen" || platform == u"minimal") {
+    if (platform == u"offscreen" || platform == u"minimal" || !placesWindows()) {
         window.show();
         return;
     }
@@ -54,7 +60,8 @@ void restorePlacement(QWidget &window, const IniFile &ini)
     const QSize screen = QGuiApplication::primaryScreen()->geometry().size();
     const WindowPlacement placement =
         WindowPlacement::restore(ini, PlacementSection, QRect(window.pos(), window.size()), screen);
-    window.move(placement.geometry.topLeft());
+    if (placesWindows())
+        window.move(placement.geometry.topLeft());
     window.resize(placement.geometry.size());
     window.setWindowState(placement.maximized ? Qt::WindowMaximized : Qt::WindowNoState);
 }
@@ -62,7 +69,14 @@ void restorePlacement(QWidget &window, const IniFile &ini)
 void savePlacement(const QWidget &window, IniFile &ini)
 {
     const bool maximized = window.windowState() & Qt::WindowMaximized;
-    WindowPlacement{QRect(window.pos(), window.size()), maximized}.save(ini, PlacementSection);
+    QPoint position = window.pos();
+    // Where the window stands is not known here: the position saved under a window system that knows it stays.
+    if (!placesWindows()) {
+        const QSize screen = QGuiApplication::primaryScreen()->geometry().size();
+        position =
+            WindowPlacement::restore(ini, PlacementSection, QRect(position, window.size()), screen).geometry.topLeft();
+    }
+    WindowPlacement{QRect(position, window.size()), maximized}.save(ini, PlacementSection);
 }
 
 } // namespace WindowLook

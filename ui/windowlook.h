@@ -13,6 +13,9 @@ namespace WindowLook {
  */
 void applySkin(const QString &executablePath);
 
+/** Whether the program may place its windows and learn where they are: not under a Wayland compositor. */
+bool placesWindows();
+
 /** Shows the window, fading it in where the platform can make it translucent. */
 void fadeIn(QWidget &window);
 

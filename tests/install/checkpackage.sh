@@ -11,12 +11,12 @@ chmod 0755 "$top"
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
 # What the package holds.
-dpkg-deb -c "$deb" | awk '{ print $6 }' | sed 's|^\./||; s|/$||' | sort > "$top/files"
+dpkg-deb -c "$deb" > "$top/contents"
+awk '{ print $6 }' "$top/contents" | sed 's|^\./||; s|/$||' | sort > "$top/files"
 for path in usr/bin/tolvane usr/bin/mirrosk usr/lib/tolvane/tolvane usr/lib/tolvane/mirrosk \
     usr/lib/tolvane/Lame usr/lib/tolvane/utils usr/lib/tolvane/tolvane.help usr/lib/tolvane/mirrosk.help \
     usr/lib/tolvane/complete.wav usr/lib/tolvane/skin \
     usr/share/tolvane/tolvane.help/index.htm usr/share/tolvane/mirrosk.help/Options.htm \
-    "usr/share/tolvane/tolvane.help/Command line.htm" \
     usr/share/tolvane/complete.wav usr/share/tolvane/skin \
     usr/share/applications/tolvane.desktop usr/share/applications/mirrosk.desktop \
     usr/share/icons/hicolor/scalable/apps/tolvane.svg usr/share/icons/hicolor/scalable/apps/mirrosk.svg \
@@ -24,11 +24,16 @@ for path in usr/bin/tolvane usr/bin/mirrosk usr/lib/tolvane/tolvane usr/lib/tolv
     usr/share/doc/tolvane/copyright usr/share/doc/tolvane/changelog.Debian.gz; do
     grep -qx "$path" "$top/files" || fail "the package lacks $path"
 done
+grep -q ' \./usr/share/tolvane/tolvane\.help/Command line\.htm$' "$top/contents" ||
+    fail "the package lacks the help's command-line page"
 if grep -E '\.(ini|lst|log)$' "$top/files"; then fail "the package holds files a run left"; fi
 depends=$(dpkg-deb -f "$deb" Depends)
 for package in lame libqt6widgets6; do
     echo "$depends" | grep -q "$package" || fail "the package does not depend on $package: $depends"
 done
+
+recommends=$(dpkg-deb -f "$deb" Recommends)
+echo "$recommends" | grep -q qt6-wayland || fail "the package does not recommend qt6-wayland: $recommends"
 
 lintian --fail-on error --tag-display-limit 0 "$deb" || fail "lintian found errors"
 

@@ -1,5 +1,6 @@
 // The tray as a user of an X desktop meets it, with a real notification area (trayer) on a real X server.
 
+#include "accessibility.h"
 #include "desktopintegration.h"
 #include "filelistmodel.h"
 #include "program.h"
@@ -222,7 +223,7 @@ void TestTray::noTray_trayButtonMinimizes()
     m_trayer.waitForFinished();
     QTRY_VERIFY_WITH_TIMEOUT(!DesktopIntegration::trayAvailable(), 10000);
     // The tray went away while the window was open: the pointer resting on the button gets the new hint.
-    QLabel *button = window.desktop().button();
+    QAbstractButton *button = window.desktop().button();
     QHelpEvent hover(QEvent::ToolTip, button->rect().center(), button->mapToGlobal(button->rect().center()));
     QApplication::sendEvent(button, &hover);
     QCOMPARE(button->toolTip(), QString("Minimize (this desktop has no tray)"));

@@ -1,0 +1,143 @@
+// The main window without a mouse: every step by the keys a keyboard user presses, into the real dialogs.
+#include "desktopintegration.h"
+#include "filelistmodel.h"
+#include "filelistview.h"
+#include "testsupport.h"
+#include "windowfixture.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QFileDialog>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPointer>
+#include <QtTest>
+
+using namespace TestSupport;
+
+namespace {
+
+/**
+ * Presses a key in the window that has the keyboard's focus, as a person at the keyboard does: through the window
+ * system's path, where shortcuts and the menu key's context menu come from.
+ */
+void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+{
+    QWindow *focus = QGuiApplication::focusWindow();
+    QVERIFY2(focus, "no window has the keyboard's focus");
+    QTest::keyClick(focus, key, modifiers);
+}
+
+/** The menu key: the X11 platform turns it into a context menu event for the widget with the focus. */
+void pressMenuKey()
+{
+    QWidget *focus = QApplication::focusWidget();
+    QVERIFY2(focus, "nothing has the keyboard's focus");
+    const QPoint at = focus->rect().center();
+    QContextMenuEvent event(QContextMenuEvent::Keyboard, at, focus->mapToGlobal(at));
+    QApplication::sendEvent(focus, &event);
+}
+
+/** Tabs on until the widget has the focus; whether it got it within a round of the window. */
+bool tabTo(const QWidget *target)
+{
+    for (int i = 0; i < 16 && QApplication::focusWidget() != target; ++i)
+        press(Qt::Key_Tab);
+    return QApplication::focusWidget() == target;
+}
+
+/** Once the next modal window is up, hands it to the step, which answers it by keys. */
+void whenModal(const std::function<void(QWidget *)> &step)
+{
+    auto *poll = new QTimer;
+    QObject::connect(poll, &QTimer::timeout, [poll, step] {
+        QWidget *modal = QApplication::activeModalWidget();
+        if (!modal || !modal->isVisible() || !QApplication::focusWidget())
+            return;
+        poll->stop();
+        poll->deleteLater();
+        step(modal);
+    });
+    poll->start(50);
+}
+
+} // namespace
+
+class TestKeyboard : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void keysAlone_addStartAndAnswerTheEndBox();
+};
+
+void TestKeyboard::keysAlone_addStartAndAnswerTheEndBox()
+{
+    WindowFixture f(ProgramDescription::tolvane());
+    f.prompter.realWindows = true;
+    QVERIFY(writeAll(f.path("tolvane.ini"), "[General]\r\nPlaySound=0\r\n"));
+    QVERIFY(writeAll(f.path("notes.wav"), "notes of a rehearsal, not a recording\n"));
+    writeWav(f.path("spare.wav"), 1);
+    writeWav(f.path("song.wav"), 2);
+    TFormMain &window = f.open({f.path("notes.wav"), f.path("spare.wav")});
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QTRY_COMPARE(window.fileList().rowCount(), 2);
+
+    // The list's menu comes with the menu key; Delete takes the selected row off.
+    QVERIFY(tabTo(window.ListViewFiles));
+    press(Qt::Key_End);
+    pressMenuKey();
+    QTRY_VERIFY(window.PopupMenu1->isVisible());
+    press(Qt::Key_Escape);
+    QTRY_VERIFY(!window.PopupMenu1->isVisible());
+    press(Qt::Key_Delete);
+    QCOMPARE(window.fileList().rowCount(), 1);
+    QCOMPARE(window.fileList().item(0).FileName, QString("notes.wav"));
+
+    // The help label opens its menu from the keyboard; the tray button takes the focus, visibly.
+    QVERIFY(tabTo(window.Label1));
+    press(Qt::Key_Space);
+    QTRY_VERIFY(window.PopupMenu2->isVisible());
+    press(Qt::Key_Escape);
+    QTRY_VERIFY(!window.PopupMenu2->isVisible());
+    QVERIFY(tabTo(window.desktop().button()));
+    QVERIFY(window.desktop().button()->hasFocus());
+
+    // Add, by Space; the open dialog takes a typed name and Return.
+    QVERIFY(tabTo(window.btnAdd));
+    QPointer<QWidget> openDialog;
+    whenModal([&](QWidget *dialog) {
+        openDialog = dialog;
+        QVERIFY(qobject_cast<QFileDialog *>(dialog));
+        // Typed into the dialog's own window: without a window manager it need not be the one with the focus.
+        for (const QChar c : f.path("song.wav"))
+            QTest::keyClick(dialog->windowHandle(), c.toLatin1());
+        QTest::keyClick(dialog->windowHandle(), Qt::Key_Return);
+    });
+    press(Qt::Key_Space);
+    QTRY_COMPARE(window.fileList().rowCount(), 2);
+    // A window manager gives the window the keyboard back when the dialog closes, and the toolkit the control
+    // that had it; Xvfb alone has no window manager.
+    QTRY_VERIFY(openDialog && !openDialog->isVisible());
+    QApplication::setActiveWindow(&window);
+    window.btnAdd->setFocus(Qt::ActiveWindowFocusReason);
+    QCOMPARE(QApplication::focusWidget(), window.btnAdd);
+
+    // Encode, by Space; the box at the end is answered by Escape, which shows no log.
+    QVERIFY(tabTo(window.btnDecode));
+    QString question;
+    whenModal([&](QWidget *box) {
+        question = qobject_cast<QMessageBox *>(box) ? static_cast<QMessageBox *>(box)->text() : QString();
+        QTest::keyClick(box->windowHandle(), Qt::Key_Escape);
+    });
+    press(Qt::Key_Space);
+    QTRY_VERIFY(!window.batch().isBusy());
+    QCOMPARE(question, QString("At least one error occurred. Do you want to view the log?"));
+    QVERIFY(QFileInfo(f.path("song.mp3")).size() > 0);
+    QCOMPARE(window.fileList().rowCount(), 1);
+    QVERIFY(!QApplication::activeModalWidget());
+}
+
+QTEST_MAIN(TestKeyboard)
+#include "tst_keyboard.moc"

@@ -1,0 +1,104 @@
+#include "accessibility.h"
+
+#include <QAccessibleWidget>
+#include <QPainter>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+/** The gauge as a progress bar whose value is its percent, and whose value text is what it shows. */
+class GaugeInterface final : public QAccessibleWidget, public QAccessibleValueInterface
+{
+public:
+    explicit GaugeInterface(PercentGauge *gauge)
+        : QAccessibleWidget(gauge, QAccessible::ProgressBar)
+    {}
+
+    void *interface_cast(QAccessible::InterfaceType type) override
+    {
+        if (type == QAccessible::ValueInterface)
+            return static_cast<QAccessibleValueInterface *>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Value)
+            return gauge()->text();
+        return QAccessibleWidget::text(t);
+    }
+
+    QVariant currentValue() const override { return gauge()->percent(); }
+    void setCurrentValue(const QVariant &) override {}
+    QVariant maximumValue() const override { return 100; }
+    QVariant minimumValue() const override { return 0; }
+    QVariant minimumStepSize() const override { return 1; }
+
+private:
+    PercentGauge *gauge() const { return static_cast<PercentGauge *>(widget()); }
+};
+
+QAccessibleInterface *interfaceFor(const QString &className, QObject *object)
+{
+    if (!object || !object->isWidgetType())
+        return nullptr;
+    auto *widget = static_cast<QWidget *>(object);
+    // Plain widgets made windows are "fillers" to a screen reader; these are the programs' own windows.
+    if (className == "TFormMain"_L1 || className == "THelpViewer"_L1)
+        return new QAccessibleWidget(widget, QAccessible::Window);
+    if (className == "PercentGauge"_L1)
+        return new GaugeInterface(static_cast<PercentGauge *>(widget));
+    return nullptr;
+}
+
+} // namespace
+
+namespace Accessibility {
+
+void install()
+{
+    static bool installed = false;
+    if (installed)
+        return;
+    installed = true;
+    QAccessible::installFactory(interfaceFor);
+}
+
+} // namespace Accessibility
+
+int PercentGauge::percent() const
+{
+    const int range = maximum() - minimum();
+    return range > 0 ? (value() - minimum()) * 100 / range : 0;
+}
+
+PictureButton::PictureButton(const QPixmap &normal, const QPixmap &highlighted, QWidget *parent)
+    : QAbstractButton(parent)
+    , m_normal(normal)
+    , m_highlightedPicture(highlighted)
+{
+    setFocusPolicy(Qt::StrongFocus);
+}
+
+void PictureButton::setHighlighted(bool highlighted)
+{
+    if (highlighted == m_highlighted)
+        return;
+    m_highlighted = highlighted;
+    update();
+}
+
+QSize PictureButton::sizeHint() const
+{
+    return m_normal.deviceIndependentSize().toSize();
+}
+
+void PictureButton::paintEvent(QPaintEvent *)
+{
+    // Drawn as a label draws its picture: at the left, centred in the height.
+    const QPixmap &picture = m_highlighted || hasFocus() ? m_highlightedPicture : m_normal;
+    const QSizeF size = picture.deviceIndependentSize();
+    QPainter painter(this);
+    painter.drawPixmap(QPointF(0, (height() - size.height()) / 2), picture);
+}
