@@ -123,6 +123,10 @@ void TestKeyboard::keysAlone_addStartAndAnswerTheEndBox()
     QApplication::setActiveWindow(&window);
     window.btnAdd->setFocus(Qt::ActiveWindowFocusReason);
     QCOMPARE(QApplication::focusWidget(), window.btnAdd);
+    // A round of Tab stays in the window: the closed dialog's controls are not in its way.
+    QVERIFY(tabTo(window.desktop().button()));
+    press(Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget()->window(), &window);
 
     // Encode, by Space; the box at the end is answered by Escape, which shows no log.
     QVERIFY(tabTo(window.btnDecode));
