@@ -46,6 +46,18 @@ bool tabTo(const QWidget *target)
     return QApplication::focusWidget() == target;
 }
 
+/**
+ * What a window manager does when a menu or a dialog closes: the window gets the keyboard back. Xvfb has no window
+ * manager, and the keyboard may be left with no window at all.
+ */
+void giveKeyboardBack(QWidget &window)
+{
+    if (QGuiApplication::focusWindow() == window.windowHandle())
+        return;
+    window.activateWindow();
+    QTRY_VERIFY(QGuiApplication::focusWindow() == window.windowHandle());
+}
+
 /** Once the next modal window is up, hands it to the step, which answers it by keys. */
 void whenModal(const std::function<void(QWidget *)> &step)
 {
@@ -91,6 +103,7 @@ void TestKeyboard::keysAlone_addStartAndAnswerTheEndBox()
     QTRY_VERIFY(window.PopupMenu1->isVisible());
     press(Qt::Key_Escape);
     QTRY_VERIFY(!window.PopupMenu1->isVisible());
+    giveKeyboardBack(window);
     press(Qt::Key_Delete);
     QCOMPARE(window.fileList().rowCount(), 1);
     QCOMPARE(window.fileList().item(0).FileName, QString("notes.wav"));
@@ -101,6 +114,7 @@ void TestKeyboard::keysAlone_addStartAndAnswerTheEndBox()
     QTRY_VERIFY(window.PopupMenu2->isVisible());
     press(Qt::Key_Escape);
     QTRY_VERIFY(!window.PopupMenu2->isVisible());
+    giveKeyboardBack(window);
     QVERIFY(tabTo(window.desktop().button()));
     QVERIFY(window.desktop().button()->hasFocus());
 
@@ -117,9 +131,10 @@ void TestKeyboard::keysAlone_addStartAndAnswerTheEndBox()
     });
     press(Qt::Key_Space);
     QTRY_COMPARE(window.fileList().rowCount(), 2);
-    // A window manager gives the window the keyboard back when the dialog closes, and the toolkit the control
-    // that had it; Xvfb alone has no window manager.
+    // The toolkit gives the control that had the keyboard before the dialog opened the keyboard back once its
+    // window is active again.
     QTRY_VERIFY(openDialog && !openDialog->isVisible());
+    giveKeyboardBack(window);
     QApplication::setActiveWindow(&window);
     window.btnAdd->setFocus(Qt::ActiveWindowFocusReason);
     QCOMPARE(QApplication::focusWidget(), window.btnAdd);
