@@ -6,6 +6,7 @@
 #include "convertersession.h"
 #include "fileintake.h"
 #include "filelistmodel.h"
+#include "paths.h"
 #include "programdescription.h"
 #include "terminalhost.h"
 
@@ -17,7 +18,6 @@
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
-#include <cstring>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -94,11 +94,6 @@ void printLine(FILE *stream, const QString &line)
     std::fputs((line + u'\n').toUtf8().constData(), stream);
 }
 
-QString absolute(const QString &path)
-{
-    return QDir::cleanPath(QDir::current().absoluteFilePath(path));
-}
-
 /** The named files, folders and playlists into the list; what was not taken is told. */
 void takeInputs(const QStringList &inputs, FileListModel &list, TerminalHost &host)
 {
@@ -106,7 +101,7 @@ void takeInputs(const QStringList &inputs, FileListModel &list, TerminalHost &ho
     const FileListModel::BulkUpdate update(list);
     FileIntake intake(list);
     for (const QString &input : inputs) {
-        const QString path = absolute(input);
+        const QString path = Paths::fromWorkingFolder(input);
         named.insert(path);
         try {
             intake.addDropped(path);
@@ -117,7 +112,7 @@ void takeInputs(const QStringList &inputs, FileListModel &list, TerminalHost &ho
     }
     for (const FileIntake::Skipped &skipped : intake.skipped()) {
         host.tellNotTaken(u"%1: %2"_s.arg(TerminalHost::shown(skipped.path), FileIntake::skippedReason(skipped.why)),
-                          named.contains(absolute(skipped.path)));
+                          named.contains(Paths::fromWorkingFolder(skipped.path)));
     }
 }
 
@@ -200,7 +195,7 @@ int run(const ProgramDescription &program, int argc, char **argv)
     BatchController &batch = session.attachHost(host, ConverterSession::ListFileUse::Untouched);
     batch.setConvertersApart(true);
     if (!options.logFile.isEmpty())
-        batch.setLogFile(absolute(options.logFile));
+        batch.setLogFile(Paths::fromWorkingFolder(options.logFile));
     host.watch(batch.run());
 
     InterruptWatch watch;

@@ -6,8 +6,6 @@
 #include "tglobalvars.h"
 #include "tmp3settings.h"
 
-#include <QDir>
-
 #include <span>
 
 namespace {
@@ -264,7 +262,7 @@ QStringList BatchOptions::longOptions(const ProgramDescription &program)
 void BatchOptions::applyTo(TGlobalVars &globals, TMP3Settings &mp3) const
 {
     if (outputFolder)
-        globals.OutDir = Paths::withDelimiter(QDir::cleanPath(QDir::current().absoluteFilePath(*outputFolder)));
+        globals.OutDir = Paths::withDelimiter(Paths::fromWorkingFolder(*outputFolder));
     if (keepFolders)
         globals.KeepFolders = true;
     if (jobs)

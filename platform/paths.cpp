@@ -1,5 +1,7 @@
 #include "paths.h"
 
+#include <QDir>
+
 namespace Paths {
 
 QString folderOf(const QString &path)
@@ -45,6 +47,11 @@ QString besideExecutable(const QString &executablePath, const QString &extension
 bool isAbsolute(const QString &path)
 {
     return path.startsWith(Delimiter);
+}
+
+QString fromWorkingFolder(const QString &path)
+{
+    return QDir::cleanPath(QDir::current().absoluteFilePath(path));
 }
 
 QString withDelimiter(const QString &folder)

@@ -24,6 +24,9 @@ QString changeExtension(const QString &path, const QString &extension);
 /** A path is absolute when it begins with the delimiter; there are no drives, and a colon splits nothing. */
 bool isAbsolute(const QString &path);
 
+/** A path as typed in a shell, taken from the working folder where it is relative, with "." and ".." resolved. */
+QString fromWorkingFolder(const QString &path);
+
 /** The folder with the delimiter at its end, added unless it is there already. */
 QString withDelimiter(const QString &folder);
 

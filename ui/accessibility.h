@@ -39,7 +39,6 @@ public:
     PictureButton(const QPixmap &normal, const QPixmap &highlighted, QWidget *parent);
 
     void setHighlighted(bool highlighted);
-    bool highlighted() const { return m_highlighted; }
     QSize sizeHint() const override;
 
 protected:

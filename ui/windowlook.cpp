@@ -18,6 +18,18 @@ constexpr int FadeInMs = 400;
 const QString SkinFileName = QStringLiteral("skin");
 const QString PlacementSection = QStringLiteral("Form");
 
+bool onWayland()
+{
+    return QGuiApplication::platformName().startsWith(u"wayland");
+}
+
+/** Headless platforms and Wayland cannot make a window translucent, and say so at every try. */
+bool translucentWindows()
+{
+    const QString platform = QGuiApplication::platformName();
+    return platform != u"offscreen" && platform != u"minimal" && !onWayland();
+}
+
 } // namespace
 
 void applySkin(const QString &executablePath)
@@ -34,15 +46,13 @@ void applySkin(const QString &executablePath)
 bool placesWindows()
 {
     // A Wayland compositor places every window itself: a client can neither set nor learn where it stands.
-    return !QGuiApplication::platformName().startsWith(u"wayland");
+    return !onWayland();
 }
 
 void fadeIn(QWidget &window)
 {
-    // Headless platforms and Wayland cannot make a window translucent and would warn at every step: the window
-    // simply appears there, as it does under a window system without a compositor.
-    const QString platform = QGuiApplication::platformName();
-    if (platform == u"offscreen" || platform == u"minimal" || !placesWindows()) {
+    // Where it cannot fade, the window simply appears, as it does under a window system without a compositor.
+    if (!translucentWindows()) {
         window.show();
         return;
     }
