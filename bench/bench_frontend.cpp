@@ -7,6 +7,7 @@
 //   bench_frontend [--jobs N] [--seconds S] [--latency] [--hidden] [--no-list] [--paints]
 //   (runs on the platform Qt picks: offscreen, or a display under xvfb-run)
 #include "batchcontroller.h"
+#include "cputime.h"
 #include "filelistmodel.h"
 #include "filelistview.h"
 #include "programdescription.h"
@@ -27,29 +28,9 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <sys/resource.h>
 #include <vector>
 
 namespace {
-
-double seconds(const timeval &time)
-{
-    return double(time.tv_sec) + double(time.tv_usec) / 1e6;
-}
-
-double cpu(int who)
-{
-    rusage usage{};
-    getrusage(who, &usage);
-    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
-}
-
-double systemCpu()
-{
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return seconds(usage.ru_stime);
-}
 
 /** Counts paints during the batch, by widget class. */
 class PaintCounter : public QObject
@@ -107,19 +88,19 @@ int main(int argc, char *argv[])
     PaintCounter counter;
     if (app.arguments().contains("--paints"))
         app.installEventFilter(&counter);
-    const double selfBefore = cpu(RUSAGE_SELF);
-    const double systemBefore = systemCpu();
-    const double childrenBefore = cpu(RUSAGE_CHILDREN);
+    const double selfBefore = CpuTime::used(RUSAGE_SELF);
+    const double systemBefore = CpuTime::inKernel();
+    const double childrenBefore = CpuTime::used(RUSAGE_CHILDREN);
     QElapsedTimer timer;
     timer.start();
     window.btnDecode->click();
     const double wall = double(timer.nsecsElapsed()) / 1e9;
-    const double self = cpu(RUSAGE_SELF) - selfBefore;
-    const double children = cpu(RUSAGE_CHILDREN) - childrenBefore;
+    const double self = CpuTime::used(RUSAGE_SELF) - selfBefore;
+    const double children = CpuTime::used(RUSAGE_CHILDREN) - childrenBefore;
     std::printf("%s, Jobs=%d: %d files done in %.2f s; front end CPU %.3f s (%.3f s in the kernel) = %.2f %% of the "
                 "converter's %.2f s\n",
                 qPrintable(QGuiApplication::platformName()), window.globals().Jobs, window.batch().run().DoneCount(),
-                wall, self, systemCpu() - systemBefore, 100.0 * self / children, children);
+                wall, self, CpuTime::inKernel() - systemBefore, 100.0 * self / children, children);
     sampler.stop();
     if (!delays.empty()) {
         std::sort(delays.begin(), delays.end());

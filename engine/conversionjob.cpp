@@ -15,7 +15,7 @@
 
 namespace {
 
-constexpr int OutputDeliveryPauseMs = 500;
+constexpr int OutputDeliveryPauseMs = 1000;
 
 } // namespace
 
@@ -47,7 +47,8 @@ void ConversionJob::start(const QString &commandLine, bool ownProcessGroup)
     m_runner.setDefaultErrorMode(true);
     m_runner.KillOnDestroy = true;
     m_runner.OwnProcessGroup = ownProcessGroup;
-    // LAME reports many times a second; the display shows two of them, so the window need not wake for each.
+    // LAME reports many times a second; the display shows one of them a second, so the window need not wake for
+    // each.
     m_runner.DeliveryPauseMs = OutputDeliveryPauseMs;
     m_runner.OnData = [this](TRedirector *, const char *data, quint32 size) {
         m_parser->ConverterOutput(data, size);

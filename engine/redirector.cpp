@@ -28,6 +28,9 @@ extern char **environ;
 
 namespace {
 
+/** The default largest pipe an unprivileged process may ask for. */
+constexpr int PausedPipeBytes = 1 << 20;
+
 void closeFd(int &fd)
 {
     if (fd >= 0)
@@ -188,6 +191,12 @@ void TRedirector::Execute()
         createPipe(m_stdin, "Error on STDIN pipe creation : ");
         createPipe(m_stdout, "Error on STDOUT pipe creation : ");
         createPipe(m_stderr, "Error on STDERR pipe creation : ");
+        if (DeliveryPauseMs > 0) {
+            // What a chatty child writes within a pause waits in the pipes; the larger they are, the longer it
+            // can go on writing. A refusal leaves the pipe as it is.
+            for (const Pipe *pipe : {&m_stdout, &m_stderr})
+                ::fcntl(pipe->readEnd, F_SETPIPE_SZ, PausedPipeBytes);
+        }
         spawnChild();
         m_thread = std::make_unique<TRedirectorThread>(this);
         m_thread->start();

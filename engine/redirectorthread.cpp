@@ -4,7 +4,9 @@
 
 #include <QMetaObject>
 
+#include <algorithm>
 #include <cerrno>
+#include <fcntl.h>
 #include <poll.h>
 #include <sys/ioctl.h>
 #include <unistd.h>
@@ -12,6 +14,8 @@
 namespace {
 
 constexpr int IdleWaitMs = 100;
+/** A pause this short saves nothing over reading at once. */
+constexpr int LeastPauseMs = 20;
 
 quint32 bytesWaiting(int fd)
 {
@@ -20,6 +24,12 @@ quint32 bytesWaiting(int fd)
     if (fd < 0 || ::ioctl(fd, FIONREAD, &count) != 0 || count <= 0)
         return 0;
     return static_cast<quint32>(count);
+}
+
+quint32 pipeCapacity(int fd)
+{
+    const int capacity = fd < 0 ? -1 : ::fcntl(fd, F_GETPIPE_SZ);
+    return capacity > 0 ? static_cast<quint32>(capacity) : 65536;
 }
 
 } // namespace
@@ -38,11 +48,13 @@ TRedirectorThread::TRedirectorThread(TRedirector *redirector)
 void TRedirectorThread::run()
 {
     TRedirector *const r = Redirector;
+    m_pauseMs = r->DeliveryPauseMs;
+    m_pipeCapacity = std::min(pipeCapacity(m_stdoutFd), pipeCapacity(m_stderrFd));
     for (;;) {
         // Within a pause after a hand-over the pipes are left to fill: what the child writes meanwhile is read in
-        // one go when the pause is over, so neither this thread nor the owner's wakes for every write.
-        const qint64 pauseLeft =
-            m_handedOver && r->DeliveryPauseMs > 0 ? r->DeliveryPauseMs - m_sinceHandOver.elapsed() : 0;
+        // one go when the pause is over, so neither this thread nor the owner's wakes for every write. Only the
+        // child's end, or the runner going, ends a pause early.
+        const qint64 pauseLeft = m_handedOver && m_pauseMs > 0 ? m_pauseMs - m_sinceHandOver.elapsed() : 0;
         const bool pausing = pauseLeft > 0;
         bool idle = true;
         if (!pausing) {
@@ -61,7 +73,7 @@ void TRedirectorThread::run()
                              {watchPipes && !r->m_stdoutBroken ? m_stdoutFd : -1, POLLIN, 0},
                              {watchPipes && !r->m_stderrBroken ? m_stderrFd : -1, POLLIN, 0},
                              {m_wakeFd, POLLIN, 0}};
-            ::poll(fds, 4, pausing ? int(qMin<qint64>(pauseLeft, IdleWaitMs)) : IdleWaitMs);
+            ::poll(fds, 4, pausing ? int(pauseLeft) : IdleWaitMs);
             if (r->m_cancelled)
                 return;
             if (fds[0].revents & POLLIN) {
@@ -97,6 +109,7 @@ bool TRedirectorThread::readIfWaiting(int fd, bool &broken, bool standardError)
     const quint32 count = bytesWaiting(fd);
     if (count == 0)
         return false;
+    m_mostWaiting = std::max(m_mostWaiting, count);
     TRedirector::Chunk chunk;
     chunk.standardError = standardError;
     chunk.bytes.resize(count);
@@ -118,6 +131,11 @@ bool TRedirectorThread::readIfWaiting(int fd, bool &broken, bool standardError)
 
 void TRedirectorThread::handOffChunks()
 {
+    // A child that half filled a pipe within the pause may fill it within the next and then wait for this
+    // thread: the pause halves until the pipe keeps up, however fast the child writes.
+    if (m_handedOver && m_pauseMs > 0 && m_mostWaiting >= m_pipeCapacity / 2)
+        m_pauseMs = m_pauseMs / 2 >= LeastPauseMs ? m_pauseMs / 2 : 0;
+    m_mostWaiting = 0;
     handOff(&TRedirector::deliverChunks);
     m_sinceHandOver.start();
     m_handedOver = true;

@@ -29,6 +29,12 @@ private:
     void handOff(void (TRedirector::*step)());
     QElapsedTimer m_sinceHandOver;
     bool m_handedOver = false;
+    /** The pause after a hand-over, shortened for a child that writes faster than its pipes hold. */
+    int m_pauseMs = 0;
+    /** The most bytes found waiting in a pipe since the last hand-over. */
+    quint32 m_mostWaiting = 0;
+    /** What the smaller of the two output pipes holds. */
+    quint32 m_pipeCapacity = 0;
     int m_stdoutFd = -1;
     int m_stderrFd = -1;
     int m_processFd = -1;

@@ -17,8 +17,13 @@
 
 namespace {
 
-/** The status texts change at most this often while a batch runs. */
-constexpr int DisplayIntervalMs = 500;
+/** The status texts change about once a second while a batch runs, as LAME's output is handed over. */
+constexpr int DisplayIntervalMs = 1000;
+/**
+ * Output handed over a little early is shown at once rather than by a timer of its own: the window then wakes
+ * once for both.
+ */
+constexpr int DisplayEarlyMs = 100;
 
 } // namespace
 
@@ -66,7 +71,7 @@ void BatchView::schedule()
     if (m_timer->isActive())
         return;
     const qint64 since = m_lastShown.isValid() ? m_lastShown.elapsed() : DisplayIntervalMs;
-    if (since >= DisplayIntervalMs)
+    if (since >= DisplayIntervalMs - DisplayEarlyMs)
         flush();
     else
         m_timer->start(int(DisplayIntervalMs - since));

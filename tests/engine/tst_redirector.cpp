@@ -3,6 +3,7 @@
 #include "redirector.h"
 
 #include <QElapsedTimer>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -83,6 +84,7 @@ private slots:
     void outputAndError_reachTheirOwnCallbacks();
     void outputWrittenBeforeExit_arrivesBeforeEnd();
     void deliveryPause_handsOutputOverTogetherInOrder();
+    void deliveryPause_keepsAFastWriterWriting();
     void activeDuringEnd_inactiveRightAfter();
     void destroyWithKillOnDestroy_killsChildAndReportsNoEnd();
     void destroyWhileChildWrites_isSafe();
@@ -252,6 +254,32 @@ void TestRedirector::deliveryPause_handsOutputOverTogetherInOrder()
     QCOMPARE(recorder.events.last(), QString("end"));
     QVERIFY2(chunks < 20 && handOvers <= 8,
              qPrintable(QString("%1 chunks in %2 hand-overs").arg(chunks).arg(handOvers)));
+}
+
+void TestRedirector::deliveryPause_keepsAFastWriterWriting()
+{
+    // A decoder prints a line per frame, far more in a pause than a pipe of the default size holds. The child
+    // counts how often its pipe was full before a write, that is how often it had to wait for this side.
+    const QString python = QStandardPaths::findExecutable("python3");
+    if (python.isEmpty())
+        QSKIP("python3 is not installed");
+    TRedirector runner;
+    runner.DeliveryPauseMs = 300;
+    Recorder recorder(runner);
+    const QString writer = "import os, select\n"
+                           "full = 0\n"
+                           "for i in range(512):\n"
+                           "    if not select.select([], [2], [], 0)[1]: full += 1\n"
+                           "    os.write(2, b'%03d' % (i % 1000) + b'x' * 4093)\n"
+                           "os.write(1, b'%d' % full)\n";
+    runner.setCommandline(CommandLine::join({python, "-c", writer}));
+    runner.Execute();
+    QTRY_COMPARE_WITH_TIMEOUT(recorder.terminated, 1, 60000);
+    QCOMPARE(recorder.err.size(), 512 * 4096);
+    for (int i = 0; i < 512; i += 97)
+        QCOMPARE(recorder.err.mid(i * 4096, 3), QByteArray::number(i).rightJustified(3, '0'));
+    // Held to its pause, such a child would fill a 64 KiB pipe 32 times and wait out each pause.
+    QVERIFY2(recorder.out.toInt() <= 6, recorder.out.constData());
 }
 
 void TestRedirector::activeDuringEnd_inactiveRightAfter()
