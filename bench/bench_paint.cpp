@@ -19,7 +19,14 @@
 #include <QTimer>
 
 #include <cstdio>
+#if __has_include(<valgrind/callgrind.h>)
 #include <valgrind/callgrind.h>
+#else
+// Without valgrind's header the steps are timed only.
+#define CALLGRIND_START_INSTRUMENTATION
+#define CALLGRIND_STOP_INSTRUMENTATION
+#define CALLGRIND_DUMP_STATS_AT(name)
+#endif
 
 namespace {
 
