@@ -53,8 +53,8 @@ public:
      * above, the owner's thread sleeps while a chatty child writes: what the child writes within the pause waits
      * in its pipe and is read and handed over in one go when the pause is over. The pipes are then made as large
      * as the system lets a user make them, and a child that half fills one within a pause gets shorter pauses, so
-     * that it does not wait for the reader. Output after a quiet spell and output before the child's end are
-     * never held back.
+     * that it waits for the reader a few times at most. Output after a quiet spell and output before the child's
+     * end are never held back.
      */
     int DeliveryPauseMs = 0;
     /** Program started in place of the command line's first word, when not blank. */
