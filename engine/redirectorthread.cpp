@@ -66,8 +66,8 @@ void TRedirectorThread::run()
         }
 
         if (idle) {
-            // New output (outside a pause) and the child's end both end the wait at once; 100 ms stays its upper
-            // bound.
+            // New output (outside a pause) and the child's end both end the wait at once; outside a pause 100 ms
+            // stays its upper bound, within one the pause's end is.
             const bool watchPipes = !pausing;
             pollfd fds[4] = {{m_processFd, POLLIN, 0},
                              {watchPipes && !r->m_stdoutBroken ? m_stdoutFd : -1, POLLIN, 0},

@@ -131,8 +131,8 @@ void TestKeyboard::keysAlone_addStartAndAnswerTheEndBox()
     });
     press(Qt::Key_Space);
     QTRY_COMPARE(window.fileList().rowCount(), 2);
-    // The toolkit gives the control that had the keyboard before the dialog opened the keyboard back once its
-    // window is active again.
+    // The dialog gone, the window has the keyboard again, but without a window manager the toolkit may still
+    // count the hidden dialog as its active window until told otherwise. A round of Tab starts from Add.
     QTRY_VERIFY(openDialog && !openDialog->isVisible());
     giveKeyboardBack(window);
     QApplication::setActiveWindow(&window);
