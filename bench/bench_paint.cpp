@@ -72,16 +72,19 @@ int main(int argc, char *argv[])
     settle();
 
     BatchView &view = window.batchView();
-    view.setBatchRunning(true);
+    view.batchStarted(FileCount);
     const double tickStart = CpuTime::used();
     const double tickKernelStart = CpuTime::inKernel();
     CALLGRIND_START_INSTRUMENTATION;
     for (int tick = 0; tick < ticks; ++tick) {
-        const int value = tick * 1000 / ticks;
-        view.setWorkingText(QStringLiteral("Encoding 01 Track.wav (%1%)").arg(value / 10));
-        view.setRemainingText(
-            QStringLiteral("0:%1:%2").arg(tick / 60, 2, 10, QLatin1Char('0')).arg(tick % 60, 2, 10, QLatin1Char('0')));
-        view.setGauge(value);
+        BatchProgress progress;
+        progress.percent = tick * 100 / ticks;
+        progress.totalFiles = FileCount;
+        progress.remainingDays = double(ticks - tick) / 86400;
+        progress.reporter = BatchProgress::Reporter{QStringLiteral("01 Track.wav"), progress.percent};
+        progress.converting = QStringList{progress.reporter->fileName};
+        view.progress(progress);
+        view.workingOn({tick % FileCount + 1, FileCount, progress.converting});
         idle(TickMs);
     }
     CALLGRIND_STOP_INSTRUMENTATION;
@@ -100,7 +103,9 @@ int main(int argc, char *argv[])
     CALLGRIND_DUMP_STATS_AT("rows");
     const double rowCpu = CpuTime::used() - rowStart;
     const double rowKernel = CpuTime::inKernel() - rowKernelStart;
-    view.setBatchRunning(false);
+    BatchSummary summary;
+    summary.ending = BatchSummary::Ending::Stopped;
+    view.batchEnded(summary);
 
     std::printf("%s: one display tick %.0f us, %.0f us of it in the kernel (%d ticks); one finished file's row %.0f "
                 "us, %.0f us in the kernel (%d rows)\n",

@@ -116,23 +116,18 @@ void takeInputs(const QStringList &inputs, FileListModel &list, TerminalHost &ho
     }
 }
 
-/** Files whose outputs exist and may not be replaced leave the batch before it starts; returns how many. */
-int settleOverwrites(BatchController &batch, FileListModel &list, TerminalHost &host)
+/** The rule for outputs that exist, as the options say. */
+BatchController::OverwriteRule overwriteRule(BatchOptions::Overwrite overwrite)
 {
-    int kept = 0;
-    for (int row = 0; row < list.rowCount();) {
-        const TFileItem item = list.item(row);
-        const QString output = batch.outputPathOf(item);
-        const QFileInfo existing(output);
-        if (!existing.exists() || existing.isDir() || host.mayOverwrite(output)) {
-            ++row;
-            continue;
-        }
-        host.tellKept(item.fullPath(), output);
-        list.RemoveFileRow(item.fullPath());
-        ++kept;
+    switch (overwrite) {
+    case BatchOptions::Overwrite::Yes:
+        return BatchController::OverwriteRule::Replace;
+    case BatchOptions::Overwrite::No:
+        return BatchController::OverwriteRule::Keep;
+    case BatchOptions::Overwrite::Ask:
+        break;
     }
-    return kept;
+    return BatchController::OverwriteRule::AskEach;
 }
 
 } // namespace
@@ -194,24 +189,28 @@ int run(const ProgramDescription &program, int argc, char **argv)
     TerminalHost host(program, options, TerminalStreams::standard());
     BatchController &batch = session.attachHost(host, ConverterSession::ListFileUse::Untouched);
     batch.setConvertersApart(true);
+    batch.setOverwriteRule(overwriteRule(options.overwrite));
     if (!options.logFile.isEmpty())
         batch.setLogFile(Paths::fromWorkingFolder(options.logFile));
-    host.watch(batch.run());
 
     InterruptWatch watch;
-    watch.onInterrupt([&batch] {
-        if (batch.isRunning())
-            batch.ActionCancelExecute();
-    });
+    watch.onInterrupt([&batch] { batch.ActionCancelExecute(); });
+    host.setInterrupted([&watch] { return watch.interrupted(); });
     takeInputs(options.inputs, session.fileList(), host);
-    const int kept = watch.interrupted() ? 0 : settleOverwrites(batch, session.fileList(), host);
     if (watch.interrupted())
         return ExitInterrupted;
-    // Files left alone on purpose leave nothing to do, which is no failure; named files that were not taken
-    // have been told already. Only an intake that found nothing at all is told that there is nothing.
-    if (session.fileList().rowCount() > 0 || (kept == 0 && !host.anyFailed()))
+    // Named files that were not taken have been told already; only an intake that found nothing at all is told
+    // that there is nothing.
+    if (session.fileList().rowCount() > 0 || !host.anyFailed()) {
+        bool over = false;
+        host.onOver([&over, &app] {
+            over = true;
+            app.quit();
+        });
         batch.ActionDecodeExecute();
-    host.finish(watch.interrupted());
+        if (!over)
+            app.exec();
+    }
     if (watch.interrupted())
         return ExitInterrupted;
     return host.anyFailed() ? ExitFailed : ExitConverted;

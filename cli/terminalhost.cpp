@@ -1,10 +1,8 @@
 #include "terminalhost.h"
 
 #include "apperror.h"
-#include "batchrun.h"
 #include "batchtexts.h"
 #include "fileoutcome.h"
-#include "outputpaths.h"
 #include "programdescription.h"
 
 #include <QDir>
@@ -55,7 +53,6 @@ TerminalStreams TerminalStreams::standard()
 
 TerminalHost::TerminalHost(const ProgramDescription &program, const BatchOptions &options, TerminalStreams streams)
     : m_program(program)
-    , m_overwrite(options.overwrite)
     , m_quiet(options.quiet)
     , m_streams(std::move(streams))
 {
@@ -125,52 +122,35 @@ QString TerminalHost::progressLine(qint32 percent, qint32 filesEnded, qint32 tot
     return width > 0 ? line.left(room) : line;
 }
 
-bool TerminalHost::mayOverwrite(const QString &outputPath)
+void TerminalHost::askOverwrite(const QString &outputPath, std::function<void(OverwriteAnswer)> answer)
 {
-    switch (m_overwrite) {
-    case BatchOptions::Overwrite::Yes:
-        return true;
-    case BatchOptions::Overwrite::No:
-        return false;
-    case BatchOptions::Overwrite::Ask:
-        break;
-    }
-    const QString identity = OutputPaths::identity(outputPath);
-    if (m_agreed.contains(identity))
-        return true;
-    if (m_agreedAll) {
-        m_agreed.insert(identity);
-        return true;
-    }
+    answer(overwriteAnswer(outputPath));
+}
+
+OverwriteAnswer TerminalHost::overwriteAnswer(const QString &outputPath)
+{
     // Nobody can answer a script: what exists stays.
     if (!m_streams.canAsk || !m_streams.readAnswer)
-        return false;
+        return OverwriteAnswer::No;
     for (;;) {
         write(m_streams.err, u"%1 exists. Replace it? [y]es, [n]o, [a]ll: "_s.arg(shown(outputPath)), false);
         const std::optional<QString> answer = m_streams.readAnswer();
+        // Ctrl+C at the question stops the program before anything starts.
+        if (m_interrupted && m_interrupted())
+            return OverwriteAnswer::Cancel;
         if (!answer)
-            return false;
+            return OverwriteAnswer::No;
         const QString word = answer->trimmed().toLower();
         if (word.isEmpty() || word == "n"_L1 || word == "no"_L1)
-            return false;
+            return OverwriteAnswer::No;
         if (word == "a"_L1 || word == "all"_L1)
-            m_agreedAll = true;
-        if (m_agreedAll || word == "y"_L1 || word == "yes"_L1) {
-            m_agreed.insert(identity);
-            return true;
-        }
+            return OverwriteAnswer::YesToAll;
+        if (word == "y"_L1 || word == "yes"_L1)
+            return OverwriteAnswer::Yes;
     }
 }
 
-OverwriteAnswer TerminalHost::askOverwrite(const QString &outputPath)
-{
-    // Every output that existed was asked about before the batch: one that turned up since stays as it is.
-    if (m_overwrite == BatchOptions::Overwrite::Yes)
-        return OverwriteAnswer::YesToAll;
-    return m_agreed.contains(OutputPaths::identity(outputPath)) ? OverwriteAnswer::Yes : OverwriteAnswer::No;
-}
-
-void TerminalHost::tellKept(const QString &sourcePath, const QString &outputPath)
+void TerminalHost::outputKept(const QString &sourcePath, const QString &outputPath)
 {
     if (!m_quiet)
         write(m_streams.out, u"skip  %1 → %2: the output exists"_s.arg(shown(sourcePath), shown(outputPath)));
@@ -192,50 +172,49 @@ void TerminalHost::tellError(const QString &line)
     write(m_streams.err, line);
 }
 
-void TerminalHost::tellStartRefused(StartRefusal refusal, const QString &detail)
+void TerminalHost::startRefused(StartRefusal refusal, const QString &detail)
 {
-    switch (refusal) {
-    case StartRefusal::ConverterMissing:
-        tellError(BatchTexts::ConverterMissing.arg(detail));
-        break;
-    case StartRefusal::NoFiles:
-        tellError(m_program.noFilesToConvert);
-        break;
-    case StartRefusal::SameInputAndOutput:
-        tellError(BatchTexts::SameInputOutput);
-        break;
-    }
+    if (const QString text = BatchTexts::refusal(m_program, refusal, detail); !text.isEmpty())
+        tellError(text);
+    over();
 }
 
-void TerminalHost::reportError(std::exception_ptr error)
+void TerminalHost::errorRaised(std::exception_ptr error)
 {
     tellError(exceptionMessage(error));
 }
 
-void TerminalHost::setRemainingText(const QString &text)
+void TerminalHost::batchStarted(qint32 totalFiles)
 {
-    // The finished label takes the remaining time's place in the window; here the line simply ends.
-    if (m_running && text != m_program.finishedLabel)
-        m_remaining = text;
+    m_running = true;
+    m_percent = 0;
+    m_filesEnded = 0;
+    m_totalFiles = totalFiles;
+    m_remaining.clear();
+    drawLiveLine(true);
+}
+
+void TerminalHost::workingOn(const WorkingOn &files)
+{
+    m_totalFiles = files.totalFiles;
+}
+
+void TerminalHost::progress(const BatchProgress &progress)
+{
+    m_percent = progress.percent;
+    m_filesEnded = progress.filesEnded;
+    m_totalFiles = progress.totalFiles;
+    if (const auto remaining = BatchTexts::remaining(progress))
+        m_remaining = *remaining;
     drawLiveLine(false);
 }
 
-void TerminalHost::setBatchRunning(bool running)
-{
-    m_running = running;
-    if (running) {
-        m_remaining.clear();
-        drawLiveLine(true);
-    } else {
-        clearLiveLine();
-    }
-}
-
-void TerminalHost::showFileEnded(const FileOutcome &outcome)
+void TerminalHost::fileEnded(const FileOutcome &outcome)
 {
     const QString line = outcomeLine(outcome);
     if (line.isEmpty())
         return;
+    ++m_filesEnded;
     if (outcome.kind == FileVerdict::Kind::Done) {
         if (!m_quiet)
             write(m_streams.out, line);
@@ -246,21 +225,29 @@ void TerminalHost::showFileEnded(const FileOutcome &outcome)
     drawLiveLine(true);
 }
 
-void TerminalHost::finish(bool interrupted)
+void TerminalHost::batchEnded(const BatchSummary &)
 {
     clearLiveLine();
     m_running = false;
-    if (!m_streams.liveLine || !m_run)
-        return;
-    if (interrupted) {
-        write(m_streams.err, u"Stopped: %1 of %2 files converted"_s.arg(m_run->DoneCount()).arg(m_run->TotalFiles()));
-        return;
+}
+
+void TerminalHost::finished(const BatchSummary &summary)
+{
+    // On a terminal the batch closes with the run log's summary: how many files in how long, and how many failed.
+    if (m_streams.liveLine) {
+        if (summary.ending == BatchSummary::Ending::Stopped)
+            write(m_streams.err,
+                  u"Stopped: %1 of %2 files converted"_s.arg(summary.doneCount).arg(summary.totalFiles));
+        else if (!summary.closingLines.isEmpty())
+            write(m_streams.err, summary.closingLines.join(u'\n'));
     }
-    // The run log ends with its summary: how many files in how long, and how many failed.
-    const QStringList &log = m_run->RunLog();
-    const qsizetype summary = log.lastIndexOf(QString());
-    if (summary >= 0)
-        write(m_streams.err, log.mid(summary + 1).join(u'\n'));
+    over();
+}
+
+void TerminalHost::over()
+{
+    if (m_onOver)
+        m_onOver();
 }
 
 void TerminalHost::write(FILE *stream, const QString &line, bool endLine)
@@ -285,13 +272,12 @@ void TerminalHost::clearLiveLine()
 
 void TerminalHost::drawLiveLine(bool now)
 {
-    if (!m_streams.liveLine || !m_running || !m_run)
+    if (!m_streams.liveLine || !m_running)
         return;
     if (!now && m_lineDrawn && m_sinceDrawn.isValid() && m_sinceDrawn.elapsed() < RedrawMs)
         return;
     const int width = m_streams.columns ? m_streams.columns() : 0;
-    const QString line = progressLine(m_run->BatchPercent(), m_run->DoneCount() + m_run->FailCount(),
-                                      m_run->TotalFiles(), m_remaining, width);
+    const QString line = progressLine(m_percent, m_filesEnded, m_totalFiles, m_remaining, width);
     std::fputs(EraseLine, m_streams.err);
     std::fputs(line.toUtf8().constData(), m_streams.err);
     std::fflush(m_streams.err);

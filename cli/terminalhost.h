@@ -4,14 +4,12 @@
 #include "batchoptions.h"
 
 #include <QElapsedTimer>
-#include <QSet>
 #include <QString>
 
 #include <cstdio>
 #include <functional>
 #include <optional>
 
-class BatchRun;
 struct FileOutcome;
 struct ProgramDescription;
 
@@ -38,7 +36,7 @@ struct TerminalStreams
 };
 
 /**
- * The batch's host in a terminal: a line for each file that ends, a progress line while the batch runs, the
+ * The batch's presenter in a terminal: a line for each file that ends, a progress line while the batch runs, the
  * answers the options give in place of the window's questions. Nothing is asked that a script cannot answer.
  */
 class TerminalHost final : public BatchHost
@@ -48,22 +46,15 @@ public:
     ~TerminalHost() override;
     Q_DISABLE_COPY_MOVE(TerminalHost)
 
-    /** The batch whose counts the progress line shows. */
-    void watch(const BatchRun &run) { m_run = &run; }
+    /** Runs when a start brought no batch, or the batch is finished. */
+    void onOver(std::function<void()> handler) { m_onOver = std::move(handler); }
+    /** Tells whether the user interrupted the program: a question it cut short starts nothing. */
+    void setInterrupted(std::function<bool()> interrupted) { m_interrupted = std::move(interrupted); }
 
-    /**
-     * Whether the output that exists may be replaced: by the options, or by the user's answer on a terminal.
-     * What is agreed here is what the batch is later answered.
-     */
-    bool mayOverwrite(const QString &outputPath);
-    /** A file the batch leaves alone because its output stays. */
-    void tellKept(const QString &sourcePath, const QString &outputPath);
     /** A file not taken into the batch; named: the user named it, so it counts as failed. */
     void tellNotTaken(const QString &line, bool named);
     /** Something went wrong outside any file, in one line. */
     void tellError(const QString &line);
-    /** After the batch: the progress line goes, and on a terminal the run log's closing lines follow. */
-    void finish(bool interrupted);
     /** A file failed, or a named one was not taken, or the batch could not start. */
     bool anyFailed() const { return m_failed; }
 
@@ -77,47 +68,39 @@ public:
     static QString progressLine(qint32 percent, qint32 filesEnded, qint32 totalFiles, const QString &remaining,
                                 int width);
 
-    // BatchDisplay
-    void setWorkingText(const QString &) override {}
-    void setBatchText(const QString &) override { drawLiveLine(false); }
-    void setRemainingText(const QString &text) override;
-    void setGauge(int) override {}
-    void setTrayTip(const QString &) override {}
-    void setBatchRunning(bool running) override;
-    void showFileEnded(const FileOutcome &outcome) override;
-
-    // BatchHost
-    void tellStartRefused(StartRefusal refusal, const QString &detail) override;
-    OverwriteAnswer askOverwrite(const QString &outputPath) override;
-    StopAnswer askStop() override { return StopAnswer::StopNow; }
-    bool askAbortAndExit() override { return true; }
-    void tellBatchFinished(const QString &) override {}
-    bool askViewLog() override { return false; }
-    void showLog(const QStringList &) override {}
-    void refreshActions() override {}
-    void playSound(const QString &) override {}
-    void openFolder(const QString &) override {}
-    bool exitWhenDoneTicked() const override { return false; }
-    void closeWindow() override {}
-    void reportError(std::exception_ptr error) override;
+    void startRefused(StartRefusal refusal, const QString &detail) override;
+    void outputKept(const QString &sourcePath, const QString &outputPath) override;
+    void batchStarted(qint32 totalFiles) override;
+    void workingOn(const WorkingOn &files) override;
+    void progress(const BatchProgress &progress) override;
+    void fileEnded(const FileOutcome &outcome) override;
+    void batchEnded(const BatchSummary &summary) override;
+    void finished(const BatchSummary &summary) override;
+    void errorRaised(std::exception_ptr error) override;
+    void askOverwrite(const QString &outputPath, std::function<void(OverwriteAnswer)> answer) override;
+    void askStop(std::function<void(StopAnswer)> answer) override { answer(StopAnswer::StopNow); }
+    void offerLog(const QStringList &, std::function<void()> done) override { done(); }
 
 private:
+    OverwriteAnswer overwriteAnswer(const QString &outputPath);
     /** endLine: false for a question, whose answer is typed on its line. */
     void write(FILE *stream, const QString &line, bool endLine = true);
     void clearLiveLine();
     void drawLiveLine(bool now);
+    void over();
 
     const ProgramDescription &m_program;
-    BatchOptions::Overwrite m_overwrite;
     bool m_quiet;
     TerminalStreams m_streams;
-    const BatchRun *m_run = nullptr;
-    /** Outputs the user agreed to replace, as the file system tells them apart. */
-    QSet<QString> m_agreed;
-    bool m_agreedAll = false;
+    std::function<void()> m_onOver;
+    std::function<bool()> m_interrupted;
     bool m_failed = false;
     bool m_running = false;
     bool m_lineDrawn = false;
+    /** What the progress line shows. */
+    qint32 m_percent = 0;
+    qint32 m_filesEnded = 0;
+    qint32 m_totalFiles = 0;
     QString m_remaining;
     QElapsedTimer m_sinceDrawn;
 };

@@ -2,17 +2,14 @@
 
 #include "apperror.h"
 #include "batchfigures.h"
-#include "batchhost.h"
-#include "batchtexts.h"
 #include "commandline.h"
 #include "conversioncompletion.h"
-#include "encoderswitches.h"
+#include "conversionkind.h"
 #include "failurereasons.h"
 #include "filelistmodel.h"
 #include "filewriter.h"
 #include "outputpaths.h"
 #include "programdescription.h"
-#include "programmessages.h"
 #include "text.h"
 #include "tglobalvars.h"
 #include "userfolders.h"
@@ -21,17 +18,16 @@
 #include <QEvent>
 #include <QFileInfo>
 #include <QObject>
-#include <QScopeGuard>
 
 #include <algorithm>
 
 namespace {
 
-/** Hands the posted start of the next files to the controller. */
-class StartNextReceiver final : public QObject
+/** Hands the posted step, which starts the next files, to the controller. */
+class StepReceiver final : public QObject
 {
 public:
-    StartNextReceiver(QEvent::Type type, std::function<void()> handler)
+    StepReceiver(QEvent::Type type, std::function<void()> handler)
         : m_type(type)
         , m_handler(std::move(handler))
     {}
@@ -49,34 +45,27 @@ private:
     std::function<void()> m_handler;
 };
 
-QEvent::Type startNextEvent(const ProgramDescription &program)
-{
-    return ProgramMessages::eventType(program.isEncoder() ? ProgramMessages::StartNextEncode
-                                                          : ProgramMessages::StartNextDecode);
-}
-
 } // namespace
 
 BatchController::BatchController(const ProgramDescription &program, const TGlobalVars &globals, const TMP3Settings &mp3,
                                  FileListModel &fileList, std::function<void()> saveList, BatchHost &host,
                                  const UserFolders &folders)
     : m_program(program)
+    , m_kind(ConversionKind::of(program))
     , m_globals(globals)
     , m_mp3(mp3)
     , m_fileList(fileList)
     , m_host(host)
     , m_folders(folders)
-    , m_remainingPacing(program.isEncoder() ? BatchFigures::RemainingTimePacing::Rule::FewerChunkLinesThanCounted
-                                            : BatchFigures::RemainingTimePacing::Rule::EveryHundredFirstLine)
+    , m_remainingPacing(m_kind.remainingPacing())
 {
     m_added = QObject::connect(&fileList, &FileListModel::fileAdded, [this](qint64 size) { m_run.fileJoined(size); });
     m_withdrawn =
         QObject::connect(&fileList, &FileListModel::fileWithdrawn, [this](qint64 size) { m_run.fileWithdrawn(size); });
-    m_completion = std::make_unique<ConversionCompletion>(program, globals, m_run, fileList, std::move(saveList), host,
-                                                          folders.programFolder());
-    m_receiver = std::make_unique<StartNextReceiver>(startNextEvent(program), [this] {
-        reportingErrors([this] { startNextRequested(); },
-                        [this](std::exception_ptr error) { m_host.reportError(error); });
+    m_completion =
+        std::make_unique<ConversionCompletion>(program, globals, m_run, fileList, std::move(saveList), host);
+    m_receiver = std::make_unique<StepReceiver>(QEvent::Type(m_kind.startNextMessage()), [this] {
+        reportingErrors([this] { step(); }, [this](std::exception_ptr error) { m_host.errorRaised(error); });
     });
 }
 
@@ -86,7 +75,6 @@ BatchController::~BatchController()
     QObject::disconnect(m_withdrawn);
     // The runners' callbacks point in here: they go first.
     m_jobs.clear();
-    m_endedJobs.clear();
 }
 
 int BatchController::jobLimit() const
@@ -134,57 +122,117 @@ void BatchController::ActionDecodeExecute()
 {
     if (isBusy())
         return;
-    if (startChecksPass())
-        RunBatch();
-}
-
-bool BatchController::startChecksPass()
-{
     if (!QFileInfo::exists(m_globals.ConverterPath)) {
-        m_host.tellStartRefused(StartRefusal::ConverterMissing, m_globals.ConverterPath);
-        return false;
+        refuse(StartRefusal::ConverterMissing, m_globals.ConverterPath);
+        return;
     }
     if (m_fileList.rowCount() == 0) {
-        m_host.tellStartRefused(StartRefusal::NoFiles, {});
-        return false;
+        refuse(StartRefusal::NoFiles);
+        return;
     }
-    const auto outputPath = [this](const TFileItem &item) {
-        return OutputPaths::checkedOutputPath(m_globals.OutDir, item.fullPath(), m_program.outputExtension,
-                                              keptSubfolder(item));
-    };
     for (int row = 0; row < m_fileList.rowCount(); ++row) {
         const TFileItem &item = m_fileList.item(row);
-        if (QString::compare(outputPath(item), item.fullPath(), Qt::CaseInsensitive) == 0) {
-            m_host.tellStartRefused(StartRefusal::SameInputAndOutput, {});
-            return false;
+        const QString output = OutputPaths::checkedOutputPath(m_globals.OutDir, item.fullPath(),
+                                                              m_program.outputExtension, keptSubfolder(item));
+        if (QString::compare(output, item.fullPath(), Qt::CaseInsensitive) == 0) {
+            refuse(StartRefusal::SameInputAndOutput);
+            return;
         }
     }
+    m_phase = Phase::Checking;
     m_overwriteAll = false;
-    // Two rows with one output are asked about once: only the first of them will write it.
-    QSet<QString> asked;
-    for (int row = 0; row < m_fileList.rowCount(); ++row) {
-        const QString output = outputPath(m_fileList.item(row));
+    m_checkRow = 0;
+    m_askedOutputs.clear();
+    m_keptSources.clear();
+    continueOverwriteChecks();
+}
+
+void BatchController::refuse(StartRefusal refusal, const QString &detail)
+{
+    m_phase = Phase::Idle;
+    m_host.startRefused(refusal, detail);
+}
+
+void BatchController::continueOverwriteChecks()
+{
+    for (; m_checkRow < m_fileList.rowCount(); ++m_checkRow) {
+        const TFileItem &item = m_fileList.item(m_checkRow);
+        const QString output = OutputPaths::checkedOutputPath(m_globals.OutDir, item.fullPath(),
+                                                              m_program.outputExtension, keptSubfolder(item));
         // A folder of that name is nothing to overwrite; the converter fails on it like on any unwritable place.
         if (const QFileInfo existing(output); !existing.exists() || existing.isDir())
             continue;
+        // Two rows with one output are asked about once: only the first of them will write it.
         const QString identity = OutputPaths::identity(output);
-        if (asked.contains(identity))
+        if (m_askedOutputs.contains(identity))
             continue;
-        asked.insert(identity);
-        const OverwriteAnswer answer = m_host.askOverwrite(output);
-        if (answer == OverwriteAnswer::YesToAll) {
+        m_askedOutputs.insert(identity);
+        switch (m_overwriteRule) {
+        case OverwriteRule::Replace:
             m_overwriteAll = true;
-            return true;
+            checksPassed();
+            return;
+        case OverwriteRule::Keep:
+            m_keptSources.append(item.fullPath());
+            continue;
+        case OverwriteRule::Ask:
+        case OverwriteRule::AskEach:
+            break;
         }
-        if (answer == OverwriteAnswer::No)
-            return false;
+        m_awaiting = Awaiting::OverwriteAtStart;
+        m_host.askOverwrite(output, [this](OverwriteAnswer answer) { overwriteAnsweredAtStart(answer); });
+        return;
     }
-    return true;
+    checksPassed();
+}
+
+void BatchController::overwriteAnsweredAtStart(OverwriteAnswer answer)
+{
+    if (m_awaiting != Awaiting::OverwriteAtStart)
+        return;
+    m_awaiting = Awaiting::Nothing;
+    switch (answer) {
+    case OverwriteAnswer::Yes:
+        break;
+    case OverwriteAnswer::YesToAll:
+        m_overwriteAll = true;
+        checksPassed();
+        return;
+    case OverwriteAnswer::No:
+        if (m_overwriteRule == OverwriteRule::AskEach) {
+            m_keptSources.append(m_fileList.item(m_checkRow).fullPath());
+            break;
+        }
+        refuse(StartRefusal::OverwriteDeclined);
+        return;
+    case OverwriteAnswer::Cancel:
+        refuse(StartRefusal::OverwriteDeclined);
+        return;
+    }
+    ++m_checkRow;
+    continueOverwriteChecks();
+}
+
+void BatchController::checksPassed()
+{
+    for (const QString &source : std::as_const(m_keptSources)) {
+        const int row = m_fileList.fullPaths().indexOf(source);
+        if (row < 0)
+            continue;
+        const TFileItem item = m_fileList.item(row);
+        m_host.outputKept(source, outputPathOf(item));
+        m_fileList.RemoveFileRow(source);
+    }
+    // Files left alone on purpose leave nothing to do.
+    if (!m_keptSources.isEmpty() && m_fileList.rowCount() == 0) {
+        refuse(StartRefusal::AllOutputsKept);
+        return;
+    }
+    RunBatch();
 }
 
 void BatchController::RunBatch()
 {
-    m_host.setTrayTip(BatchTexts::Starting);
     qint64 totalBytes = 0;
     for (int row = 0; row < m_fileList.rowCount(); ++row)
         totalBytes += m_fileList.item(row).Size;
@@ -196,56 +244,96 @@ void BatchController::RunBatch()
     m_sourcesAtStart.clear();
     for (int row = 0; row < m_fileList.rowCount(); ++row)
         m_sourcesAtStart.insert(m_fileList.item(row).fullPath());
-    setRunning(true);
-    m_startPending = false;
-    m_closing = false;
-    const auto notRunning = qScopeGuard([this] {
-        setRunning(false);
-        m_overwriteAll = false;
-        m_jobs.clear();
-        m_endedJobs.clear();
-    });
+    m_summary = {};
+    m_forExit = false;
+    m_phase = Phase::Running;
+    m_host.batchStarted(m_run.TotalFiles());
     startJobs();
-    m_host.refreshActions();
-
-    // Every runner callback, start message and user command of the batch is handled in here. The pump also
-    // ends when nothing is left that could move the batch on, so no fault can leave it waiting for ever.
-    while (!m_run.isStoppedOrFinished() && (anyConverterActive() || m_startPending))
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-
-    // Files cut short by a stop keep the lines they wrote in the log, as every other file does.
-    for (const auto &job : m_jobs) {
-        job->stop();
-        m_completion->fileEnded(*job);
-    }
-    m_jobs.clear();
-    if (!m_run.isStoppedOrFinished())
-        m_completion->finishBatch();
-    setRunning(false);
-    endOfBatch();
+    // Nothing could start: the step ends the batch.
+    if (m_jobs.empty())
+        scheduleStep();
 }
 
-void BatchController::setRunning(bool running)
+void BatchController::scheduleStep()
 {
-    if (running == m_running)
+    if (m_stepPosted)
         return;
-    m_running = running;
-    m_host.setBatchRunning(running);
+    m_stepPosted = true;
+    // Ahead of the repaint and the list saves the ended file left queued: the converter waits for nothing else.
+    QCoreApplication::postEvent(m_receiver.get(), new QEvent(QEvent::Type(m_kind.startNextMessage())),
+                                Qt::HighEventPriority);
 }
 
-void BatchController::endOfBatch()
+void BatchController::step()
 {
-    m_ending = true;
-    const auto ended = qScopeGuard([this] { m_ending = false; });
-    if (!m_closing && m_run.BatchState() == BatchStates::Finished)
-        m_host.tellBatchFinished(m_completion->endSummary());
-    // When the window is closing there is nobody left to ask; the log is kept all the same.
-    if (m_run.AnyError() && !m_closing && m_host.askViewLog())
-        m_host.showLog(m_run.RunLog());
+    m_stepPosted = false;
+    if (m_phase != Phase::Running)
+        return;
+    // A file's overwrite question holds the batch where it is; its answer moves it on.
+    if (m_awaiting == Awaiting::OverwriteJoined)
+        return;
+    if (m_run.BatchState() == BatchStates::Running || m_run.BatchState() == BatchStates::StopWhenDone) {
+        if (!nothingLeftToStart()) {
+            startJobs();
+            if (m_jobs.empty())
+                scheduleStep();
+            return;
+        }
+        // Files still converting end the batch when the last of them is over.
+        if (!m_jobs.empty())
+            return;
+        m_summary.closingLines = m_completion->finishBatch();
+    }
+    // Stopped at once: the files cut short end first, each by its own event.
+    if (!m_jobs.empty())
+        return;
+    // The batch goes on while the stop question is open, but its end, which asks questions of its own, waits for
+    // the answer.
+    if (m_awaiting == Awaiting::Stop)
+        return;
+    endBatch();
+}
+
+BatchSummary BatchController::summary() const
+{
+    BatchSummary summary;
+    summary.ending = m_run.BatchState() == BatchStates::Finished ? BatchSummary::Ending::Finished
+                                                                 : BatchSummary::Ending::Stopped;
+    summary.doneCount = m_run.DoneCount();
+    summary.failCount = m_run.FailCount();
+    summary.totalFiles = m_run.TotalFiles();
+    summary.allConverted = summary.ending == BatchSummary::Ending::Finished && m_run.DoneCount() == m_run.TotalFiles();
+    summary.forExit = m_forExit;
+    summary.closingLines = m_summary.closingLines;
+    summary.failureSummary = m_completion->failureSummary();
+    return summary;
+}
+
+void BatchController::endBatch()
+{
+    m_phase = Phase::Ending;
+    m_overwriteAll = false;
+    m_summary = summary();
+    m_host.batchEnded(m_summary);
+    // When the program is ending there is nobody left to ask; the log is kept all the same.
+    if (m_run.AnyError() && !m_forExit) {
+        m_awaiting = Awaiting::LogOffer;
+        m_host.offerLog(m_run.RunLog(), [this] { logOffered(); });
+        return;
+    }
+    logOffered();
+}
+
+void BatchController::logOffered()
+{
+    if (m_phase != Phase::Ending)
+        return;
+    m_awaiting = Awaiting::Nothing;
     // The log of a batch with errors matters most: it is written whether or not the user looked at it.
-    reportingErrors([this] { writeLogFile(); }, [this](std::exception_ptr error) { m_host.reportError(error); });
-    if (!m_run.AnyError() && !m_closing && m_host.exitWhenDoneTicked() && m_run.BatchState() == BatchStates::Finished)
-        m_host.closeWindow();
+    reportingErrors([this] { writeLogFile(); }, [this](std::exception_ptr error) { m_host.errorRaised(error); });
+    m_phase = Phase::Idle;
+    m_forExit = false;
+    m_host.finished(m_summary);
 }
 
 void BatchController::writeLogFile()
@@ -270,41 +358,24 @@ QString BatchController::outputPathOf(const TFileItem &item) const
 QString BatchController::commandLine(const TFileItem &item, const QString &outputPath,
                                      const QString &sourceSwitches) const
 {
-    const QString switches = m_program.isEncoder() ? BuildEncoderSwitches(m_mp3) : QStringLiteral(" --decode");
     // Quoted so that any file name reaches the converter as one argument; a plain converter path stays bare.
-    return CommandLine::quoteIfNeeded(m_globals.ConverterPath) + switches + sourceSwitches + u' ' +
+    return CommandLine::quoteIfNeeded(m_globals.ConverterPath) + m_kind.switches(m_mp3) + sourceSwitches + u' ' +
            CommandLine::quote(item.fullPath()) + u' ' + CommandLine::quote(outputPath);
-}
-
-void BatchController::requestStartNext()
-{
-    m_startPending = true;
-    // Ahead of the repaint and the list saves the ended file left queued: the converter waits for nothing else.
-    QCoreApplication::postEvent(m_receiver.get(), new QEvent(startNextEvent(m_program)), Qt::HighEventPriority);
-}
-
-void BatchController::startNextRequested()
-{
-    m_startPending = false;
-    // The runners of ended jobs have returned from their end reports by now.
-    m_endedJobs.clear();
-    startJobs();
 }
 
 void BatchController::startJobs()
 {
-    // One question at a time: files that end while it is open wait for its answer before more start.
-    if (m_asking)
+    // One overwrite question at a time: files that end while it is open wait for its answer before more start.
+    if (m_awaiting == Awaiting::OverwriteJoined)
         return;
-    // A message still queued when the batch was stopped, is stopping or has ended starts nothing.
-    while (m_run.BatchState() == BatchStates::Running && activeJobCount() < jobLimit()) {
+    // A step still queued when the batch was stopped, is stopping or has ended starts nothing.
+    while (m_phase == Phase::Running && m_run.BatchState() == BatchStates::Running && activeJobCount() < jobLimit()) {
         const int row = nextRow();
         if (row < 0)
             return;
         const TFileItem item = m_fileList.item(row);
-        const QString output = outputPathOf(item);
-        if (const std::optional<QString> refusal = claimOutput(item, output))
-            startRow(item, output, *refusal);
+        if (!claimOutput(item, outputPathOf(item)))
+            return;
     }
 }
 
@@ -317,35 +388,63 @@ int BatchController::nextRow() const
     return -1;
 }
 
-std::optional<QString> BatchController::claimOutput(const TFileItem &item, const QString &output)
+bool BatchController::claimOutput(const TFileItem &item, const QString &output)
 {
     const QString source = item.fullPath();
     const QString identity = OutputPaths::identity(output);
     // No output is written twice in one batch: albums and compilations share track names all the time, and the
     // second would replace the first.
-    if (const auto claim = m_claimedOutputs.constFind(identity); claim != m_claimedOutputs.cend() && *claim != source)
-        return FailureReasons::outputClaimed(output);
-    // A file that joined the batch was not asked about at its start; a file that was, or "Yes to All", needs no
-    // second question.
+    if (const auto claim = m_claimedOutputs.constFind(identity); claim != m_claimedOutputs.cend() && *claim != source) {
+        startRow(item, output, FailureReasons::outputClaimed(output));
+        return true;
+    }
+    // A file that joined the batch was not looked at by its start checks; a file that was, or "Yes to All", needs
+    // no second question.
     const QFileInfo existing(output);
     if (!m_sourcesAtStart.contains(source) && !m_overwriteAll && existing.exists() && !existing.isDir()) {
-        m_asking = true;
-        const OverwriteAnswer answer = [&] {
-            const auto answered = qScopeGuard([this] { m_asking = false; });
-            return m_host.askOverwrite(output);
-        }();
-        // The batch may have been stopped, or the file taken off the list, while the question was open.
-        if (m_run.BatchState() != BatchStates::Running || m_fileList.FindFileRow(item.FileName, item.Folder) < 0)
-            return std::nullopt;
-        if (answer == OverwriteAnswer::No) {
-            m_started.insert(source);
-            return FailureReasons::outputKept(output);
-        }
-        if (answer == OverwriteAnswer::YesToAll)
+        switch (m_overwriteRule) {
+        case OverwriteRule::Replace:
             m_overwriteAll = true;
+            break;
+        case OverwriteRule::Keep:
+            startRow(item, output, FailureReasons::outputKept(output));
+            return true;
+        case OverwriteRule::Ask:
+        case OverwriteRule::AskEach:
+            m_awaiting = Awaiting::OverwriteJoined;
+            m_host.askOverwrite(output, [this, item, output](OverwriteAnswer answer) {
+                overwriteAnsweredForJoined(item, output, answer);
+            });
+            return false;
+        }
     }
     m_claimedOutputs.insert(identity, source);
-    return QString();
+    startRow(item, output);
+    return true;
+}
+
+void BatchController::overwriteAnsweredForJoined(const TFileItem &item, const QString &output, OverwriteAnswer answer)
+{
+    if (m_awaiting != Awaiting::OverwriteJoined)
+        return;
+    m_awaiting = Awaiting::Nothing;
+    // The batch may have been stopped, or the file taken off the list, while the question was open.
+    if (m_run.BatchState() == BatchStates::Running && m_fileList.FindFileRow(item.FileName, item.Folder) >= 0) {
+        switch (answer) {
+        case OverwriteAnswer::No:
+        case OverwriteAnswer::Cancel:
+            startRow(item, output, FailureReasons::outputKept(output));
+            break;
+        case OverwriteAnswer::YesToAll:
+            m_overwriteAll = true;
+            [[fallthrough]];
+        case OverwriteAnswer::Yes:
+            m_claimedOutputs.insert(OutputPaths::identity(output), item.fullPath());
+            startRow(item, output);
+            break;
+        }
+    }
+    scheduleStep();
 }
 
 void BatchController::startRow(const TFileItem &item, const QString &plannedOutput, const QString &refusal)
@@ -358,8 +457,8 @@ void BatchController::startRow(const TFileItem &item, const QString &plannedOutp
     file.CurrentOutputPath = plannedOutput;
     JobOwner &owner = *this;
     ParserEvents &events = *this;
-    m_jobs.push_back(std::make_unique<ConversionJob>(m_program, file, m_tableLayout, events, owner,
-                                                     [this](std::exception_ptr error) { m_host.reportError(error); }));
+    m_jobs.push_back(std::make_unique<ConversionJob>(m_kind, file, m_tableLayout, events, owner,
+                                                     [this](std::exception_ptr error) { m_host.errorRaised(error); }));
     ConversionJob &job = *m_jobs.back();
     if (!refusal.isEmpty()) {
         job.failWithoutRun(refusal);
@@ -382,28 +481,15 @@ void BatchController::startRow(const TFileItem &item, const QString &plannedOutp
     };
     // The file that could not be started fails like one the converter refused, so the batch goes on.
     reportingErrors(start, [&](std::exception_ptr error) {
-        m_host.reportError(error);
+        m_host.errorRaised(error);
         job.discardOutput();
         job.failWithoutRun(FailureReasons::notStarted(exceptionMessage(error)));
-        m_host.refreshActions();
     });
 }
 
-void BatchController::showWorkingOn()
+void BatchController::tellWorkingOn()
 {
-    const QStringList names = convertingNames();
-    const qint32 first = m_run.DoneCount() + m_run.FailCount() + 1;
-    const QString total = QString::number(m_run.TotalFiles());
-    // One arg() call each: a file name holding "%1" must stay as it is.
-    if (names.size() <= 1) {
-        m_host.setWorkingText(BatchTexts::WorkingOn.arg(QString::number(first), total, names.value(0)));
-        return;
-    }
-    QStringList quoted;
-    for (const QString &name : names)
-        quoted.append(u'"' + name + u'"');
-    m_host.setWorkingText(BatchTexts::WorkingOnSeveral.arg(
-        QString::number(first), QString::number(first + names.size() - 1), total, quoted.join(QStringLiteral(", "))));
+    m_host.workingOn({m_run.DoneCount() + m_run.FailCount() + 1, m_run.TotalFiles(), convertingNames()});
 }
 
 void BatchController::updateBatchFigures()
@@ -412,44 +498,49 @@ void BatchController::updateBatchFigures()
     for (const TFileProgress *file : convertingFiles())
         progress += file->CurrentFileSize * file->CurrentPercent / 100;
     m_run.setProgress(progress);
-    BatchFigures::showBatchPercent(m_run.BatchPercent(), m_host);
 }
 
-void BatchController::showRemainingTime()
+BatchProgress BatchController::progressNow() const
 {
-    m_host.setRemainingText(BatchFigures::remainingText(m_run.TotalBytes(), m_run.ProgressBytes(),
-                                                        BatchFigures::elapsedDays(m_run.BatchStart())));
+    BatchProgress progress;
+    progress.percent = m_run.BatchPercent();
+    progress.filesEnded = m_run.DoneCount() + m_run.FailCount();
+    progress.totalFiles = m_run.TotalFiles();
+    progress.converting = convertingNames();
+    return progress;
+}
+
+double BatchController::remainingDays() const
+{
+    return BatchFigures::remainingDays(m_run.TotalBytes(), m_run.ProgressBytes(),
+                                       BatchFigures::elapsedDays(m_run.BatchStart()));
 }
 
 void BatchController::fileNamed(const TFileProgress &)
 {
-    showWorkingOn();
+    tellWorkingOn();
 }
 
 void BatchController::progressLine(const TFileProgress &file, qsizetype chunkLines)
 {
     updateBatchFigures();
-    if (const QStringList names = convertingNames(); names.size() > 1) {
-        m_host.setTrayTip(BatchTexts::TrayProgressSeveral.arg(names.join(QStringLiteral(", ")),
-                                                              QString::number(m_run.BatchPercent())));
-    } else {
-        const qint32 percent = m_program.trayShowsBatchPercent ? m_run.BatchPercent() : file.CurrentPercent;
-        m_host.setTrayTip(BatchTexts::TrayProgress.arg(file.CurrentFileName, QString::number(percent)));
-    }
-    // Files added or removed during the run change the count the status line shows.
-    if (m_program.recountsWhileConverting && m_fileList.FListChanged()) {
-        showWorkingOn();
-        m_fileList.countShown();
-    }
+    BatchProgress progress = progressNow();
+    progress.reporter = BatchProgress::Reporter{file.CurrentFileName, file.CurrentPercent};
     // Nothing is counted before the batch has made progress: there is no estimate to show yet.
     if (m_run.ProgressBytes() > 0 && m_remainingPacing.progressLine(chunkLines))
-        showRemainingTime();
+        progress.remainingDays = remainingDays();
+    m_host.progress(progress);
+    // Files added or removed during the run change the count the status line shows.
+    if (m_program.recountsWhileConverting && m_fileList.FListChanged()) {
+        tellWorkingOn();
+        m_fileList.countShown();
+    }
 }
 
-bool BatchController::batchComplete() const
+bool BatchController::nothingLeftToStart() const
 {
     // A file waits for the answer to its question; the batch goes on once it is given.
-    if (m_asking)
+    if (m_awaiting == Awaiting::OverwriteJoined)
         return false;
     return m_run.StopWhenDone() || m_run.DoneCount() + m_run.FailCount() == m_run.TotalFiles() ||
            m_fileList.rowCount() == 0 || (activeJobCount() == 0 && nextRow() < 0);
@@ -458,52 +549,58 @@ bool BatchController::batchComplete() const
 void BatchController::jobEnded(ConversionJob &job)
 {
     const auto found = std::find_if(m_jobs.begin(), m_jobs.end(), [&](const auto &item) { return item.get() == &job; });
-    if (found != m_jobs.end()) {
-        m_endedJobs.push_back(std::move(*found));
-        m_jobs.erase(found);
-    }
-    m_completion->fileEnded(job);
-    if (m_run.BatchState() == BatchStates::StoppedNow)
+    if (found == m_jobs.end())
         return;
-    m_run.fileEnded(job.file().CurrentFileSize);
-    if (batchComplete()) {
-        // Files still converting end the batch when the last of them is over.
-        if (activeJobCount() == 0)
-            m_completion->finishBatch();
-        return;
+    // The job goes once its end is handled; its runner has long returned from reporting it.
+    const std::unique_ptr<ConversionJob> ended = std::move(*found);
+    m_jobs.erase(found);
+    m_completion->fileEnded(*ended);
+    if (m_run.BatchState() != BatchStates::StoppedNow) {
+        m_run.fileEnded(ended->file().CurrentFileSize);
+        if (!nothingLeftToStart()) {
+            updateBatchFigures();
+            BatchProgress progress = progressNow();
+            if (m_run.ProgressBytes() > 0)
+                progress.remainingDays = remainingDays();
+            m_host.progress(progress);
+            if (activeJobCount() > 0)
+                tellWorkingOn();
+        }
     }
-    updateBatchFigures();
-    if (m_run.ProgressBytes() > 0)
-        showRemainingTime();
-    if (activeJobCount() > 0)
-        showWorkingOn();
-    requestStartNext();
+    scheduleStep();
 }
 
 void BatchController::ActionCancelExecute()
 {
+    if (m_phase != Phase::Running || m_awaiting != Awaiting::Nothing)
+        return;
     if (m_run.BatchState() != BatchStates::Running && m_run.BatchState() != BatchStates::StopWhenDone)
         return;
-    const StopAnswer answer = m_host.askStop();
-    // The batch may have finished while the question was open: the record keeps it finished.
-    m_run.stopAnswered(answer);
-    if (m_run.BatchState() == BatchStates::StoppedNow) {
-        for (const auto &job : m_jobs)
-            job->stop();
-    }
+    m_awaiting = Awaiting::Stop;
+    m_host.askStop([this](StopAnswer answer) {
+        if (m_awaiting != Awaiting::Stop)
+            return;
+        m_awaiting = Awaiting::Nothing;
+        // The record keeps a batch that finished while the question was open finished.
+        m_run.stopAnswered(answer);
+        if (m_run.BatchState() == BatchStates::StoppedNow)
+            stopJobs();
+        scheduleStep();
+    });
 }
 
-bool BatchController::FormCloseQuery()
+void BatchController::stopForExit()
 {
-    // Converters run only inside a batch.
-    if (!m_running)
-        return true;
-    if (!m_host.askAbortAndExit())
-        return false;
-    // The batch's pump ends on this state, so the program ends with its window.
+    if (m_phase != Phase::Running)
+        return;
+    m_forExit = true;
     m_run.stopNow();
-    m_closing = m_running;
+    stopJobs();
+    scheduleStep();
+}
+
+void BatchController::stopJobs()
+{
     for (const auto &job : m_jobs)
         job->stop();
-    return true;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "batchfigures.h"
+#include "batchhost.h"
 #include "batchrun.h"
 #include "conversionjob.h"
 #include "encoderoutputparser.h"
@@ -13,11 +14,10 @@
 
 #include <functional>
 #include <memory>
-#include <optional>
 #include <vector>
 
-class BatchHost;
 class ConversionCompletion;
+class ConversionKind;
 class FileListModel;
 class QObject;
 struct ProgramDescription;
@@ -28,13 +28,26 @@ class UserFolders;
 
 /**
  * Turns the file list into converter runs: the start checks, the reset of the run state, a job for each of the
- * first rows up to the number of files converted at once, a message pump until the batch is finished or
- * stopped, and what follows it. It sums the running files' progress into the batch's figures and judges when
- * the batch is over. The window forwards its Encode, Cancel and close commands here.
+ * first rows up to the number of files converted at once, and what follows the batch. It sums the running files'
+ * progress into the batch's figures and judges when the batch is over. A batch starts and returns; from then on
+ * it moves by events (a job's end, the posted start of the next files, an answer) and tells its host what
+ * happened, until finished(). The host's commands (start, stop, the window closing) come in here.
  */
 class BatchController final : private JobOwner, private ParserEvents
 {
 public:
+    /** What becomes of an output that exists when the batch starts. */
+    enum class OverwriteRule {
+        /** The user is asked; any answer but Yes or Yes to All starts nothing. */
+        Ask,
+        /** The user is asked; No leaves that file out, Cancel starts nothing. */
+        AskEach,
+        /** Replaced without a question. */
+        Replace,
+        /** Left as it is, and its source out of the batch. */
+        Keep,
+    };
+
     /** saveList: saves the file list, as each file that ends changes it. */
     BatchController(const ProgramDescription &program, const TGlobalVars &globals, const TMP3Settings &mp3,
                     FileListModel &fileList, std::function<void()> saveList, BatchHost &host,
@@ -42,24 +55,25 @@ public:
     ~BatchController() override;
     Q_DISABLE_COPY_MOVE(BatchController)
 
-    /** The start checks in order; when all pass, the whole batch runs before this returns. */
+    /** The start checks in order; when all pass, the batch starts. Returns at once; the host hears the rest. */
     void ActionDecodeExecute();
-    void RunBatch();
-    /** The posted start of the next files: starts nothing unless the batch runs; a failed start fails that file. */
-    void startNextRequested();
+    /** The posted start of the next files: starts nothing unless the batch runs and may start more. */
+    void startNextRequested() { step(); }
+    /** Asks how to stop the running batch, and stops it as answered. */
     void ActionCancelExecute();
-    /** Whether the window may close; asks first while a batch runs, and stops it when the answer is OK. */
-    bool FormCloseQuery();
+    /** The program is ending: the batch stops at once and asks nothing more; finished() follows. */
+    void stopForExit();
+    void setOverwriteRule(OverwriteRule rule) { m_overwriteRule = rule; }
     /**
      * Whether a batch is between its start and its end, with or without a converter running right now. No
      * converter runs outside a batch: its jobs end with it.
      */
-    bool isRunning() const { return m_running; }
+    bool isRunning() const { return m_phase == Phase::Running; }
     /**
-     * Whether a batch is running or still at its end (the questions, the log offer, the log file): no batch
-     * may start before the last one's log is written.
+     * Whether a batch is checking, running or still at its end (the offer of the log, the log file): no batch
+     * may start before the last one is finished.
      */
-    bool isBusy() const { return m_running || m_ending; }
+    bool isBusy() const { return m_phase != Phase::Idle; }
     /** The record of the running or the last batch. */
     const BatchRun &run() const { return m_run; }
     /** Whether any converter runs right now. */
@@ -81,40 +95,60 @@ public:
 
     /** The command line that converts the row's file into outputPath, with switches the source needs. */
     QString commandLine(const TFileItem &item, const QString &outputPath, const QString &sourceSwitches = {}) const;
-    /** The jobs that run or have just ended, oldest first. */
+    /** The jobs that run or have ended without their end being handled yet, oldest first. */
     const std::vector<std::unique_ptr<ConversionJob>> &jobs() const { return m_jobs; }
 
 private:
-    bool startChecksPass();
+    enum class Phase { Idle, Checking, Running, Ending };
+    /** The answer the batch waits for; it moves on when it comes. */
+    enum class Awaiting { Nothing, OverwriteAtStart, OverwriteJoined, Stop, LogOffer };
+
+    // The start checks.
+    void refuse(StartRefusal refusal, const QString &detail = {});
+    /** Goes on with the existing outputs from the row whose turn it is. */
+    void continueOverwriteChecks();
+    void overwriteAnsweredAtStart(OverwriteAnswer answer);
+    void checksPassed();
     /** The folders below the output folder that the file's output goes to, when the source folders are kept. */
     QString keptSubfolder(const TFileItem &item) const;
-    void endOfBatch();
+
+    void RunBatch();
+    /** Runs step() once the events queued now have been handled; several requests run it once. */
+    void scheduleStep();
+    /** Moves the batch on as its state says: more files, its end, or nothing while an answer is awaited. */
+    void step();
+    void endBatch();
+    void logOffered();
     void writeLogFile();
+    BatchSummary summary() const;
     /** Starts jobs on the next rows until the limit is reached or no row may start now. */
     void startJobs();
     /** The first row not yet started in this batch; -1 when there is none. */
     int nextRow() const;
     /**
-     * Claims the output for the file, asking first when a file that joined the batch would overwrite one. Empty
-     * when the file may start, why it fails instead, or nothing when it must not start now (the batch stopped or
-     * the file left the list while the question was open).
+     * Claims the output for a file that joined the batch while it ran, whose output nobody was asked about: its
+     * user is asked first when it exists. Returns whether the file goes on to its start now.
      */
-    std::optional<QString> claimOutput(const TFileItem &item, const QString &output);
+    bool claimOutput(const TFileItem &item, const QString &output);
+    void overwriteAnsweredForJoined(const TFileItem &item, const QString &output, OverwriteAnswer answer);
     /** Starts the file's job, or fails it at once for the refusal when there is one. */
-    void startRow(const TFileItem &item, const QString &plannedOutput, const QString &refusal);
-    void requestStartNext();
-    bool batchComplete() const;
+    void startRow(const TFileItem &item, const QString &plannedOutput, const QString &refusal = {});
+    /**
+     * Whether the batch starts no more files: a stop was asked for once the files converting are done, every
+     * file has ended, or none is left to start.
+     */
+    bool nothingLeftToStart() const;
+    void stopJobs();
     /** The progress of each file whose converter runs right now, oldest first. */
     QList<const TFileProgress *> convertingFiles() const;
     int activeJobCount() const;
     QStringList convertingNames() const;
-    /** The one place a batch starts or ends running; the display is told. */
-    void setRunning(bool running);
-    /** The status line naming the running files and the batch's count. */
-    void showWorkingOn();
+    /** Tells the host which files convert. */
+    void tellWorkingOn();
     /** Bytes of the batch converted so far: the files that ended plus each running file's share. */
     void updateBatchFigures();
-    void showRemainingTime();
+    BatchProgress progressNow() const;
+    double remainingDays() const;
 
     // What the converters' output and the jobs report.
     void fileNamed(const TFileProgress &file) override;
@@ -122,6 +156,7 @@ private:
     void jobEnded(ConversionJob &job) override;
 
     const ProgramDescription &m_program;
+    const ConversionKind &m_kind;
     const TGlobalVars &m_globals;
     /** The batch's record: only this controller and the completion it owns change it. */
     BatchRun m_run;
@@ -130,34 +165,36 @@ private:
     BatchHost &m_host;
     const UserFolders &m_folders;
     std::unique_ptr<ConversionCompletion> m_completion;
-    /** Receives the posted start of the next files. */
+    /** Receives the posted step. */
     std::unique_ptr<QObject> m_receiver;
     std::vector<std::unique_ptr<ConversionJob>> m_jobs;
-    /** Ended jobs wait here until their runners have returned from reporting the end. */
-    std::vector<std::unique_ptr<ConversionJob>> m_endedJobs;
+    Phase m_phase = Phase::Idle;
+    Awaiting m_awaiting = Awaiting::Nothing;
+    OverwriteRule m_overwriteRule = OverwriteRule::Ask;
+    /** The start checks' place: the row whose output is looked at next, those asked about, those left out. */
+    int m_checkRow = 0;
+    QSet<QString> m_askedOutputs;
+    QStringList m_keptSources;
     /** Sources started in this batch: a file that failed is not started again. */
     QSet<QString> m_started;
-    /** The sources listed when the batch started, whose outputs the start checks asked about. */
+    /** The sources listed when the batch started, whose outputs the start checks looked at. */
     QSet<QString> m_sourcesAtStart;
     /** Outputs of this batch, as the file system tells them apart, and the source that writes each. */
     QHash<QString, QString> m_claimedOutputs;
     /** "Yes to All" was the answer to an overwrite question of this batch. */
     bool m_overwriteAll = false;
-    /** An overwrite question is open. */
-    bool m_asking = false;
+    /** The step has been posted and has not run yet. */
+    bool m_stepPosted = false;
+    /** The batch was stopped because its program ends. */
+    bool m_forExit = false;
     /** Found in the first progress table of the program's run and read by every later file. */
     ProgressTableLayout m_tableLayout;
     BatchFigures::RemainingTimePacing m_remainingPacing;
     bool m_convertersApart = false;
     /** Empty: the program's own log file. */
     QString m_logFile;
-    bool m_running = false;
-    /** A start of the next files has been posted and has not run yet. */
-    bool m_startPending = false;
-    /** The batch's end is under way. */
-    bool m_ending = false;
-    /** The window is closing: the batch's end asks nothing more. */
-    bool m_closing = false;
+    /** The summary of the batch at its end, told again when it is finished. */
+    BatchSummary m_summary;
     /** Files added and withdrawn during a batch change its figures. */
     QMetaObject::Connection m_added;
     QMetaObject::Connection m_withdrawn;

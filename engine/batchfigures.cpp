@@ -1,6 +1,5 @@
 #include "batchfigures.h"
 
-#include "batchdisplay.h"
 #include "tglobalvars.h"
 
 #include <algorithm>
@@ -46,16 +45,10 @@ int gaugeValue(qint32 batchPercent)
     return int(std::clamp(tenths, 0.0, double(GaugeMaximum)));
 }
 
-QString remainingText(qint64 totalBytes, qint64 progressBytes, double elapsed)
+double remainingDays(qint64 totalBytes, qint64 progressBytes, double elapsed)
 {
     const double estimatedTotal = double(totalBytes) * elapsed / double(progressBytes);
-    return formatDuration(estimatedTotal - elapsed);
-}
-
-void showBatchPercent(qint32 batchPercent, BatchDisplay &display)
-{
-    display.setBatchText(QString::number(batchPercent) + u'%');
-    display.setGauge(gaugeValue(batchPercent));
+    return estimatedTotal - elapsed;
 }
 
 qint64 decimalOrZero(const QString &text)

@@ -3,8 +3,6 @@
 #include <QDateTime>
 #include <QString>
 
-class BatchDisplay;
-
 /** The arithmetic of the batch's progress display. */
 namespace BatchFigures {
 
@@ -20,11 +18,8 @@ qint32 batchPercent(qint64 progressBytes, qint64 totalBytes);
 /** The gauge position for a percentage: tenths, halves to even, kept within 0 to 1000. */
 int gaugeValue(qint32 batchPercent);
 
-/** The remaining time: the estimated total (from the share done so far) minus what has elapsed. */
-QString remainingText(qint64 totalBytes, qint64 progressBytes, double elapsed);
-
-/** Shows the batch's percentage in the batch label and the gauge. */
-void showBatchPercent(qint32 batchPercent, BatchDisplay &display);
+/** The remaining time in days: the estimated total (from the share done so far) minus what has elapsed. */
+double remainingDays(qint64 totalBytes, qint64 progressBytes, double elapsed);
 
 /** Decimal text, blanks before the digits allowed; anything else gives 0. */
 qint64 decimalOrZero(const QString &text);

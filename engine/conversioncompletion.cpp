@@ -4,7 +4,6 @@
 #include "batchfigures.h"
 #include "batchhost.h"
 #include "batchrun.h"
-#include "batchtexts.h"
 #include "conversionjob.h"
 #include "failurereasons.h"
 #include "filelistmodel.h"
@@ -20,29 +19,26 @@
 #include <unistd.h>
 
 ConversionCompletion::ConversionCompletion(const ProgramDescription &program, const TSettings &settings, BatchRun &run,
-                                           FileListModel &fileList, std::function<void()> saveList, BatchHost &host,
-                                           const QString &programFolder)
+                                           FileListModel &fileList, std::function<void()> saveList, BatchHost &host)
     : m_program(program)
     , m_settings(settings)
     , m_run(run)
     , m_fileList(fileList)
     , m_saveList(std::move(saveList))
     , m_host(host)
-    , m_programFolder(programFolder)
 {}
 
 void ConversionCompletion::attempt(const std::function<void()> &step)
 {
-    reportingErrors(step, [this](std::exception_ptr error) { m_host.reportError(error); });
+    reportingErrors(step, [this](std::exception_ptr error) { m_host.errorRaised(error); });
 }
 
 void ConversionCompletion::fileEnded(ConversionJob &job)
 {
-    // The decoder brings the window's actions up to date first of all, also for a stopped batch.
-    if (m_program.refreshesActionsWhenFileEnds)
-        attempt([this] { m_host.refreshActions(); });
     logLines(job);
-    const FileVerdict verdict = m_run.BatchState() == BatchStates::StoppedNow ? FileVerdict::stopped() : job.verdict();
+    // A file that never reached its converter failed before the stop, whenever its end is told.
+    const bool stopped = m_run.BatchState() == BatchStates::StoppedNow && job.ran();
+    const FileVerdict verdict = stopped ? FileVerdict::stopped() : job.verdict();
     switch (verdict.kind) {
     case FileVerdict::Kind::Stopped:
         // A stopped run is cut short: what it wrote goes, and an older output in its place stays. The row stays.
@@ -98,11 +94,6 @@ void ConversionCompletion::judgeDone(const ConversionJob &job)
     attempt([&] { fileDone(job); });
     m_run.fileDone();
     tellEnded(job, FileVerdict::Kind::Done, {}, note);
-    if (m_run.DoneCount() == m_run.TotalFiles()) {
-        m_host.setBatchText(QStringLiteral("100%"));
-        m_host.setGauge(0);
-        m_host.setRemainingText(m_program.finishedLabel);
-    }
 }
 
 void ConversionCompletion::judgeFailed(const ConversionJob &job, const QString &failure)
@@ -124,37 +115,32 @@ void ConversionCompletion::tellEnded(const ConversionJob &job, FileVerdict::Kind
 {
     const TFileProgress &file = job.file();
     attempt([&] {
-        m_host.showFileEnded(
+        m_host.fileEnded(
             {file.CurrentSourcePath, file.CurrentOutputPath, kind, reason, note, job.audioSeconds(), job.runSeconds()});
     });
 }
 
-void ConversionCompletion::finishBatch()
+QStringList ConversionCompletion::finishBatch()
 {
-    if (m_settings.PlaySound)
-        attempt([this] { m_host.playSound(m_programFolder + BatchTexts::CompletionSound); });
-    if (m_settings.AutoOpen)
-        attempt([this] { m_host.openFolder(m_settings.OutDir); });
     m_run.finish();
-    m_run.appendLog(QString());
     const QString elapsed = BatchFigures::formatDuration(BatchFigures::elapsedDays(m_run.BatchStart()));
+    QStringList closing;
     if (m_run.DoneCount() == 1)
-        m_run.appendLog(m_program.doneOneFile.arg(elapsed));
+        closing.append(m_program.doneOneFile.arg(elapsed));
     else
-        m_run.appendLog(m_program.doneFiles.arg(QString::number(m_run.DoneCount()), elapsed));
+        closing.append(m_program.doneFiles.arg(QString::number(m_run.DoneCount()), elapsed));
     if (m_run.FailCount() > 0)
-        m_run.appendLog(failureSummary());
-    m_host.setTrayTip(m_program.finishedTip);
+        closing.append(failureSummary());
+    m_run.appendLog(QString());
+    m_run.appendLog(closing);
+    return closing;
 }
 
 QString ConversionCompletion::failureSummary() const
 {
+    if (m_run.FailCount() == 0)
+        return {};
     return m_run.FailCount() == 1 ? m_program.failedOneFile : m_program.failedFiles.arg(m_run.FailCount());
-}
-
-QString ConversionCompletion::endSummary() const
-{
-    return m_run.FailCount() > 0 ? failureSummary() : m_program.finishedLabel;
 }
 
 QString ConversionCompletion::summaryLine(const FileSummary &summary)

@@ -30,8 +30,7 @@ class ConversionCompletion final
 public:
     /** saveList: saves the file list after a row went or moved. */
     ConversionCompletion(const ProgramDescription &program, const TSettings &settings, BatchRun &run,
-                         FileListModel &fileList, std::function<void()> saveList, BatchHost &host,
-                         const QString &programFolder);
+                         FileListModel &fileList, std::function<void()> saveList, BatchHost &host);
     ~ConversionCompletion() = default;
     Q_DISABLE_COPY_MOVE(ConversionCompletion)
 
@@ -43,17 +42,15 @@ public:
      * report and the rest still follows.
      */
     void fileEnded(ConversionJob &job);
-    /** The batch's end: sound, output folder, state, summary lines and tooltip. */
-    void finishBatch();
-    /** What the batch's end says: the finished label, or how many files failed. */
-    QString endSummary() const;
+    /** The batch went through to its end: its state, and the log's closing lines, which it returns. */
+    QStringList finishBatch();
+    /** The log's last line when files failed: one or how many; empty when none did. */
+    QString failureSummary() const;
 
     /** "Encoded %s samples in %s (CPU: %s) (%s x)" from a file's summary. */
     static QString summaryLine(const FileSummary &summary);
 
 private:
-    /** The log's last line when files failed: one or how many. */
-    QString failureSummary() const;
     /** Runs one step of the completion; what it raises is reported and the completion goes on. */
     void attempt(const std::function<void()> &step);
     void logLines(const ConversionJob &job);
@@ -72,7 +69,6 @@ private:
     FileListModel &m_fileList;
     std::function<void()> m_saveList;
     BatchHost &m_host;
-    QString m_programFolder;
     /** Files whose lines are in the run log of this batch. */
     qint32 m_filesLogged = 0;
 };

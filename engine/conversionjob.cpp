@@ -1,17 +1,10 @@
 #include "conversionjob.h"
 
-#include "audiosource.h"
-#include "decoderoutputparser.h"
-#include "encoderoutputparser.h"
 #include "failurereasons.h"
-#include "filekind.h"
-#include "outputverification.h"
-#include "paths.h"
-#include "programdescription.h"
-#include "tagcopy.h"
+#include "outputparser.h"
 
-#include <QFile>
 #include <QFileInfo>
+#include <QObject>
 
 namespace {
 
@@ -19,17 +12,15 @@ constexpr int OutputDeliveryPauseMs = 1000;
 
 } // namespace
 
-ConversionJob::ConversionJob(const ProgramDescription &program, const TFileProgress &file, ProgressTableLayout &layout,
+ConversionJob::ConversionJob(const ConversionKind &kind, const TFileProgress &file, ProgressTableLayout &layout,
                              ParserEvents &events, JobOwner &owner, TRedirector::ErrorHook onError)
-    : m_program(program)
+    : m_kind(kind)
     , m_file(file)
     , m_owner(owner)
+    , m_parser(kind.makeParser(m_file, events, layout))
     , m_output(file.CurrentOutputPath)
+    , m_reporter(std::make_unique<QObject>())
 {
-    if (program.isEncoder())
-        m_parser = std::make_unique<EncoderOutputParser>(m_file, events, layout);
-    else
-        m_parser = std::make_unique<DecoderOutputParser>(m_file, events);
     m_runner.OnError = std::move(onError);
 }
 
@@ -59,7 +50,7 @@ void ConversionJob::start(const QString &commandLine, bool ownProcessGroup)
     m_runner.OnErrorData = m_runner.OnData;
     m_runner.OnTerminated = [this](TRedirector *) {
         m_runMs = m_runTime.elapsed();
-        m_owner.jobEnded(*this);
+        reportEnd();
     };
     m_runner.setCommandline(commandLine);
     m_runTime.start();
@@ -69,55 +60,21 @@ void ConversionJob::start(const QString &commandLine, bool ownProcessGroup)
 
 QString ConversionJob::checkSource()
 {
-    const QString &source = m_file.CurrentSourcePath;
-    if (m_program.isEncoder()) {
-        // A WAV file by its own header, whose sizes LAME takes as they stand; anything else as LAME's reader sees it.
-        if (const auto wave = WaveHeader::read(source)) {
-            const QString refusal = WaveHeader::refusal(*wave);
-            if (refusal.isEmpty())
-                acceptSource(OutputVerification::SourceLength::of(*wave), wave->formatTag == WaveHeader::IeeeFloat);
-            return refusal;
-        }
-        if (const auto facts = AudioSource::read(source)) {
-            if (facts->channels < 1 || facts->channels > 2)
-                return FailureReasons::channels(facts->channels);
-            acceptSource({facts->frames, facts->frames, double(facts->sampleRate)}, facts->floatCoded);
-            return {};
-        }
-    } else {
-        m_sourceStream = MpegAudio::findStream(source);
-        if (m_sourceStream) {
-            MpegAudio::walkFrames(source, *m_sourceStream);
-            return MpegAudio::refusal(*m_sourceStream);
-        }
-    }
-    // Not what the program converts: say why it could not be read, or what it is instead.
-    if (QFile file(source); !file.open(QIODevice::ReadOnly))
-        return file.exists() ? FailureReasons::SourceUnreadable : FailureReasons::SourceGone;
-    const QString kind = FileKind::describeFile(source);
-    if (!m_program.isEncoder())
-        return FailureReasons::notMpegAudio(kind);
-    if (kind == FileKind::WaveKind)
-        return FailureReasons::DamagedWaveHeader;
-    // A file named as a WAV file is judged as one; any other is no audio LAME reads.
-    return Paths::extensionOf(source).compare(u".wav", Qt::CaseInsensitive) == 0 ? FailureReasons::notWave(kind)
-                                                                                 : FailureReasons::notAudio(kind);
-}
-
-void ConversionJob::acceptSource(const OutputVerification::SourceLength &length, bool floatCoded)
-{
-    m_sourceLength = length;
-    if (floatCoded) {
-        if (const auto peak = AudioSource::floatPeak(m_file.CurrentSourcePath))
-            m_sourceSwitches = AudioSource::scaleSwitch(*peak);
-    }
+    return m_kind.checkSource(m_file.CurrentSourcePath, m_source);
 }
 
 void ConversionJob::failWithoutRun(const QString &reason)
 {
     m_file.FileFailed = true;
     m_notRunReason = reason;
-    m_owner.jobEnded(*this);
+    reportEnd();
+}
+
+void ConversionJob::reportEnd()
+{
+    // Queued: the runner is still inside its hand-over, and whoever failed the job is still inside its step.
+    QMetaObject::invokeMethod(
+        m_reporter.get(), [this] { m_owner.jobEnded(*this); }, Qt::QueuedConnection);
 }
 
 void ConversionJob::stop()
@@ -145,18 +102,12 @@ FileVerdict ConversionJob::verdict() const
     if (!output.isFile() || output.size() == 0)
         return FileVerdict::failed(FailureReasons::NoOutput);
     // What LAME misread or cut short still ends with status 0: the output must hold all of the source.
-    if (m_sourceLength)
-        return OutputVerification::checkEncoded(*m_sourceLength, m_file, MpegAudio::findStream(written));
-    if (m_sourceStream)
-        return OutputVerification::checkDecoded(*m_sourceStream, m_file, WaveHeader::read(written));
-    return FileVerdict::done();
+    return m_kind.verify(m_source, m_file, written);
 }
 
 QString ConversionJob::copyTags() const
 {
-    const QString &source = m_file.CurrentSourcePath;
-    return m_program.isEncoder() ? TagCopy::toMp3(source, m_output.workingPath())
-                                 : TagCopy::toWave(source, m_output.workingPath());
+    return m_kind.copyTags(m_file.CurrentSourcePath, m_output.workingPath());
 }
 
 QString ConversionJob::putOutputInPlace()
@@ -174,12 +125,7 @@ void ConversionJob::discardOutput()
 
 std::optional<double> ConversionJob::audioSeconds() const
 {
-    if (m_sourceLength && m_sourceLength->sampleRate > 0)
-        return double(m_sourceLength->framesPresent) / m_sourceLength->sampleRate;
-    if (m_sourceStream && m_sourceStream->framesFound > 0 && m_sourceStream->header.sampleRate > 0)
-        return double(m_sourceStream->framesFound) * m_sourceStream->header.samplesPerFrame() /
-               m_sourceStream->header.sampleRate;
-    return std::nullopt;
+    return m_source.audioSeconds();
 }
 
 double ConversionJob::runSeconds() const

@@ -1,14 +1,11 @@
 #pragma once
 
+#include "conversionkind.h"
 #include "fileprogress.h"
 #include "fileverdict.h"
-#include "mpegaudio.h"
-#include "outputverification.h"
 #include "parserevents.h"
 #include "pendingoutput.h"
 #include "redirector.h"
-#include "tglobalvars.h"
-#include "waveheader.h"
 
 #include <QElapsedTimer>
 #include <QStringList>
@@ -18,19 +15,19 @@
 
 class ConversionJob;
 class OutputParser;
+class QObject;
 struct FileSummary;
 struct ProgressTableLayout;
-struct ProgramDescription;
 
-/** Told when a job is over, on the thread that started the job. */
+/** Told when a job is over, on the thread that started the job, from its event loop. */
 class JobOwner
 {
 public:
     virtual ~JobOwner() = default;
 
     /**
-     * The job is over: its converter ended, was stopped, or never started. The job must not be destroyed
-     * before this call has returned.
+     * The job is over: its converter ended, was stopped, or never started. The call comes as an event of its own,
+     * never from inside the job's steps, so the job may be destroyed in it.
      */
     virtual void jobEnded(ConversionJob &job) = 0;
 };
@@ -47,7 +44,7 @@ public:
      * layout: the progress table's columns, shared by every file of the program's run.
      * events: hears from the output's parser what moves the batch.
      */
-    ConversionJob(const ProgramDescription &program, const TFileProgress &file, ProgressTableLayout &layout,
+    ConversionJob(const ConversionKind &kind, const TFileProgress &file, ProgressTableLayout &layout,
                   ParserEvents &events, JobOwner &owner, TRedirector::ErrorHook onError);
     ~ConversionJob();
     Q_DISABLE_COPY_MOVE(ConversionJob)
@@ -61,7 +58,7 @@ public:
      * The switches this source needs beyond the program's own, each beginning with a blank: a float source's
      * level. Known once checkSource() has looked at it.
      */
-    QString sourceSwitches() const { return m_sourceSwitches; }
+    QString sourceSwitches() const { return m_source.switches; }
     /**
      * Makes the hidden file the converter writes to, beside the output's place; why it cannot, in plain words, or
      * nothing. The command line names workingOutputPath().
@@ -77,6 +74,8 @@ public:
     void failWithoutRun(const QString &reason);
     /** Kills the converter at once; its end is reported as usual. */
     void stop();
+    /** Whether the converter was started. */
+    bool ran() const { return m_ran; }
     /** Waits at most timeoutMs until a converter that was stopped has ended; returns whether it has. */
     bool waitForExit(int timeoutMs) const { return m_runner.waitForExit(timeoutMs); }
     bool isActive() const { return m_runner.Active(); }
@@ -108,10 +107,10 @@ public:
     void discardOutput();
 
 private:
-    /** The source may go to the converter: its length to check the output against, and the level it needs. */
-    void acceptSource(const OutputVerification::SourceLength &length, bool floatCoded);
+    /** The owner hears of the end once the step that ended the job has returned. */
+    void reportEnd();
 
-    const ProgramDescription &m_program;
+    const ConversionKind &m_kind;
     TFileProgress m_file;
     JobOwner &m_owner;
     TRedirector m_runner;
@@ -121,8 +120,8 @@ private:
     qint64 m_runMs = -1;
     QString m_notRunReason;
     /** What the source said of itself before the run; the output is checked against it. */
-    std::optional<OutputVerification::SourceLength> m_sourceLength;
-    std::optional<MpegAudio::Stream> m_sourceStream;
-    QString m_sourceSwitches;
+    SourceFacts m_source;
     PendingOutput m_output;
+    /** Carries the end's report; it goes with the job, and a report not yet delivered with it. */
+    std::unique_ptr<QObject> m_reporter;
 };

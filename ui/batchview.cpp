@@ -7,6 +7,7 @@
 #include "programdescription.h"
 #include "soundplayer.h"
 #include "tformmain.h"
+#include "tglobalvars.h"
 
 #include <QCheckBox>
 #include <QDesktopServices>
@@ -32,10 +33,28 @@ BatchView::BatchView(TFormMain &window, DesktopIntegration &desktop)
     , m_window(window)
     , m_program(window.program())
     , m_desktop(desktop)
+    , m_status(m_program, *this)
 {
     m_timer = new QTimer(this);
     m_timer->setSingleShot(true);
     connect(m_timer, &QTimer::timeout, this, [this] { flush(); });
+}
+
+void BatchView::batchStarted(qint32)
+{
+    m_status.batchStarted();
+    m_batchRunning = true;
+    m_window.ActionListUpdate();
+}
+
+void BatchView::workingOn(const WorkingOn &files)
+{
+    m_status.workingOn(files);
+}
+
+void BatchView::progress(const BatchProgress &progress)
+{
+    m_status.progress(progress);
 }
 
 void BatchView::setWorkingText(const QString &text)
@@ -60,6 +79,18 @@ void BatchView::setGauge(int value)
 {
     m_pending.gauge = value;
     schedule();
+}
+
+void BatchView::setTrayTip(const QString &text)
+{
+    m_desktop.setToolTip(text);
+}
+
+void BatchView::fileEnded(const FileOutcome &)
+{
+    // The decoder brings the window's actions up to date as soon as a file has ended.
+    if (m_program.refreshesActionsWhenFileEnds)
+        m_window.ActionListUpdate();
 }
 
 void BatchView::schedule()
@@ -100,119 +131,96 @@ void BatchView::flush()
     }
 }
 
-void BatchView::setTrayTip(const QString &text)
+void BatchView::startRefused(StartRefusal refusal, const QString &detail)
 {
-    m_desktop.setToolTip(text);
-}
-
-void BatchView::tellStartRefused(StartRefusal refusal, const QString &detail)
-{
-    const int hint = MessageBoxFlags::IconExclamation | MessageBoxFlags::Ok;
-    switch (refusal) {
-    case StartRefusal::ConverterMissing:
-        m_window.prompter().messageBox(BatchTexts::ConverterMissing.arg(detail), DialogTexts::HintCaption, hint);
-        break;
-    case StartRefusal::NoFiles:
-        m_window.prompter().messageBox(m_program.noFilesToConvert, DialogTexts::HintCaption, hint);
-        break;
-    case StartRefusal::SameInputAndOutput:
-        m_window.prompter().messageDialog(BatchTexts::SameInputOutput, DialogTexts::InformationCaption,
-                                          DialogKind::Information, {}, DialogButton::Ok);
-        break;
+    const QString text = BatchTexts::refusal(m_program, refusal, detail);
+    if (text.isEmpty())
+        return;
+    if (refusal == StartRefusal::SameInputAndOutput) {
+        m_window.prompter().messageDialog(text, DialogTexts::InformationCaption, DialogKind::Information, {},
+                                          DialogButton::Ok);
+        return;
     }
+    m_window.prompter().messageBox(text, DialogTexts::HintCaption,
+                                   MessageBoxFlags::IconExclamation | MessageBoxFlags::Ok);
 }
 
-OverwriteAnswer BatchView::askOverwrite(const QString &outputPath)
+void BatchView::askOverwrite(const QString &outputPath, std::function<void(OverwriteAnswer)> answer)
 {
     switch (m_window.prompter().messageDialog(
         DialogTexts::OverwriteQuestion.arg(outputPath), DialogTexts::OverwriteCaption, DialogKind::Confirmation, {},
         DialogButton::Yes | DialogButton::No | DialogButton::Cancel | DialogButton::YesToAll)) {
     case DialogResult::Yes:
-        return OverwriteAnswer::Yes;
+        answer(OverwriteAnswer::Yes);
+        break;
     case DialogResult::YesToAll:
-        return OverwriteAnswer::YesToAll;
+        answer(OverwriteAnswer::YesToAll);
+        break;
+    case DialogResult::No:
+        answer(OverwriteAnswer::No);
+        break;
     default:
-        return OverwriteAnswer::No; // No, Cancel, or the box closed
+        answer(OverwriteAnswer::Cancel); // Cancel, or the box closed
+        break;
     }
 }
 
-StopAnswer BatchView::askStop()
+void BatchView::askStop(std::function<void(StopAnswer)> answer)
 {
     // "Stop now" and "When done" stand on the Yes and No buttons; Cancel keeps its own caption.
     switch (m_window.prompter().messageDialog(m_program.cancelQuestion, DialogTexts::QuestionCaption,
                                               DialogKind::Confirmation, {DialogTexts::StopNow, DialogTexts::WhenDone},
                                               DialogButton::Yes | DialogButton::No | DialogButton::Cancel)) {
     case DialogResult::Yes:
-        return StopAnswer::StopNow;
+        answer(StopAnswer::StopNow);
+        break;
     case DialogResult::No:
-        return StopAnswer::WhenDone;
+        answer(StopAnswer::WhenDone);
+        break;
     default:
-        return StopAnswer::GoOn;
+        answer(StopAnswer::GoOn);
+        break;
     }
 }
 
-bool BatchView::askAbortAndExit()
+void BatchView::offerLog(const QStringList &lines, std::function<void()> done)
 {
-    return m_window.prompter().messageDialog(DialogTexts::AbortQuestion, DialogTexts::WarningCaption,
-                                             DialogKind::Warning, {},
-                                             DialogButton::Ok | DialogButton::Cancel) == DialogResult::Ok;
+    if (m_window.prompter().messageBox(DialogTexts::ViewLogQuestion, DialogTexts::ViewLogCaption,
+                                       MessageBoxFlags::IconExclamation | MessageBoxFlags::YesNoCancel) ==
+        DialogResult::Yes)
+        m_window.prompter().showLog(m_program.logCaption, lines, &m_window);
+    done();
 }
 
-bool BatchView::askViewLog()
+void BatchView::batchEnded(const BatchSummary &summary)
 {
-    return m_window.prompter().messageBox(DialogTexts::ViewLogQuestion, DialogTexts::ViewLogCaption,
-                                          MessageBoxFlags::IconExclamation | MessageBoxFlags::YesNoCancel) ==
-           DialogResult::Yes;
-}
-
-void BatchView::showLog(const QStringList &lines)
-{
-    m_window.prompter().showLog(m_program.logCaption, lines, &m_window);
-}
-
-void BatchView::setBatchRunning(bool running)
-{
-    m_batchRunning = running;
+    if (summary.ending == BatchSummary::Ending::Finished) {
+        const TGlobalVars &settings = m_window.globals();
+        if (settings.PlaySound)
+            playSoundSynchronously(m_window.session().folders().programFolder() + BatchTexts::CompletionSound);
+        if (settings.AutoOpen)
+            QDesktopServices::openUrl(QUrl::fromLocalFile(settings.OutDir));
+    }
+    m_status.batchEnded(summary);
     // What the batch reported last goes before the idle texts of the window replace it; the taskbar forgets it.
-    if (!running) {
-        flush();
-        m_desktop.clearProgress();
-    }
-}
-
-void BatchView::refreshActions()
-{
-    m_window.ActionListUpdate();
-}
-
-void BatchView::tellBatchFinished(const QString &summary)
-{
+    m_batchRunning = false;
+    flush();
+    m_desktop.clearProgress();
+    if (summary.ending != BatchSummary::Ending::Finished)
+        return;
     // Only a user who sent the window away needs telling.
     if (!m_window.isVisible() || m_window.isMinimized())
-        m_desktop.notify(m_program.title, summary);
+        m_desktop.notify(m_program.title, BatchTexts::endNotice(m_program, summary));
 }
 
-void BatchView::playSound(const QString &path)
+void BatchView::finished(const BatchSummary &summary)
 {
-    playSoundSynchronously(path);
+    m_window.batchFinished(summary);
 }
 
-void BatchView::openFolder(const QString &folder)
+void BatchView::errorRaised(std::exception_ptr error)
 {
-    QDesktopServices::openUrl(QUrl::fromLocalFile(folder));
-}
-
-bool BatchView::exitWhenDoneTicked() const
-{
-    return m_window.CheckBoxCloseApp->isChecked();
-}
-
-void BatchView::closeWindow()
-{
-    m_window.close();
-}
-
-void BatchView::reportError(std::exception_ptr error)
-{
-    m_window.AppException(error);
+    // Queued: the report is modal, and the batch's step that raised it must not run again inside it.
+    QMetaObject::invokeMethod(
+        &m_window, [this, error] { m_window.AppException(error); }, Qt::QueuedConnection);
 }

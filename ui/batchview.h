@@ -1,6 +1,7 @@
 #pragma once
 
 #include "batchhost.h"
+#include "statuspresenter.h"
 
 #include <QElapsedTimer>
 #include <QObject>
@@ -13,39 +14,38 @@ class TFormMain;
 struct ProgramDescription;
 
 /**
- * The batch's side of the main window: it shows what the batch reports in the status controls and on the desktop
- * (tray tooltip, taskbar progress, the notification at the end), asks the batch's questions over the window, and
- * passes the batch's requests on to it. While a batch runs the status texts are paced, so a fast converter does
+ * The window's presenter of the batch: it turns what the batch reports into the status controls' texts and the
+ * desktop's (tray tooltip, taskbar progress, the notification, sound and folder at the end), and puts the batch's
+ * questions to the user over the window. While a batch runs the status texts are paced, so a fast converter does
  * not cost a paint per line; outside a batch they show at once, in the order they come.
  */
-class BatchView final : public QObject, public BatchHost
+class BatchView final : public QObject, public BatchHost, private StatusDisplay
 {
     Q_OBJECT
 
 public:
     BatchView(TFormMain &window, DesktopIntegration &desktop);
 
+    void startRefused(StartRefusal refusal, const QString &detail) override;
+    void outputKept(const QString &, const QString &) override {}
+    void batchStarted(qint32 totalFiles) override;
+    void workingOn(const WorkingOn &files) override;
+    void progress(const BatchProgress &progress) override;
+    void fileEnded(const FileOutcome &outcome) override;
+    void batchEnded(const BatchSummary &summary) override;
+    void finished(const BatchSummary &summary) override;
+    void errorRaised(std::exception_ptr error) override;
+    void askOverwrite(const QString &outputPath, std::function<void(OverwriteAnswer)> answer) override;
+    void askStop(std::function<void(StopAnswer)> answer) override;
+    void offerLog(const QStringList &lines, std::function<void()> done) override;
+
+private:
+    // The status controls, paced while a batch runs.
     void setWorkingText(const QString &text) override;
     void setBatchText(const QString &text) override;
     void setRemainingText(const QString &text) override;
     void setGauge(int value) override;
     void setTrayTip(const QString &text) override;
-    void setBatchRunning(bool running) override;
-    void tellStartRefused(StartRefusal refusal, const QString &detail) override;
-    OverwriteAnswer askOverwrite(const QString &outputPath) override;
-    StopAnswer askStop() override;
-    bool askAbortAndExit() override;
-    void tellBatchFinished(const QString &summary) override;
-    bool askViewLog() override;
-    void showLog(const QStringList &lines) override;
-    void refreshActions() override;
-    void playSound(const QString &path) override;
-    void openFolder(const QString &folder) override;
-    bool exitWhenDoneTicked() const override;
-    void closeWindow() override;
-    void reportError(std::exception_ptr error) override;
-
-private:
     void schedule();
     /** Shows pending texts now. */
     void flush();
@@ -53,6 +53,7 @@ private:
     TFormMain &m_window;
     const ProgramDescription &m_program;
     DesktopIntegration &m_desktop;
+    StatusPresenter m_status;
     struct Pending
     {
         std::optional<QString> working;

@@ -1,15 +1,11 @@
 #include "program.h"
 
-#include "batchcommand.h"
 #include "instancelink.h"
 #include "tapplication.h"
 #include "tformmain.h"
 
 int runProgram(const ProgramDescription &program, int argc, char **argv)
 {
-    // A batch from a terminal needs no display: it is over before any window would be made.
-    if (BatchCommand::wanted(argc, argv))
-        return BatchCommand::run(program, argc, argv);
     TApplication app(argc, argv);
     const QStringList arguments = app.arguments().mid(1);
     const UserFolders folders(QCoreApplication::applicationFilePath());

@@ -4,7 +4,7 @@ class QCoreApplication;
 class TFormMain;
 struct ProgramDescription;
 
-/** The entry point both programs share: the application object, the main window, the message loop. */
+/** The window program: the application object, the main window, the message loop. */
 int runProgram(const ProgramDescription &program, int argc, char **argv);
 
 /**

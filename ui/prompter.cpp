@@ -10,7 +10,10 @@ template<typename Function>
 auto Prompter::asking(Function &&function)
 {
     ++m_openQuestions;
-    const auto closed = qScopeGuard([this] { --m_openQuestions; });
+    const auto closed = qScopeGuard([this] {
+        if (--m_openQuestions == 0 && m_onAllClosed)
+            m_onAllClosed();
+    });
     return function();
 }
 

@@ -46,6 +46,8 @@ public:
     QStringList chooseFiles(QFileDialog &dialog);
     /** Whether a question or dialog of this prompter is open, however it is answered. */
     bool isAsking() const { return m_openQuestions > 0; }
+    /** Runs whenever the last open question or dialog has closed. */
+    void setOnAllClosed(std::function<void()> handler) { m_onAllClosed = std::move(handler); }
 
 protected:
     /** Answers the request; the real prompter shows its window by calling show. */
@@ -59,4 +61,5 @@ private:
     auto asking(Function &&function);
 
     int m_openQuestions = 0;
+    std::function<void()> m_onAllClosed;
 };

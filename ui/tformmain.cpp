@@ -6,6 +6,7 @@
 #include "batchcontroller.h"
 #include "batchview.h"
 #include "desktopintegration.h"
+#include "dialogtexts.h"
 #include "filefacts.h"
 #include "fileintake.h"
 #include "filelistmodel.h"
@@ -49,7 +50,6 @@ const QPoint DesignPosition(194, 107);
 /** The help pages live in a folder named as the program, with this extension. */
 const QString HelpFolderExtension = QStringLiteral(".help");
 /** How often files handed over while something was open look again whether it has closed. */
-constexpr int HandOverRetryMs = 200;
 
 /** The local files of a drag from outside the program, in the order given; empty for anything else. */
 QStringList localFiles(const QDropEvent *event)
@@ -95,9 +95,10 @@ TFormMain::TFormMain(std::unique_ptr<ConverterSession> session, const QStringLis
     m_batch = &m_session->attachHost(*m_batchView);
     setupUi(*this, m_layout, m_program, *m_fileList);
     m_skipNotice = new SkipNotice(ListViewFiles->viewport());
-    m_handOverRetry = new QTimer(this);
-    m_handOverRetry->setInterval(HandOverRetryMs);
-    connect(m_handOverRetry, &QTimer::timeout, this, &TFormMain::takeWaitingHandOvers);
+    // Queued: the question that closed is still on the stack.
+    m_prompter.setOnAllClosed([this] {
+        QMetaObject::invokeMethod(this, &TFormMain::takeWaitingHandOvers, Qt::QueuedConnection);
+    });
     bindControls();
     bindCommands();
     WindowLook::applySkin(m_session->executablePath());
@@ -332,40 +333,47 @@ void TFormMain::filesDropped(const QStringList &paths)
     ActionListUpdate();
 }
 
-bool TFormMain::busyWithSomething() const
+bool TFormMain::handOversWait() const
 {
-    const bool batchEnding = m_batch->isBusy() && !m_batch->isRunning();
-    return m_prompter.isAsking() || QApplication::activeModalWidget() || batchEnding;
+    return m_prompter.isAsking() || (m_batch->isBusy() && !m_batch->isRunning());
 }
 
 void TFormMain::takeHandedOver(const QStringList &arguments)
 {
     m_desktop->restore();
     m_waitingHandOvers.append(arguments);
-    // Inside a question or a batch's end, a batch started now would run within it: it waits until that closes.
-    if (busyWithSomething()) {
-        m_handOverRetry->start();
-        return;
-    }
     takeWaitingHandOvers();
 }
 
 void TFormMain::takeWaitingHandOvers()
 {
-    if (busyWithSomething())
+    // Inside a question or a batch's checks or end, a batch started now would start within it: the hand-over
+    // waits for its end, which takes it.
+    if (handOversWait())
         return;
-    m_handOverRetry->stop();
     const auto clipboard = [] {
         return QGuiApplication::clipboard()->text();
     };
     while (!m_waitingHandOvers.isEmpty()) {
         const QStringList arguments = m_waitingHandOvers.takeFirst();
         filesDropped(ConverterSession::handedOverPaths(arguments, clipboard));
-        // Queued: the batch runs its own loop, which must not run inside the link's signal.
         if (ConverterSession::startsAtOnce(arguments) && !m_batch->isBusy())
-            QMetaObject::invokeMethod(
-                this, [this] { runAction(ActionDecode, &TFormMain::ActionDecodeExecute); }, Qt::QueuedConnection);
+            runAction(ActionDecode, &TFormMain::ActionDecodeExecute);
     }
+}
+
+void TFormMain::batchFinished(const BatchSummary &summary)
+{
+    ActionListUpdate();
+    if (m_closeAfterBatch) {
+        m_closeAfterBatch = false;
+        emit closed();
+        return;
+    }
+    if (summary.ending == BatchSummary::Ending::Finished && summary.failCount == 0 && m_globals.ExitWhenDone)
+        close();
+    else
+        QMetaObject::invokeMethod(this, &TFormMain::takeWaitingHandOvers, Qt::QueuedConnection);
 }
 
 void TFormMain::dragEnterEvent(QDragEnterEvent *event)
@@ -529,11 +537,15 @@ void TFormMain::resizeEvent(QResizeEvent *event)
 
 void TFormMain::closeEvent(QCloseEvent *event)
 {
-    bool mayClose = true;
-    guarded([&] { mayClose = m_batch->FormCloseQuery(); });
-    if (!mayClose) {
-        event->ignore();
-        return;
+    // Converters run only inside a batch: then the user is asked first, and the batch stops.
+    if (m_batch->isRunning()) {
+        if (m_prompter.messageDialog(DialogTexts::AbortQuestion, DialogTexts::WarningCaption, DialogKind::Warning,
+                                     {}, DialogButton::Ok | DialogButton::Cancel) != DialogResult::Ok) {
+            event->ignore();
+            return;
+        }
+        m_closeAfterBatch = true;
+        guarded([this] { m_batch->stopForExit(); });
     }
     // The window closes even when its settings cannot be written; the report says why they were not saved.
     guarded([this] {
@@ -545,5 +557,7 @@ void TFormMain::closeEvent(QCloseEvent *event)
     if (m_helpViewer)
         m_helpViewer->close();
     event->accept();
-    emit closed();
+    // A batch that was stopped ends the program once its log is written.
+    if (!m_closeAfterBatch)
+        emit closed();
 }

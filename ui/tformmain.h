@@ -12,6 +12,7 @@
 #include <memory>
 
 class BatchController;
+struct BatchSummary;
 class BatchView;
 class OpenFilesDialog;
 class QFileDialog;
@@ -83,6 +84,11 @@ public:
     void takeHandedOver(const QStringList &arguments);
     /** The line that says which files an intake did not take. */
     SkipNotice &skipNotice() { return *m_skipNotice; }
+    /**
+     * A batch is over with its log written: the window closes when the user asked for that, or when it was closed
+     * during the batch, and hand-overs that waited are taken.
+     */
+    void batchFinished(const BatchSummary &summary);
 
 signals:
     /** The window has closed for good, by whatever path: its placement and settings are saved. */
@@ -116,9 +122,9 @@ private:
     void mnuStayontopClick();
     void showAbout();
     void startUp();
-    /** Whether a question, a dialog or a batch's end is open, inside which nothing new may start. */
-    bool busyWithSomething() const;
-    /** Takes the hand-overs that waited, once nothing is open any more. */
+    /** Whether a question is open or a batch is being checked or ended: a hand-over waits until that is over. */
+    bool handOversWait() const;
+    /** Takes the hand-overs that waited, once nothing holds them any more. */
     void takeWaitingHandOvers();
     void applyStayOnTop();
     QList<int> selectedRows() const;
@@ -143,5 +149,6 @@ private:
     SkipNotice *m_skipNotice = nullptr;
     /** Later starts' arguments that came while something was open, oldest first. */
     QList<QStringList> m_waitingHandOvers;
-    QTimer *m_handOverRetry = nullptr;
+    /** The window was closed during a batch: the program ends once the batch has stopped and written its log. */
+    bool m_closeAfterBatch = false;
 };

@@ -1,7 +1,7 @@
-#include "program.h"
+#include "entry.h"
 #include "programdescription.h"
 
 int main(int argc, char *argv[])
 {
-    return runProgram(ProgramDescription::tolvane(), argc, argv);
+    return runEntry(ProgramDescription::tolvane(), argc, argv);
 }

@@ -11,6 +11,7 @@
 #include "tglobalvars.h"
 #include "wavfile.h"
 
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -50,6 +51,10 @@ private slots:
     void stopNow_leavesTheRow();
     void whenDone_stopsAfterTheFile();
     void decoder_rowAddedMidFile_recountsAtTheNextStep();
+    void refusedSource_endsByAnEventOfItsOwn();
+    void overwriteAnsweredLate_nothingStartsUntilThen();
+    void filesJoiningDuringAQuestion_waitForItsAnswer();
+    void stopDuringTheLogOffer_asksNothingAndTheLogFollows();
 };
 
 void TestBatchController::startChecks_refuseInOrder()
@@ -64,7 +69,8 @@ void TestBatchController::startChecks_refuseInOrder()
     f.host.overwrite = OverwriteAnswer::No;
     f.controller.ActionDecodeExecute();
     QCOMPARE(f.host.questions, (QStringList{"refused 0 " + f.dir.filePath("no converter"), "refused 1 ",
-                                            "overwrite " + f.dir.filePath("a.mp3")}));
+                                            "overwrite " + f.dir.filePath("a.mp3"), "refused 3 "}));
+    QVERIFY(!f.controller.isBusy());
     QCOMPARE(f.run().BatchState(), BatchStates::NotStarted);
 }
 
@@ -73,7 +79,7 @@ void TestBatchController::twoFiles_convertWithTheirLogLines()
     Fixture f(twoSeconds());
     f.add("a.wav");
     f.add("b.wav");
-    f.controller.ActionDecodeExecute();
+    f.runBatch();
     QCOMPARE(f.run().BatchState(), BatchStates::Finished);
     QCOMPARE(f.fileList.rowCount(), 0);
     QCOMPARE(f.run().DoneCount(), 2);
@@ -103,7 +109,7 @@ void TestBatchController::failingConverter_failsEveryFile()
     const QString a = f.add("a.wav");
     const QString b = f.add("b.wav");
     f.host.viewLog = true;
-    f.controller.ActionDecodeExecute();
+    f.runBatch();
     QCOMPARE(f.run().FailCount(), 2);
     QCOMPARE(f.fileList.fullPaths(), (QStringList{a, b}));
     QVERIFY(f.run().RunLog().contains("An error occurred while trying to encode \"" + a + "\"!"));
@@ -120,7 +126,7 @@ void TestBatchController::stopNow_leavesTheRow()
     f.add("b.wav");
     f.host.stop = StopAnswer::StopNow;
     f.whileConverting([&] { f.controller.ActionCancelExecute(); });
-    f.controller.ActionDecodeExecute();
+    f.runBatch();
     QCOMPARE(f.run().BatchState(), BatchStates::StoppedNow);
     QCOMPARE(f.fileList.rowCount(), 2);
     QCOMPARE(f.fileList.fullPaths().first(), a);
@@ -136,7 +142,7 @@ void TestBatchController::whenDone_stopsAfterTheFile()
     const QString b = f.add("b.wav");
     f.host.stop = StopAnswer::WhenDone;
     f.whileConverting([&] { f.controller.ActionCancelExecute(); });
-    f.controller.ActionDecodeExecute();
+    f.runBatch();
     QCOMPARE(f.run().BatchState(), BatchStates::Finished);
     QCOMPARE(f.fileList.fullPaths(), QStringList{b});
     QVERIFY(f.run().RunLog().last().startsWith("Encoded one file in "));
@@ -154,7 +160,7 @@ void TestBatchController::decoder_rowAddedMidFile_recountsAtTheNextStep()
         if (f.host.trayTip.startsWith("Current file:") && f.fileList.rowCount() == 2)
             f.fileList.AddFile(f.dir.filePath("c.mp3"));
     };
-    f.controller.ActionDecodeExecute();
+    f.runBatch();
     QCOMPARE(f.host.workingTexts.first(), QString("Working on file 1 of 2: \"a.mp3\""));
     QVERIFY2(f.host.workingTexts.contains("Working on file 1 of 3: \"a.mp3\""),
              qPrintable(f.host.workingTexts.join('|')));
@@ -162,6 +168,96 @@ void TestBatchController::decoder_rowAddedMidFile_recountsAtTheNextStep()
     // The decoder's tooltip shows the batch's percentage: the first of three files of one size at its end.
     QVERIFY(f.host.trayTips.contains("Current file:a.mp3, Percent: 33%"));
     QCOMPARE(f.host.trayTips.last(), QString("Finished decode"));
+}
+
+void TestBatchController::refusedSource_endsByAnEventOfItsOwn()
+{
+    Fixture f(twoSeconds());
+    QVERIFY(TestSupport::writeAll(f.dir.filePath("text.wav"), "no audio at all"));
+    QVERIFY(f.fileList.AddFile(f.dir.filePath("text.wav")));
+    f.controller.ActionDecodeExecute();
+    // The start returns before the file's end is handled: no step of the batch runs inside another.
+    QVERIFY(f.controller.isRunning());
+    QVERIFY(f.host.outcomes.isEmpty());
+    TestSupport::waitUntilIdle(f.controller);
+    QCOMPARE(f.host.outcomes.size(), 1);
+    QCOMPARE(f.host.outcomes.first().kind, FileVerdict::Kind::Failed);
+    QCOMPARE(f.host.summaries.size(), 1);
+    QCOMPARE(f.host.summaries.first().ending, BatchSummary::Ending::Finished);
+    QCOMPARE(f.host.summaries.first().failCount, 1);
+}
+
+void TestBatchController::overwriteAnsweredLate_nothingStartsUntilThen()
+{
+    Fixture f(twoSeconds());
+    f.add("a.wav");
+    QVERIFY(TestSupport::writeAll(f.dir.filePath("a.mp3"), "old"));
+    f.host.holdAnswers = true;
+    f.controller.ActionDecodeExecute();
+    QTest::qWait(200);
+    QVERIFY(f.host.heldAnswer);
+    QVERIFY(f.controller.isBusy());
+    QVERIFY(!f.controller.isRunning());
+    QCOMPARE(f.run().BatchState(), BatchStates::NotStarted);
+    // A second start while the first one's question is open starts nothing and asks nothing.
+    f.controller.ActionDecodeExecute();
+    QCOMPARE(f.host.questions, QStringList{"overwrite " + f.dir.filePath("a.mp3")});
+    QCOMPARE(TestSupport::readAll(f.dir.filePath("a.mp3")), QByteArray("old"));
+
+    f.host.holdAnswers = false;
+    f.host.answerNow();
+    TestSupport::waitUntilIdle(f.controller);
+    QCOMPARE(f.run().DoneCount(), 1);
+    QVERIFY(TestSupport::readAll(f.dir.filePath("a.mp3")) != "old");
+}
+
+void TestBatchController::filesJoiningDuringAQuestion_waitForItsAnswer()
+{
+    Fixture f(twoSeconds(), 300);
+    f.add("a.wav");
+    f.host.holdAnswers = true;
+    // A later start hands a file over whose output exists: it is asked about when its turn comes.
+    f.whileConverting([&] {
+        TestSupport::writeAll(f.dir.filePath("b.mp3"), "old");
+        f.add("b.wav");
+    });
+    f.controller.ActionDecodeExecute();
+    QTRY_VERIFY(f.host.heldAnswer);
+    QCOMPARE(f.host.questions, QStringList{"overwrite " + f.dir.filePath("b.mp3")});
+    f.add("c.wav");
+    QTest::qWait(300);
+    QVERIFY(f.controller.isRunning());
+    QVERIFY(!f.controller.anyConverterActive());
+    QVERIFY(!QFileInfo::exists(f.dir.filePath("c.mp3")));
+
+    f.host.holdAnswers = false;
+    f.host.answerNow();
+    TestSupport::waitUntilIdle(f.controller);
+    QCOMPARE(f.run().DoneCount(), 3);
+    QVERIFY(TestSupport::readAll(f.dir.filePath("b.mp3")) != "old");
+    QVERIFY(QFileInfo(f.dir.filePath("c.mp3")).size() > 0);
+}
+
+void TestBatchController::stopDuringTheLogOffer_asksNothingAndTheLogFollows()
+{
+    Fixture f(twoSeconds(), 0, 2);
+    f.add("a.wav");
+    f.host.holdAnswers = true;
+    f.controller.ActionDecodeExecute();
+    QTRY_VERIFY(f.host.heldAnswer);
+    QCOMPARE(f.host.questions, QStringList{"view log"});
+    QVERIFY(!f.controller.isRunning());
+    f.controller.ActionCancelExecute();
+    f.controller.stopForExit();
+    QCOMPARE(f.host.questions, QStringList{"view log"});
+    QVERIFY(!QFileInfo::exists(f.dir.filePath("Tolvane.log")));
+    QVERIFY(f.host.summaries.isEmpty());
+
+    f.host.answerNow();
+    QVERIFY(!f.controller.isBusy());
+    QVERIFY(QFileInfo::exists(f.dir.filePath("Tolvane.log")));
+    QCOMPARE(f.host.summaries.size(), 1);
+    QCOMPARE(f.host.summaries.first().failCount, 1);
 }
 
 QTEST_GUILESS_MAIN(TestBatchController)

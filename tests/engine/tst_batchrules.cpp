@@ -102,7 +102,6 @@ void TestBatchRules::encoder_runLogRecordsEveryFile()
 void TestBatchRules::encoder_missingSource_failsAndAnOldOutputStays()
 {
     SessionFixture f(ProgramDescription::tolvane());
-    f.host.exitWhenDone = true;
     const QString gone = f.add("gone.wav", 0.5);
     f.add("kept.wav", 0.5);
     QVERIFY(TestSupport::writeAll(f.path("gone.mp3"), "an older MP3"));
@@ -122,7 +121,8 @@ void TestBatchRules::encoder_missingSource_failsAndAnOldOutputStays()
     QVERIFY(log.at(log.size() - 2).startsWith("Encoded one file in "));
     QCOMPARE(readAll(f.path("Tolvane.log")), log.join("\r\n").toUtf8() + "\r\n");
     QCOMPARE(f.host.questions, (QStringList{"overwrite " + f.path("gone.mp3"), "view log"}));
-    QCOMPARE(f.host.closeRequests, 0); // a batch with errors never closes the program
+    QCOMPARE(f.host.summaries.size(), 1);
+    QCOMPARE(f.host.summaries.first().failCount, 1); // a batch with errors never closes the program
     QCOMPARE(f.host.finishedSummaries, QStringList{log.last()});
 }
 
@@ -249,6 +249,7 @@ void TestBatchRules::encoder_overwriteAnswers_data()
     QTest::newRow("yes to all") << OverwriteAnswer::YesToAll << 1 << true;
     QTest::newRow("yes each time") << OverwriteAnswer::Yes << 2 << true;
     QTest::newRow("no") << OverwriteAnswer::No << 1 << false;
+    QTest::newRow("cancel") << OverwriteAnswer::Cancel << 1 << false;
 }
 
 void TestBatchRules::encoder_overwriteAnswers()
@@ -264,8 +265,9 @@ void TestBatchRules::encoder_overwriteAnswers()
     }
 
     f.runBatch();
-    QCOMPARE(f.host.questions.size(), questions);
+    QCOMPARE(f.host.questions.filter(QRegularExpression("^overwrite ")).size(), questions);
     QCOMPARE(f.host.questions.first(), "overwrite " + f.path("a.mp3"));
+    QCOMPARE(f.host.questions.contains("refused 3 "), !started); // declined: no batch, and nothing more to say
     QCOMPARE(f.run().BatchState(), started ? BatchStates::Finished : BatchStates::NotStarted);
     QCOMPARE(QFileInfo(f.path("a.mp3")).size() > 3, started);
     QCOMPARE(QFileInfo(f.path("b.mp3")).size() > 3, started);

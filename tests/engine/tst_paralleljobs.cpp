@@ -92,7 +92,7 @@ private slots:
     void everyFileConverts_linesKeptPerFile();
     void stopNow_killsEveryRunningConverter();
     void whenDone_finishesTheRunningFilesOnly();
-    void closing_asksOnceAndStopsEveryConverter();
+    void stopForExit_asksNothingAndStopsEveryConverter();
     void oneJobKilled_theOthersGoOn();
     void oneOutputName_secondFailsAndKeepsItsSource();
 };
@@ -119,7 +119,7 @@ void TestParallelJobs::everyFileConverts_linesKeptPerFile()
     const QList<double> seconds{20, 24, 28, 32, 6};
     for (int i = 0; i < seconds.size(); ++i)
         f.add(QStringLiteral("f%1.wav").arg(i), seconds.at(i));
-    f.controller.ActionDecodeExecute();
+    f.runBatch();
 
     QCOMPARE(f.run().BatchState(), BatchStates::Finished);
     QCOMPARE(f.run().DoneCount(), int(seconds.size()));
@@ -163,7 +163,7 @@ void TestParallelJobs::stopNow_killsEveryRunningConverter()
             f.controller.ActionCancelExecute();
         },
         2);
-    f.controller.ActionDecodeExecute();
+    f.runBatch();
 
     QCOMPARE(f.run().BatchState(), BatchStates::StoppedNow);
     QCOMPARE(killed.size(), 2);
@@ -192,7 +192,7 @@ void TestParallelJobs::whenDone_finishesTheRunningFilesOnly()
             f.controller.ActionCancelExecute();
         },
         2);
-    f.controller.ActionDecodeExecute();
+    f.runBatch();
 
     QCOMPARE(running.size(), 2);
     QCOMPARE(f.run().BatchState(), BatchStates::Finished);
@@ -205,23 +205,24 @@ void TestParallelJobs::whenDone_finishesTheRunningFilesOnly()
     QVERIFY(f.run().RunLog().last().startsWith(QString("Encoded %1 files in ").arg(doneBefore + 2)));
 }
 
-void TestParallelJobs::closing_asksOnceAndStopsEveryConverter()
+void TestParallelJobs::stopForExit_asksNothingAndStopsEveryConverter()
 {
     Fixture f(2);
     f.add("long1.wav", 300);
     f.add("long2.wav", 300);
     QList<pid_t> killed;
-    bool mayClose = false;
     f.whileConverting(
         [&] {
             killed = f.runningProcesses();
-            mayClose = f.controller.FormCloseQuery();
+            f.controller.stopForExit();
         },
         2);
-    f.controller.ActionDecodeExecute();
+    f.runBatch();
 
-    QVERIFY(mayClose);
-    QCOMPARE(f.host.questions, QStringList{"abort"});
+    QVERIFY(f.host.questions.isEmpty());
+    QCOMPARE(f.host.summaries.size(), 1);
+    QVERIFY(f.host.summaries.first().forExit);
+    QVERIFY(QFileInfo::exists(f.path("Tolvane.log")));
     QCOMPARE(killed.size(), 2);
     for (pid_t pid : killed)
         QVERIFY(processGone(pid));
@@ -242,7 +243,7 @@ void TestParallelJobs::oneJobKilled_theOthersGoOn()
             }
         },
         2);
-    f.controller.ActionDecodeExecute();
+    f.runBatch();
 
     QCOMPARE(f.run().BatchState(), BatchStates::Finished);
     QCOMPARE(f.run().DoneCount(), 2);
@@ -264,7 +265,7 @@ void TestParallelJobs::oneOutputName_secondFailsAndKeepsItsSource()
     const QString first = f.add("one/a.wav", 3);
     const QString second = f.add("two/a.wav", 5);
     f.add("b.wav", 3);
-    f.controller.ActionDecodeExecute();
+    f.runBatch();
 
     QCOMPARE(f.run().DoneCount(), 2);
     QCOMPARE(f.run().FailCount(), 1);

@@ -125,7 +125,7 @@ void TestRealFiles::decoder_onlyMpegAudioConverts()
     QVERIFY(f.fileList.AddFile(f.path("real.mp3")));
     const QByteArray cut = readAll(f.path("cut.mp3"));
 
-    f.controller.ActionDecodeExecute();
+    f.runBatch();
     QCOMPARE(f.run().DoneCount(), 1);
     QCOMPARE(f.run().FailCount(), int(failing.size()) + 1);
     QVERIFY(!QFileInfo::exists(f.path("real.mp3")));
@@ -172,7 +172,7 @@ void TestRealFiles::encoder_formatsLameReads_convertWhole()
     QVERIFY(writeAll(f.path("streamed.wav"), streamed));
     QVERIFY(f.fileList.AddFile(f.path("streamed.wav")));
 
-    f.controller.ActionDecodeExecute();
+    f.runBatch();
     QVERIFY2(f.run().FailCount() == 0, qPrintable(f.run().RunLog().join('\n')));
     QCOMPARE(f.run().DoneCount(), int(formats.size()) + 1);
     for (const QStringList &format : formats + QList<QStringList>{{"streamed.wav"}}) {
@@ -217,7 +217,7 @@ void TestRealFiles::encoder_formatsLameMisreads_failAndStay()
     QVERIFY(f.fileList.AddFile(f.path("silence.wav")));
     QVERIFY(f.fileList.AddFile(f.path("whole.wav")));
 
-    f.controller.ActionDecodeExecute();
+    f.runBatch();
     for (const auto &[name, reason] : failing) {
         QVERIFY2(QFileInfo::exists(f.path(name)), qPrintable(name));
         QVERIFY2(!QFileInfo::exists(f.path(name).replace(".wav", ".mp3")), qPrintable(name));
@@ -243,7 +243,7 @@ void TestRealFiles::folderAtTheOutput_isNoFileToOverwrite()
     QVERIFY(QDir(f.dir.path()).mkdir("song.mp3"));
     QVERIFY(writeAll(f.path("song.mp3/inside.txt"), "keep me"));
 
-    f.controller.ActionDecodeExecute();
+    f.runBatch();
     QCOMPARE(f.host.questions, QStringList{"view log"}); // no "Overwrite file?" for a folder
     QCOMPARE(f.run().FailCount(), 1);
     QVERIFY(QFileInfo::exists(f.path("song.wav")));
@@ -293,7 +293,7 @@ void TestRealFiles::encoder_floatSources_keepTheirLevel()
     }
     QVERIFY(f.fileList.AddFile(f.path("float.wav")));
     QVERIFY(f.fileList.AddFile(f.path("integer.wav")));
-    f.controller.ActionDecodeExecute();
+    f.runBatch();
     QCOMPARE(f.run().DoneCount(), 2);
 
     const auto [floatPeak, floatRms] = mp3Levels(f.path("float.mp3"));
@@ -346,7 +346,7 @@ void TestRealFiles::decoder_taggedMp3sConvert_aacWithFrameLookalikesFails()
     for (const char *name : {"id3v1.mp3", "ape.mp3", "ffmpeg.mp3", "aac.mp3", "frames in noise.mp3"})
         QVERIFY(f.fileList.AddFile(f.path(name)));
 
-    f.controller.ActionDecodeExecute();
+    f.runBatch();
     QCOMPARE(f.run().DoneCount(), 3);
     for (const char *name : {"id3v1", "ape", "ffmpeg"}) {
         const qint64 frames = TestSupport::wavFrames(f.path(QString(name) + ".wav"));
@@ -386,7 +386,7 @@ void TestRealFiles::encoder_otherFormats_convertWholeAtTheirLevel()
         outputs.append(QString(source).replace(QRegularExpression("\\.[a-z0-9]+$"), ".mp3"));
     }
     QVERIFY(f.fileList.AddFile(wav));
-    f.controller.ActionDecodeExecute();
+    f.runBatch();
     QVERIFY2(f.run().FailCount() == 0, qPrintable(f.run().RunLog().join('\n')));
     QCOMPARE(f.run().DoneCount(), int(formats.size()) + 1);
     const auto [referencePeak, referenceRms] = mp3Levels(f.path("source.mp3"));
@@ -419,7 +419,7 @@ void TestRealFiles::encoder_judgedByContent_notByName()
     for (const char *name : {"flac named.wav", "wave named.flac", "noise.flac", "six channels.flac"})
         QVERIFY(f.fileList.AddFile(f.path(name)));
 
-    f.controller.ActionDecodeExecute();
+    f.runBatch();
     QCOMPARE(f.run().DoneCount(), 2);
     for (const char *name : {"flac named.mp3", "wave named.mp3"}) {
         const double seconds = mp3Seconds(f.path(name));
@@ -469,7 +469,7 @@ void TestRealFiles::encoder_tagsAndCover_carriedOver()
     const QByteArray locale = qgetenv("LC_ALL");
     qputenv("LC_ALL", "C");
     std::setlocale(LC_ALL, "C");
-    f.controller.ActionDecodeExecute();
+    f.runBatch();
     if (hadLocale)
         qputenv("LC_ALL", locale);
     else
@@ -528,7 +528,7 @@ void TestRealFiles::decoder_tagsAndCover_carriedOver()
     QVERIFY(make("lame", {"--quiet", "--id3v1-only", "--tt", "Old title", wav, f.path("v1.mp3")}));
     QVERIFY(f.fileList.AddFile(f.path("tagged.mp3")));
     QVERIFY(f.fileList.AddFile(f.path("v1.mp3")));
-    f.controller.ActionDecodeExecute();
+    f.runBatch();
     QCOMPARE(f.run().DoneCount(), 2);
 
     TagLib::RIFF::WAV::File tagged(QFile::encodeName(f.path("tagged.wav")).constData());

@@ -153,7 +153,6 @@ void TestVerdicts::notAWave_failsWithoutTheConverter()
 void TestVerdicts::unwritableListFile_batchStillEnds()
 {
     SessionFixture f(ProgramDescription::tolvane());
-    f.host.exitWhenDone = true;
     f.add("a.wav", 0.3);
     f.add("b.wav", 0.3);
     QVERIFY(QDir().mkpath(f.session.listFile().fileName()));
@@ -164,7 +163,10 @@ void TestVerdicts::unwritableListFile_batchStillEnds()
     QVERIFY(QFileInfo(f.path("b.mp3")).size() > 0);
     QVERIFY(readAll(f.path("Tolvane.log")).contains("Encoded 2 files in "));
     QVERIFY(!f.host.errors().isEmpty());
-    QCOMPARE(f.host.closeRequests, 1);
+    // An unsaved list is no failure of the batch: a window would close when the user asked for that.
+    QCOMPARE(f.host.summaries.size(), 1);
+    QCOMPARE(f.host.summaries.first().ending, BatchSummary::Ending::Finished);
+    QCOMPARE(f.host.summaries.first().failCount, 0);
     QVERIFY(!f.controller.isRunning());
 }
 

@@ -2,6 +2,7 @@
 
 #include "batchcontroller.h"
 
+#include <QTest>
 #include <QTimer>
 
 #include <functional>
@@ -41,6 +42,15 @@ inline void onceConverting(QObject *context, const BatchController &batch, const
         }
     });
     timer->start();
+}
+
+/**
+ * Runs the event loop until the batch is over, its log written, as the program's own loop would; a batch that
+ * never ends fails the test instead of hanging it.
+ */
+inline void waitUntilIdle(const BatchController &batch, int timeoutMs = 240000)
+{
+    QTRY_VERIFY_WITH_TIMEOUT(!batch.isBusy(), timeoutMs);
 }
 
 } // namespace TestSupport

@@ -6,11 +6,13 @@
 #include "apperror.h"
 #include "batchcontroller.h"
 #include "batchhost.h"
+#include "batchtexts.h"
 #include "batchprobe.h"
 #include "convertersession.h"
 #include "filelistmodel.h"
 #include "files.h"
 #include "programdescription.h"
+#include "statuspresenter.h"
 #include "testsupport.h"
 #include "tglobalvars.h"
 
@@ -23,25 +25,65 @@
 
 namespace TestSupport {
 
-/** Records the batch's questions and answers them as the test says; starts the next file when asked. */
+/** Records what the window would show of a batch. */
+class RecordingDisplay : public StatusDisplay
+{
+public:
+    QString working;
+    QString batch;
+    QString remaining;
+    QStringList remainingHistory;
+    int gauge = 0;
+    QString trayTip;
+
+    void setWorkingText(const QString &text) override { working = text; }
+    void setBatchText(const QString &text) override { batch = text; }
+    void setRemainingText(const QString &text) override
+    {
+        remaining = text;
+        remainingHistory.append(text);
+    }
+    void setGauge(int value) override { gauge = value; }
+    void setTrayTip(const QString &text) override { trayTip = text; }
+    /** What the batch said of its start and end, in order. */
+    QList<bool> runningHistory;
+};
+
+/**
+ * Records what the batch reports, in the words the window shows it (through the window's own status presenter),
+ * and answers its questions as the test says: at once, or later when the test holds them.
+ */
 class RecordingHost final : public RecordingDisplay, public BatchHost
 {
 public:
+    explicit RecordingHost(const ProgramDescription &program)
+        : m_program(program)
+        , m_status(program, *this)
+    {}
+
     QStringList questions;
     OverwriteAnswer overwrite = OverwriteAnswer::Yes;
     StopAnswer stop = StopAnswer::GoOn;
     bool viewLog = false;
-    /** The "exit when done" box, as the user left it. */
-    bool exitWhenDone = false;
-    int closeRequests = 0;
-    /** What each batch that went through to its end said at its end. */
+    /** Questions wait for the test's answer instead of being answered at once. */
+    bool holdAnswers = false;
+    /** The answer to the question held, when there is one. */
+    std::function<void()> heldAnswer;
+    /** What each batch that went through to its end said at its end, as the window's notification says it. */
     QStringList finishedSummaries;
+    /** Each batch's finished report. */
+    QList<BatchSummary> summaries;
+    /** Each finished report, as it came: whether the batch was still busy then. */
+    QList<bool> busyWhenFinished;
     QStringList shownLog;
     QStringList batchTexts;
     QStringList workingTexts;
     QStringList trayTips;
+    QList<FileOutcome> outcomes;
     /** Runs at every tray tip, which the batch sets at each progress step. */
     std::function<void()> onTrayTip;
+    /** Runs when a batch is finished. */
+    std::function<void(const BatchSummary &)> onFinished;
 
     void setWorkingText(const QString &text) override
     {
@@ -53,9 +95,6 @@ public:
         RecordingDisplay::setBatchText(text);
         batchTexts.append(text);
     }
-    void setRemainingText(const QString &text) override { RecordingDisplay::setRemainingText(text); }
-    void setGauge(int value) override { RecordingDisplay::setGauge(value); }
-    void setBatchRunning(bool isRunning) override { RecordingDisplay::setBatchRunning(isRunning); }
     void setTrayTip(const QString &text) override
     {
         RecordingDisplay::setTrayTip(text);
@@ -64,38 +103,60 @@ public:
             onTrayTip();
     }
 
-    void tellStartRefused(StartRefusal refusal, const QString &detail) override
+    void startRefused(StartRefusal refusal, const QString &detail) override
     {
         questions.append(QStringLiteral("refused %1 %2").arg(int(refusal)).arg(detail));
     }
-    OverwriteAnswer askOverwrite(const QString &outputPath) override
+    void outputKept(const QString &source, const QString &) override { questions.append("kept " + source); }
+    void batchStarted(qint32) override
+    {
+        runningHistory.append(true);
+        m_status.batchStarted();
+    }
+    void workingOn(const WorkingOn &files) override { m_status.workingOn(files); }
+    void progress(const BatchProgress &progress) override { m_status.progress(progress); }
+    void fileEnded(const FileOutcome &outcome) override { outcomes.append(outcome); }
+    void batchEnded(const BatchSummary &summary) override
+    {
+        m_status.batchEnded(summary);
+        runningHistory.append(false);
+        if (summary.ending == BatchSummary::Ending::Finished && !summary.forExit)
+            finishedSummaries.append(BatchTexts::endNotice(m_program, summary));
+    }
+    void finished(const BatchSummary &summary) override
+    {
+        summaries.append(summary);
+        if (onFinished)
+            onFinished(summary);
+    }
+    void errorRaised(std::exception_ptr error) override { questions.append("error " + exceptionMessage(error)); }
+    void askOverwrite(const QString &outputPath, std::function<void(OverwriteAnswer)> answer) override
     {
         questions.append("overwrite " + outputPath);
-        return overwrite;
+        give([this, answer] { answer(overwrite); });
     }
-    StopAnswer askStop() override
+    void askStop(std::function<void(StopAnswer)> answer) override
     {
         questions.append("stop");
-        return stop;
+        give([this, answer] { answer(stop); });
     }
-    bool askAbortAndExit() override
-    {
-        questions.append("abort");
-        return true;
-    }
-    void tellBatchFinished(const QString &summary) override { finishedSummaries.append(summary); }
-    bool askViewLog() override
+    void offerLog(const QStringList &lines, std::function<void()> done) override
     {
         questions.append("view log");
-        return viewLog;
+        give([this, lines, done] {
+            if (viewLog)
+                shownLog = lines;
+            done();
+        });
     }
-    void showLog(const QStringList &lines) override { shownLog = lines; }
-    void refreshActions() override {}
-    void playSound(const QString &) override {}
-    void openFolder(const QString &) override {}
-    bool exitWhenDoneTicked() const override { return exitWhenDone; }
-    void closeWindow() override { ++closeRequests; }
-    void reportError(std::exception_ptr error) override { questions.append("error " + exceptionMessage(error)); }
+
+    /** Gives the held answer, as the test has set it by now. */
+    void answerNow()
+    {
+        const std::function<void()> answer = std::exchange(heldAnswer, nullptr);
+        QVERIFY(answer);
+        answer();
+    }
 
     /** The texts of the errors reported. */
     QStringList errors() const
@@ -107,6 +168,18 @@ public:
         }
         return texts;
     }
+
+private:
+    void give(std::function<void()> answer)
+    {
+        if (holdAnswers)
+            heldAnswer = std::move(answer);
+        else
+            answer();
+    }
+
+    const ProgramDescription &m_program;
+    StatusPresenter m_status;
 };
 
 /** A program's session in a folder of its own, its batch run by a recording host. */
@@ -114,7 +187,7 @@ struct SessionFixture
 {
     QTemporaryDir dir;
     ConverterSession session;
-    RecordingHost host;
+    RecordingHost host{session.program()};
     TGlobalVars &globals = session.globals();
     FileListModel &fileList = session.fileList();
     BatchController &controller = session.attachHost(host);
@@ -141,8 +214,12 @@ struct SessionFixture
 
     QString path(const QString &name) const { return dir.filePath(name); }
 
-    /** Starts the batch as the start command does; returns when it is over. */
-    void runBatch() { controller.ActionDecodeExecute(); }
+    /** Starts the batch as the start command does; returns when it is over, its log written. */
+    void runBatch()
+    {
+        controller.ActionDecodeExecute();
+        waitUntilIdle(controller);
+    }
 
     QString add(const QString &name, double seconds = 0.1)
     {

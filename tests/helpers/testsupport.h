@@ -3,7 +3,6 @@
 // Small helpers the tests share: captured converter output and a display that records; files and WAV files
 // come from their own headers.
 
-#include "batchdisplay.h"
 #include "files.h"
 #include "parserevents.h"
 #include "wavfile.h"
@@ -42,31 +41,6 @@ inline QString standInConverter(const QString &folder, const QList<QByteArray> &
     qputenv("TOLVANE_FAKE_SIGNAL", QByteArray::number(signal));
     return QStringLiteral(TOLVANE_FAKECONVERTER);
 }
-
-/** Records what the batch shows. */
-class RecordingDisplay : public BatchDisplay
-{
-public:
-    QString working;
-    QString batch;
-    QString remaining;
-    QStringList remainingHistory;
-    int gauge = 0;
-    QString trayTip;
-
-    void setWorkingText(const QString &text) override { working = text; }
-    void setBatchText(const QString &text) override { batch = text; }
-    void setRemainingText(const QString &text) override
-    {
-        remaining = text;
-        remainingHistory.append(text);
-    }
-    void setGauge(int value) override { gauge = value; }
-    void setTrayTip(const QString &text) override { trayTip = text; }
-    void setBatchRunning(bool isRunning) override { runningHistory.append(isRunning); }
-    /** What the batch said of its start and end, in order. */
-    QList<bool> runningHistory;
-};
 
 /** Feeds a parser fixture the chunks of a captured converter run, as they came; whether there were any. */
 template<typename Fixture>

@@ -77,8 +77,12 @@ public:
         return *window;
     }
 
-    /** Runs the start action as the Encode button does; returns when the batch is over. */
-    void runBatch() { window->btnDecode->click(); }
+    /** Runs the start action as the Encode button does; returns when the batch is over, its log written. */
+    void runBatch()
+    {
+        window->btnDecode->click();
+        waitUntilIdle(window->batch());
+    }
 
 private:
     const ProgramDescription &m_program;

@@ -195,9 +195,12 @@ void TestFormMain::pacedBatchDisplay_neverOverwritesIdleTexts()
 {
     auto window = open(ProgramDescription::tolvane());
     // Two updates in a row: the second at least is held back by the pacing.
-    window->batchView().setRemainingText("0:01:00");
-    window->batchView().setRemainingText("0:00:59");
-    window->batchView().setGauge(500);
+    BatchProgress progress;
+    progress.percent = 50;
+    progress.remainingDays = 60.0 / 86400;
+    window->batchView().progress(progress);
+    progress.remainingDays = 59.0 / 86400;
+    window->batchView().progress(progress);
     window->ActionListUpdate();
     QCOMPARE(window->LabelBatchRemaining->text(), QString());
     QCOMPARE(window->ProgressBarBatch->value(), 0);
@@ -205,7 +208,7 @@ void TestFormMain::pacedBatchDisplay_neverOverwritesIdleTexts()
     QCOMPARE(window->LabelBatchRemaining->text(), QString());
     QCOMPARE(window->ProgressBarBatch->value(), 0);
 
-    window->batchView().setWorkingText("Working on file 1 of 1: \"a.wav\"");
+    window->batchView().workingOn({1, 1, {"a.wav"}});
     QTRY_COMPARE(window->LabelWorking->text(), QString("Working on file 1 of 1: \"a.wav\""));
 }
 
@@ -242,6 +245,7 @@ void TestFormMain::remove_firstRowWhileConverting()
         window->ActionCancel->trigger();
     });
     window->btnDecode->click();
+    TestSupport::waitUntilIdle(window->batch());
     QVERIFY(checked);
     QVERIFY(!window->batch().anyConverterActive());
     QCOMPARE(window->fileList().rowCount(), 2);

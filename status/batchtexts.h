@@ -1,8 +1,17 @@
 #pragma once
 
+#include "batchhost.h"
+
 #include <QString>
 
-/** The batch's texts that both programs share: status line, tooltip, start refusals and the completion sound. */
+#include <optional>
+
+struct ProgramDescription;
+
+/**
+ * The batch's words as the window shows them: status line, tooltip, start refusals and the completion sound. The
+ * batch reports figures; whoever shows them words them here.
+ */
 namespace BatchTexts {
 
 inline const QString Starting = QStringLiteral("Starting...");
@@ -19,5 +28,18 @@ inline const QString CompletionSound = QStringLiteral("complete.wav");
 /** Why a batch did not start: "%1" the converter's path. */
 inline const QString ConverterMissing = QStringLiteral("The file \"%1\" couldn't be found.");
 inline const QString SameInputOutput = QStringLiteral("Input file and output file must be different!");
+
+/** The status line naming the files converting and the batch's count. */
+QString workingOn(const ::WorkingOn &files);
+/** The batch label: "42%". */
+QString percent(qint32 batchPercent);
+/** The tray's tooltip after a converter reported; nothing when a file's end moved the batch. */
+std::optional<QString> trayTip(const ProgramDescription &program, const BatchProgress &progress);
+/** The remaining time, "h:nn:ss", when it is due to be shown again. */
+std::optional<QString> remaining(const BatchProgress &progress);
+/** Why a batch did not start; empty where the user's own answer stopped it and nothing needs saying. */
+QString refusal(const ProgramDescription &program, StartRefusal refusal, const QString &detail);
+/** What a batch's end tells a user who sent the window away: the finished label, or how many files failed. */
+QString endNotice(const ProgramDescription &program, const BatchSummary &summary);
 
 } // namespace BatchTexts

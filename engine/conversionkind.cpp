@@ -1,0 +1,159 @@
+#include "conversionkind.h"
+
+#include "audiosource.h"
+#include "decoderoutputparser.h"
+#include "encoderoutputparser.h"
+#include "encoderswitches.h"
+#include "failurereasons.h"
+#include "filekind.h"
+#include "paths.h"
+#include "programdescription.h"
+#include "programmessages.h"
+#include "tagcopy.h"
+#include "waveheader.h"
+
+#include <QFile>
+
+namespace {
+
+/** Why a source that is not what the program converts cannot be: unreadable, gone, or what it is instead. */
+std::optional<QString> unreadable(const QString &source)
+{
+    if (QFile file(source); !file.open(QIODevice::ReadOnly))
+        return file.exists() ? FailureReasons::SourceUnreadable : FailureReasons::SourceGone;
+    return std::nullopt;
+}
+
+class Encoding final : public ConversionKind
+{
+public:
+    std::unique_ptr<OutputParser> makeParser(TFileProgress &file, ParserEvents &events,
+                                             ProgressTableLayout &layout) const override
+    {
+        return std::make_unique<EncoderOutputParser>(file, events, layout);
+    }
+
+    QString checkSource(const QString &source, SourceFacts &facts) const override
+    {
+        // A WAV file by its own header, whose sizes LAME takes as they stand; anything else as LAME's reader sees it.
+        if (const auto wave = WaveHeader::read(source)) {
+            const QString refusal = WaveHeader::refusal(*wave);
+            if (refusal.isEmpty())
+                accept(source, OutputVerification::SourceLength::of(*wave), wave->formatTag == WaveHeader::IeeeFloat,
+                       facts);
+            return refusal;
+        }
+        if (const auto audio = AudioSource::read(source)) {
+            if (audio->channels < 1 || audio->channels > 2)
+                return FailureReasons::channels(audio->channels);
+            accept(source, {audio->frames, audio->frames, double(audio->sampleRate)}, audio->floatCoded, facts);
+            return {};
+        }
+        if (const auto why = unreadable(source))
+            return *why;
+        const QString kind = FileKind::describeFile(source);
+        if (kind == FileKind::WaveKind)
+            return FailureReasons::DamagedWaveHeader;
+        // A file named as a WAV file is judged as one; any other is no audio LAME reads.
+        return Paths::extensionOf(source).compare(u".wav", Qt::CaseInsensitive) == 0 ? FailureReasons::notWave(kind)
+                                                                                     : FailureReasons::notAudio(kind);
+    }
+
+    QString switches(const TMP3Settings &mp3) const override { return BuildEncoderSwitches(mp3); }
+
+    QString copyTags(const QString &source, const QString &output) const override
+    {
+        return TagCopy::toMp3(source, output);
+    }
+
+    FileVerdict verify(const SourceFacts &facts, const TFileProgress &file, const QString &written) const override
+    {
+        return facts.length ? OutputVerification::checkEncoded(*facts.length, file, MpegAudio::findStream(written))
+                            : FileVerdict::done();
+    }
+
+    BatchFigures::RemainingTimePacing::Rule remainingPacing() const override
+    {
+        return BatchFigures::RemainingTimePacing::Rule::FewerChunkLinesThanCounted;
+    }
+
+    int startNextMessage() const override { return ProgramMessages::StartNextEncode; }
+
+private:
+    static void accept(const QString &source, const OutputVerification::SourceLength &length, bool floatCoded,
+                       SourceFacts &facts)
+    {
+        facts.length = length;
+        // LAME's reader scales float samples to their peak; the peak tells it how to keep their level.
+        if (floatCoded) {
+            if (const auto peak = AudioSource::floatPeak(source))
+                facts.switches = AudioSource::scaleSwitch(*peak);
+        }
+    }
+};
+
+class Decoding final : public ConversionKind
+{
+public:
+    std::unique_ptr<OutputParser> makeParser(TFileProgress &file, ParserEvents &events,
+                                             ProgressTableLayout &) const override
+    {
+        return std::make_unique<DecoderOutputParser>(file, events);
+    }
+
+    QString checkSource(const QString &source, SourceFacts &facts) const override
+    {
+        facts.stream = MpegAudio::findStream(source);
+        if (facts.stream) {
+            MpegAudio::walkFrames(source, *facts.stream);
+            return MpegAudio::refusal(*facts.stream);
+        }
+        if (const auto why = unreadable(source))
+            return *why;
+        return FailureReasons::notMpegAudio(FileKind::describeFile(source));
+    }
+
+    QString switches(const TMP3Settings &) const override { return QStringLiteral(" --decode"); }
+
+    QString copyTags(const QString &source, const QString &output) const override
+    {
+        return TagCopy::toWave(source, output);
+    }
+
+    FileVerdict verify(const SourceFacts &facts, const TFileProgress &file, const QString &written) const override
+    {
+        return facts.stream ? OutputVerification::checkDecoded(*facts.stream, file, WaveHeader::read(written))
+                            : FileVerdict::done();
+    }
+
+    BatchFigures::RemainingTimePacing::Rule remainingPacing() const override
+    {
+        return BatchFigures::RemainingTimePacing::Rule::EveryHundredFirstLine;
+    }
+
+    int startNextMessage() const override { return ProgramMessages::StartNextDecode; }
+};
+
+} // namespace
+
+std::optional<double> SourceFacts::audioSeconds() const
+{
+    if (length && length->sampleRate > 0)
+        return double(length->framesPresent) / length->sampleRate;
+    if (stream && stream->framesFound > 0 && stream->header.sampleRate > 0)
+        return double(stream->framesFound) * stream->header.samplesPerFrame() / stream->header.sampleRate;
+    return std::nullopt;
+}
+
+const ConversionKind &ConversionKind::of(const ProgramDescription &program)
+{
+    static const Encoding encoding;
+    static const Decoding decoding;
+    switch (program.kind) {
+    case ProgramDescription::Kind::Encoder:
+        break;
+    case ProgramDescription::Kind::Decoder:
+        return decoding;
+    }
+    return encoding;
+}

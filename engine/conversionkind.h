@@ -1,0 +1,62 @@
+#pragma once
+
+#include "batchfigures.h"
+#include "fileverdict.h"
+#include "mpegaudio.h"
+#include "outputverification.h"
+
+#include <QString>
+
+#include <memory>
+#include <optional>
+
+class OutputParser;
+class ParserEvents;
+struct ProgramDescription;
+struct ProgressTableLayout;
+struct TFileProgress;
+struct TMP3Settings;
+
+/** What a look at a source before its run learnt: what its output is checked against, and what LAME must be told. */
+struct SourceFacts
+{
+    /** An encoder's source: its length in samples. */
+    std::optional<OutputVerification::SourceLength> length;
+    /** A decoder's source: its MPEG stream. */
+    std::optional<MpegAudio::Stream> stream;
+    /** Switches the source needs beyond the program's own, each beginning with a blank. */
+    QString switches;
+
+    /** The source's playing time, when its header told it. */
+    std::optional<double> audioSeconds() const;
+};
+
+/**
+ * One direction of conversion, WAV (and more) to MP3 or MP3 to WAV: the parser of LAME's output, the look at a
+ * source before LAME sees it, LAME's switches, the tags carried over, the check of what LAME wrote and the pacing
+ * of the remaining time. The batch and its jobs ask the kind and never which kind it is.
+ */
+class ConversionKind
+{
+public:
+    virtual ~ConversionKind() = default;
+
+    /** The kind the program converts. */
+    static const ConversionKind &of(const ProgramDescription &program);
+
+    /** layout: the progress table's columns, shared by every file of the program's run. */
+    virtual std::unique_ptr<OutputParser> makeParser(TFileProgress &file, ParserEvents &events,
+                                                     ProgressTableLayout &layout) const = 0;
+    /** Why the source cannot be converted, in plain words, or nothing when it may go to LAME with what was learnt. */
+    virtual QString checkSource(const QString &source, SourceFacts &facts) const = 0;
+    /** The program's own switches, each beginning with a blank. */
+    virtual QString switches(const TMP3Settings &mp3) const = 0;
+    /** The source's tags and cover into the output; a note for the log, or nothing. */
+    virtual QString copyTags(const QString &source, const QString &output) const = 0;
+    /** Whether the output LAME wrote holds all of the source. */
+    virtual FileVerdict verify(const SourceFacts &facts, const TFileProgress &file, const QString &written) const = 0;
+    /** How often the remaining time is refreshed. */
+    virtual BatchFigures::RemainingTimePacing::Rule remainingPacing() const = 0;
+    /** The message that starts the next files. */
+    virtual int startNextMessage() const = 0;
+};

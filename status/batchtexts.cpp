@@ -1,0 +1,66 @@
+#include "batchtexts.h"
+
+#include "batchfigures.h"
+#include "programdescription.h"
+
+namespace BatchTexts {
+
+QString workingOn(const ::WorkingOn &files)
+{
+    const QString total = QString::number(files.totalFiles);
+    // One arg() call each: a file name holding "%1" must stay as it is.
+    if (files.names.size() <= 1)
+        return WorkingOn.arg(QString::number(files.firstNumber), total, files.names.value(0));
+    QStringList quoted;
+    for (const QString &name : files.names)
+        quoted.append(u'"' + name + u'"');
+    return WorkingOnSeveral.arg(QString::number(files.firstNumber),
+                                QString::number(files.firstNumber + files.names.size() - 1), total,
+                                quoted.join(QStringLiteral(", ")));
+}
+
+QString percent(qint32 batchPercent)
+{
+    return QString::number(batchPercent) + u'%';
+}
+
+std::optional<QString> trayTip(const ProgramDescription &program, const BatchProgress &progress)
+{
+    if (!progress.reporter)
+        return std::nullopt;
+    if (progress.converting.size() > 1)
+        return TrayProgressSeveral.arg(progress.converting.join(QStringLiteral(", ")),
+                                       QString::number(progress.percent));
+    const qint32 shown = program.trayShowsBatchPercent ? progress.percent : progress.reporter->percent;
+    return TrayProgress.arg(progress.reporter->fileName, QString::number(shown));
+}
+
+std::optional<QString> remaining(const BatchProgress &progress)
+{
+    if (!progress.remainingDays)
+        return std::nullopt;
+    return BatchFigures::formatDuration(*progress.remainingDays);
+}
+
+QString refusal(const ProgramDescription &program, StartRefusal refusal, const QString &detail)
+{
+    switch (refusal) {
+    case StartRefusal::ConverterMissing:
+        return ConverterMissing.arg(detail);
+    case StartRefusal::NoFiles:
+        return program.noFilesToConvert;
+    case StartRefusal::SameInputAndOutput:
+        return SameInputOutput;
+    case StartRefusal::OverwriteDeclined:
+    case StartRefusal::AllOutputsKept:
+        break;
+    }
+    return {};
+}
+
+QString endNotice(const ProgramDescription &program, const BatchSummary &summary)
+{
+    return summary.failureSummary.isEmpty() ? program.finishedLabel : summary.failureSummary;
+}
+
+} // namespace BatchTexts
