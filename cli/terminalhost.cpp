@@ -86,7 +86,7 @@ QString TerminalHost::outcomeLine(const FileOutcome &outcome)
         return {};
     case FileVerdict::Kind::Failed:
     case FileVerdict::Kind::SourceCutShort:
-        return u"FAIL  %1: %2"_s.arg(shown(outcome.sourcePath), outcome.reason);
+        return u"FAIL  %1: %2"_s.arg(shown(outcome.sourcePath), outcome.failure ? outcome.failure->text() : QString());
     case FileVerdict::Kind::Done:
         break;
     }
@@ -236,8 +236,7 @@ void TerminalHost::finished(const BatchSummary &summary)
     // On a terminal the batch closes with the run log's summary: how many files in how long, and how many failed.
     if (m_streams.liveLine) {
         if (summary.ending == BatchSummary::Ending::Stopped)
-            write(m_streams.err,
-                  u"Stopped: %1 of %2 files converted"_s.arg(summary.doneCount).arg(summary.totalFiles));
+            write(m_streams.err, u"Stopped: %1 of %2 files converted"_s.arg(summary.doneCount).arg(summary.totalFiles));
         else if (!summary.closingLines.isEmpty())
             write(m_streams.err, summary.closingLines.join(u'\n'));
     }

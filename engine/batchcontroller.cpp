@@ -5,7 +5,7 @@
 #include "commandline.h"
 #include "conversioncompletion.h"
 #include "conversionkind.h"
-#include "failurereasons.h"
+#include "failure.h"
 #include "filelistmodel.h"
 #include "filewriter.h"
 #include "outputpaths.h"
@@ -62,8 +62,7 @@ BatchController::BatchController(const ProgramDescription &program, const TGloba
     m_added = QObject::connect(&fileList, &FileListModel::fileAdded, [this](qint64 size) { m_run.fileJoined(size); });
     m_withdrawn =
         QObject::connect(&fileList, &FileListModel::fileWithdrawn, [this](qint64 size) { m_run.fileWithdrawn(size); });
-    m_completion =
-        std::make_unique<ConversionCompletion>(program, globals, m_run, fileList, std::move(saveList), host);
+    m_completion = std::make_unique<ConversionCompletion>(program, globals, m_run, fileList, std::move(saveList), host);
     m_receiver = std::make_unique<StepReceiver>(QEvent::Type(m_kind.startNextMessage()), [this] {
         reportingErrors([this] { step(); }, [this](std::exception_ptr error) { m_host.errorRaised(error); });
     });
@@ -297,8 +296,8 @@ void BatchController::step()
 BatchSummary BatchController::summary() const
 {
     BatchSummary summary;
-    summary.ending = m_run.BatchState() == BatchStates::Finished ? BatchSummary::Ending::Finished
-                                                                 : BatchSummary::Ending::Stopped;
+    summary.ending =
+        m_run.BatchState() == BatchStates::Finished ? BatchSummary::Ending::Finished : BatchSummary::Ending::Stopped;
     summary.doneCount = m_run.DoneCount();
     summary.failCount = m_run.FailCount();
     summary.totalFiles = m_run.TotalFiles();
@@ -447,7 +446,8 @@ void BatchController::overwriteAnsweredForJoined(const TFileItem &item, const QS
     scheduleStep();
 }
 
-void BatchController::startRow(const TFileItem &item, const QString &plannedOutput, const QString &refusal)
+void BatchController::startRow(const TFileItem &item, const QString &plannedOutput,
+                               const std::optional<Failure> &refusal)
 {
     m_started.insert(item.fullPath());
     TFileProgress file;
@@ -460,20 +460,20 @@ void BatchController::startRow(const TFileItem &item, const QString &plannedOutp
     m_jobs.push_back(std::make_unique<ConversionJob>(m_kind, file, m_tableLayout, events, owner,
                                                      [this](std::exception_ptr error) { m_host.errorRaised(error); }));
     ConversionJob &job = *m_jobs.back();
-    if (!refusal.isEmpty()) {
-        job.failWithoutRun(refusal);
+    if (refusal) {
+        job.failWithoutRun(*refusal);
         return;
     }
     const auto start = [&] {
         // LAME "converts" much that it cannot read and ends as if all went well: what it would misread stays
         // away from it.
-        if (const QString why = job.checkSource(); !why.isEmpty()) {
-            job.failWithoutRun(why);
+        if (const std::optional<Failure> why = job.checkSource()) {
+            job.failWithoutRun(*why);
             return;
         }
         OutputPaths::startOutputPath(m_globals.OutDir, item.fullPath(), m_program.outputExtension, keptSubfolder(item));
-        if (const QString why = job.prepareOutput(); !why.isEmpty()) {
-            job.failWithoutRun(why);
+        if (const std::optional<Failure> why = job.prepareOutput()) {
+            job.failWithoutRun(*why);
             return;
         }
         // LAME writes beside the output's place; only a verified run takes that place.

@@ -14,6 +14,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class ConversionCompletion;
@@ -132,7 +133,8 @@ private:
     bool claimOutput(const TFileItem &item, const QString &output);
     void overwriteAnsweredForJoined(const TFileItem &item, const QString &output, OverwriteAnswer answer);
     /** Starts the file's job, or fails it at once for the refusal when there is one. */
-    void startRow(const TFileItem &item, const QString &plannedOutput, const QString &refusal = {});
+    void startRow(const TFileItem &item, const QString &plannedOutput,
+                  const std::optional<Failure> &refusal = std::nullopt);
     /**
      * Whether the batch starts no more files: a stop was asked for once the files converting are done, every
      * file has ended, or none is left to start.

@@ -5,7 +5,7 @@
 #include "batchhost.h"
 #include "batchrun.h"
 #include "conversionjob.h"
-#include "failurereasons.h"
+#include "failure.h"
 #include "filelistmodel.h"
 #include "fileoutcome.h"
 #include "outputparser.h"
@@ -43,25 +43,25 @@ void ConversionCompletion::fileEnded(ConversionJob &job)
     case FileVerdict::Kind::Stopped:
         // A stopped run is cut short: what it wrote goes, and an older output in its place stays. The row stays.
         job.discardOutput();
-        tellEnded(job, FileVerdict::Kind::Stopped, {});
+        tellEnded(job, FileVerdict::Kind::Stopped, std::nullopt);
         break;
     case FileVerdict::Kind::Failed:
         job.discardOutput();
-        judgeFailed(job, verdict.reason);
+        judgeFailed(job, *verdict.failure);
         break;
     case FileVerdict::Kind::Done:
     case FileVerdict::Kind::SourceCutShort:
-        if (const QString failure = keepOutput(job); !failure.isEmpty())
-            judgeFailed(job, failure);
+        if (const std::optional<Failure> failure = keepOutput(job))
+            judgeFailed(job, *failure);
         else if (verdict.kind == FileVerdict::Kind::Done)
             judgeDone(job);
         else
-            judgeFailed(job, verdict.reason);
+            judgeFailed(job, *verdict.failure);
         break;
     }
 }
 
-QString ConversionCompletion::keepOutput(ConversionJob &job)
+std::optional<Failure> ConversionCompletion::keepOutput(ConversionJob &job)
 {
     // Tags are a nicety: a file whose tags cannot be carried over is converted all the same, with a note.
     if (const QString note = job.copyTags(); !note.isEmpty())
@@ -84,7 +84,7 @@ void ConversionCompletion::judgeDone(const ConversionJob &job)
     // The file is converted whether or not its source could go; the log says when it could not.
     QString note;
     if (m_settings.Delete && ::unlink(QFile::encodeName(file.CurrentSourcePath).constData()) != 0) {
-        note = FailureReasons::sourceNotDeleted(Text::systemError(errno));
+        note = FileNotes::sourceNotDeleted(Text::systemError(errno));
         m_run.appendLog(note);
     }
     attempt([&] {
@@ -93,30 +93,30 @@ void ConversionCompletion::judgeDone(const ConversionJob &job)
     });
     attempt([&] { fileDone(job); });
     m_run.fileDone();
-    tellEnded(job, FileVerdict::Kind::Done, {}, note);
+    tellEnded(job, FileVerdict::Kind::Done, std::nullopt, note);
 }
 
-void ConversionCompletion::judgeFailed(const ConversionJob &job, const QString &failure)
+void ConversionCompletion::judgeFailed(const ConversionJob &job, const Failure &failure)
 {
     const TFileProgress &file = job.file();
     m_run.fileFailed();
     attempt([&] {
-        if (m_fileList.MoveFileRowToEnd(file.CurrentSourcePath, failure))
+        if (m_fileList.MoveFileRowToEnd(file.CurrentSourcePath, failure.text()))
             m_saveList();
     });
     // The reason first, in plain words, then the line that names the file.
-    m_run.appendLog(failure);
+    m_run.appendLog(failure.text());
     m_run.appendLog(m_program.errorLine.arg(file.CurrentSourcePath));
     tellEnded(job, FileVerdict::Kind::Failed, failure);
 }
 
-void ConversionCompletion::tellEnded(const ConversionJob &job, FileVerdict::Kind kind, const QString &reason,
-                                     const QString &note)
+void ConversionCompletion::tellEnded(const ConversionJob &job, FileVerdict::Kind kind,
+                                     const std::optional<Failure> &failure, const QString &note)
 {
     const TFileProgress &file = job.file();
     attempt([&] {
-        m_host.fileEnded(
-            {file.CurrentSourcePath, file.CurrentOutputPath, kind, reason, note, job.audioSeconds(), job.runSeconds()});
+        m_host.fileEnded({file.CurrentSourcePath, file.CurrentOutputPath, kind, failure, note, job.audioSeconds(),
+                          job.runSeconds()});
     });
 }
 

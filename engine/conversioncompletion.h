@@ -5,6 +5,7 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
 
 class BatchHost;
 class ConversionJob;
@@ -54,14 +55,15 @@ private:
     /** Runs one step of the completion; what it raises is reported and the completion goes on. */
     void attempt(const std::function<void()> &step);
     void logLines(const ConversionJob &job);
-    /** A verified output takes its place, with the source's tags; why it could not, in plain words, or nothing. */
-    QString keepOutput(ConversionJob &job);
+    /** A verified output takes its place, with the source's tags; why it could not, or nothing. */
+    std::optional<Failure> keepOutput(ConversionJob &job);
     void judgeDone(const ConversionJob &job);
     /** A file converted well, its row already gone: its summary line, when the converter printed one. */
     void fileDone(const ConversionJob &job);
-    void judgeFailed(const ConversionJob &job, const QString &failure);
+    void judgeFailed(const ConversionJob &job, const Failure &failure);
     /** The host hears how the file ended. */
-    void tellEnded(const ConversionJob &job, FileVerdict::Kind kind, const QString &reason, const QString &note = {});
+    void tellEnded(const ConversionJob &job, FileVerdict::Kind kind, const std::optional<Failure> &failure,
+                   const QString &note = {});
 
     const ProgramDescription &m_program;
     const TSettings &m_settings;

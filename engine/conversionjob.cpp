@@ -1,6 +1,6 @@
 #include "conversionjob.h"
 
-#include "failurereasons.h"
+#include "failure.h"
 #include "outputparser.h"
 
 #include <QFileInfo>
@@ -26,7 +26,7 @@ ConversionJob::ConversionJob(const ConversionKind &kind, const TFileProgress &fi
 
 ConversionJob::~ConversionJob() = default;
 
-QString ConversionJob::prepareOutput()
+std::optional<Failure> ConversionJob::prepareOutput()
 {
     return m_output.create();
 }
@@ -58,12 +58,12 @@ void ConversionJob::start(const QString &commandLine, bool ownProcessGroup)
     m_ran = true;
 }
 
-QString ConversionJob::checkSource()
+std::optional<Failure> ConversionJob::checkSource()
 {
     return m_kind.checkSource(m_file.CurrentSourcePath, m_source);
 }
 
-void ConversionJob::failWithoutRun(const QString &reason)
+void ConversionJob::failWithoutRun(const Failure &reason)
 {
     m_file.FileFailed = true;
     m_notRunReason = reason;
@@ -86,7 +86,7 @@ void ConversionJob::stop()
 FileVerdict ConversionJob::verdict() const
 {
     if (!m_ran)
-        return FileVerdict::failed(m_notRunReason);
+        return FileVerdict::failed(m_notRunReason.value_or(FailureReasons::NoOutput));
     // One that crashed, was killed or returned an error has cut its output short; one that ended before the
     // progress table began (input refused, input gone) has converted nothing.
     if (m_file.FileFailed)
@@ -110,7 +110,7 @@ QString ConversionJob::copyTags() const
     return m_kind.copyTags(m_file.CurrentSourcePath, m_output.workingPath());
 }
 
-QString ConversionJob::putOutputInPlace()
+std::optional<Failure> ConversionJob::putOutputInPlace()
 {
     return m_output.putInPlace();
 }

@@ -50,28 +50,28 @@ public:
     Q_DISABLE_COPY_MOVE(ConversionJob)
 
     /**
-     * Looks at the source before the converter sees it: why it cannot be converted, in plain words, or nothing
-     * when it may go to the converter. What it learns is kept to check the output against.
+     * Looks at the source before the converter sees it: why it cannot be converted, or nothing when it may go to
+     * the converter. What it learns is kept to check the output against.
      */
-    QString checkSource();
+    std::optional<Failure> checkSource();
     /**
      * The switches this source needs beyond the program's own, each beginning with a blank: a float source's
      * level. Known once checkSource() has looked at it.
      */
     QString sourceSwitches() const { return m_source.switches; }
     /**
-     * Makes the hidden file the converter writes to, beside the output's place; why it cannot, in plain words, or
-     * nothing. The command line names workingOutputPath().
+     * Makes the hidden file the converter writes to, beside the output's place; why it cannot, or nothing. The
+     * command line names workingOutputPath().
      */
-    QString prepareOutput();
+    std::optional<Failure> prepareOutput();
     QString workingOutputPath() const { return m_output.workingPath(); }
     /**
      * Starts the converter at low priority; raises when it cannot be started, and the job is then not active.
      * ownProcessGroup: the converter is kept out of the terminal's Ctrl+C, which its starter handles.
      */
     void start(const QString &commandLine, bool ownProcessGroup = false);
-    /** Ends the job as failed without a converter run, for the reason given in plain words. */
-    void failWithoutRun(const QString &reason);
+    /** Ends the job as failed without a converter run. */
+    void failWithoutRun(const Failure &reason);
     /** Kills the converter at once; its end is reported as usual. */
     void stop();
     /** Whether the converter was started. */
@@ -98,8 +98,8 @@ public:
     FileVerdict verdict() const;
     /** The source's tags and cover into the output before it takes its place; a note for the log, or nothing. */
     QString copyTags() const;
-    /** A verified output takes its place, over an older one; why it could not, in plain words, or nothing. */
-    QString putOutputInPlace();
+    /** A verified output takes its place, over an older one; why it could not, or nothing. */
+    std::optional<Failure> putOutputInPlace();
     /**
      * What the converter wrote goes, once the converter has really ended: a converter killed a moment ago may
      * still be opening its output. Whatever stood at the output's place before stays as it was.
@@ -118,7 +118,7 @@ private:
     bool m_ran = false;
     QElapsedTimer m_runTime;
     qint64 m_runMs = -1;
-    QString m_notRunReason;
+    std::optional<Failure> m_notRunReason;
     /** What the source said of itself before the run; the output is checked against it. */
     SourceFacts m_source;
     PendingOutput m_output;

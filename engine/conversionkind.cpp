@@ -4,7 +4,7 @@
 #include "decoderoutputparser.h"
 #include "encoderoutputparser.h"
 #include "encoderswitches.h"
-#include "failurereasons.h"
+#include "failure.h"
 #include "filekind.h"
 #include "paths.h"
 #include "programdescription.h"
@@ -17,7 +17,7 @@
 namespace {
 
 /** Why a source that is not what the program converts cannot be: unreadable, gone, or what it is instead. */
-std::optional<QString> unreadable(const QString &source)
+std::optional<Failure> unreadable(const QString &source)
 {
     if (QFile file(source); !file.open(QIODevice::ReadOnly))
         return file.exists() ? FailureReasons::SourceUnreadable : FailureReasons::SourceGone;
@@ -33,12 +33,12 @@ public:
         return std::make_unique<EncoderOutputParser>(file, events, layout);
     }
 
-    QString checkSource(const QString &source, SourceFacts &facts) const override
+    std::optional<Failure> checkSource(const QString &source, SourceFacts &facts) const override
     {
         // A WAV file by its own header, whose sizes LAME takes as they stand; anything else as LAME's reader sees it.
         if (const auto wave = WaveHeader::read(source)) {
-            const QString refusal = WaveHeader::refusal(*wave);
-            if (refusal.isEmpty())
+            const std::optional<Failure> refusal = WaveHeader::refusal(*wave);
+            if (!refusal)
                 accept(source, OutputVerification::SourceLength::of(*wave), wave->formatTag == WaveHeader::IeeeFloat,
                        facts);
             return refusal;
@@ -47,10 +47,10 @@ public:
             if (audio->channels < 1 || audio->channels > 2)
                 return FailureReasons::channels(audio->channels);
             accept(source, {audio->frames, audio->frames, double(audio->sampleRate)}, audio->floatCoded, facts);
-            return {};
+            return std::nullopt;
         }
         if (const auto why = unreadable(source))
-            return *why;
+            return why;
         const QString kind = FileKind::describeFile(source);
         if (kind == FileKind::WaveKind)
             return FailureReasons::DamagedWaveHeader;
@@ -101,7 +101,7 @@ public:
         return std::make_unique<DecoderOutputParser>(file, events);
     }
 
-    QString checkSource(const QString &source, SourceFacts &facts) const override
+    std::optional<Failure> checkSource(const QString &source, SourceFacts &facts) const override
     {
         facts.stream = MpegAudio::findStream(source);
         if (facts.stream) {
@@ -109,7 +109,7 @@ public:
             return MpegAudio::refusal(*facts.stream);
         }
         if (const auto why = unreadable(source))
-            return *why;
+            return why;
         return FailureReasons::notMpegAudio(FileKind::describeFile(source));
     }
 

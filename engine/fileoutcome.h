@@ -13,8 +13,8 @@ struct FileOutcome
     /** Where the output went, or would have gone. */
     QString outputPath;
     FileVerdict::Kind kind = FileVerdict::Kind::Done;
-    /** Why the file failed, in plain words; empty when it is done or was stopped. */
-    QString reason;
+    /** Why the file failed; nothing when it is done or was stopped. */
+    std::optional<Failure> failure;
     /** Something the user should know of a done file: its source could not be deleted. */
     QString note;
     /** The source's playing time, when its header told it. */

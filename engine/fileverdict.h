@@ -1,6 +1,8 @@
 #pragma once
 
-#include <QString>
+#include "failure.h"
+
+#include <optional>
 
 /** How a file's run ended, and why when it did not end well. */
 struct FileVerdict
@@ -20,11 +22,11 @@ struct FileVerdict
     };
 
     Kind kind = Kind::Done;
-    /** In plain words, for the run log; empty when the file is done or was stopped. */
-    QString reason;
+    /** Why, when the file failed or its source was cut short. */
+    std::optional<Failure> failure;
 
     static FileVerdict done() { return {}; }
-    static FileVerdict failed(const QString &why) { return {Kind::Failed, why}; }
-    static FileVerdict sourceCutShort(const QString &why) { return {Kind::SourceCutShort, why}; }
-    static FileVerdict stopped() { return {Kind::Stopped, {}}; }
+    static FileVerdict failed(const Failure &why) { return {Kind::Failed, why}; }
+    static FileVerdict sourceCutShort(const Failure &why) { return {Kind::SourceCutShort, why}; }
+    static FileVerdict stopped() { return {Kind::Stopped, std::nullopt}; }
 };

@@ -1,6 +1,6 @@
 #include "mpegaudio.h"
 
-#include "failurereasons.h"
+#include "failure.h"
 
 #include <QFile>
 #include <QtEndian>
@@ -302,11 +302,11 @@ void walkFrames(const QString &path, Stream &stream)
     stream.audioBytes = std::max<qint64>(end - start, 0);
 }
 
-QString refusal(const Stream &stream)
+std::optional<Failure> refusal(const Stream &stream)
 {
     if (const int percent = stream.coveredPercent(); percent < MinimumCoveredPercent)
         return FailureReasons::framesCoverPart(percent);
-    return {};
+    return std::nullopt;
 }
 
 } // namespace MpegAudio

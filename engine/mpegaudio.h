@@ -1,5 +1,7 @@
 #pragma once
 
+#include "failure.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -90,6 +92,6 @@ void walkFrames(const QString &path, Stream &stream);
 constexpr int MinimumCoveredPercent = 90;
 
 /** Why the stream cannot be MPEG audio, in plain words, or nothing when it can. */
-QString refusal(const Stream &stream);
+std::optional<Failure> refusal(const Stream &stream);
 
 } // namespace MpegAudio

@@ -1,6 +1,6 @@
 #include "outputverification.h"
 
-#include "failurereasons.h"
+#include "failure.h"
 #include "fileprogress.h"
 
 namespace OutputVerification {

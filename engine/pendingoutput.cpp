@@ -1,6 +1,6 @@
 #include "pendingoutput.h"
 
-#include "failurereasons.h"
+#include "failure.h"
 #include "paths.h"
 #include "text.h"
 
@@ -26,7 +26,7 @@ mode_t newFileMode()
 
 } // namespace
 
-QString PendingOutput::create()
+std::optional<Failure> PendingOutput::create()
 {
     // Hidden, and with a name no program lists as audio, so a folder scan never picks it up. A name near the
     // file system's limit is shortened: the hidden name must fit where the output's own does.
@@ -45,7 +45,7 @@ QString PendingOutput::create()
     return {};
 }
 
-QString PendingOutput::putInPlace()
+std::optional<Failure> PendingOutput::putInPlace()
 {
     if (m_workingPath.isEmpty())
         return FailureReasons::NoOutput;

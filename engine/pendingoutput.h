@@ -1,6 +1,10 @@
 #pragma once
 
+#include "failure.h"
+
 #include <QString>
+
+#include <optional>
 
 /**
  * A file's output while it is being made: the converter writes to a hidden file of its own beside the output's
@@ -16,14 +20,14 @@ public:
     ~PendingOutput() = default;
     Q_DISABLE_COPY_MOVE(PendingOutput)
 
-    /** Makes the hidden file in the output's folder; why it cannot, in plain words, or nothing. */
-    QString create();
+    /** Makes the hidden file in the output's folder; why it cannot, or nothing. */
+    std::optional<Failure> create();
     /** The output's own place. */
     QString outputPath() const { return m_outputPath; }
     /** Where the converter writes; empty until created. */
     QString workingPath() const { return m_workingPath; }
-    /** Replaces whatever stands at the output's place; why it could not, in plain words, or nothing. */
-    QString putInPlace();
+    /** Replaces whatever stands at the output's place; why it could not, or nothing. */
+    std::optional<Failure> putInPlace();
     /** The hidden file goes; what stands at the output's place stays as it is. */
     void discard();
 

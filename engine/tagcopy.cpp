@@ -1,6 +1,6 @@
 #include "tagcopy.h"
 
-#include "failurereasons.h"
+#include "failure.h"
 
 #include <QFile>
 
@@ -163,14 +163,14 @@ QString toMp3(const QString &source, const QString &mp3)
 
     TagLib::MPEG::File output(QFile::encodeName(mp3).constData(), false);
     if (!output.isValid())
-        return FailureReasons::TagsNotWritten;
+        return FileNotes::TagsNotWritten;
     TagLib::ID3v2::Tag *tag = output.ID3v2Tag(true);
     tag->setProperties(chosen);
     if (picture)
         tag->addFrame(pictureFrame(*picture));
     // ID3v2.3, what car radios and older players read; the tag goes before LAME's own first frame.
     if (!output.save(TagLib::MPEG::File::ID3v2, TagLib::File::StripOthers, TagLib::ID3v2::v3))
-        return FailureReasons::TagsNotWritten;
+        return FileNotes::TagsNotWritten;
     return {};
 }
 
@@ -187,7 +187,7 @@ QString toWave(const QString &mp3, const QString &wave)
 
     TagLib::RIFF::WAV::File output(QFile::encodeName(wave).constData(), false);
     if (!output.isValid())
-        return FailureReasons::TagsNotWritten;
+        return FileNotes::TagsNotWritten;
     TagLib::PropertyMap info = only(properties, WaveKeys);
     // INFO keeps a track number alone: "4/9" would read as no number at all.
     if (info.contains("TRACKNUMBER")) {
@@ -206,7 +206,7 @@ QString toWave(const QString &mp3, const QString &wave)
         }
     }
     if (!output.save(TagLib::RIFF::WAV::File::AllTags, TagLib::File::StripOthers, TagLib::ID3v2::v3))
-        return FailureReasons::TagsNotWritten;
+        return FileNotes::TagsNotWritten;
     return {};
 }
 

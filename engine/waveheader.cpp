@@ -1,6 +1,6 @@
 #include "waveheader.h"
 
-#include "failurereasons.h"
+#include "failure.h"
 
 #include <QFile>
 #include <QtEndian>
@@ -118,7 +118,7 @@ std::optional<Format> read(const QString &path)
     return format;
 }
 
-QString refusal(const Format &format)
+std::optional<Failure> refusal(const Format &format)
 {
     if (format.channels == 0 || format.channels > 2)
         return FailureReasons::channels(format.channels);
@@ -132,7 +132,7 @@ QString refusal(const Format &format)
         return FailureReasons::NoBlockSize;
     if (format.dataOffset < 0)
         return FailureReasons::NoDataChunk;
-    return {};
+    return std::nullopt;
 }
 
 } // namespace WaveHeader

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "failure.h"
+
 #include <QString>
 
 #include <optional>
@@ -50,6 +52,6 @@ struct Format
 std::optional<Format> read(const QString &path);
 
 /** Why LAME cannot encode a file of this format, in plain words; empty when it can. */
-QString refusal(const Format &format);
+std::optional<Failure> refusal(const Format &format);
 
 } // namespace WaveHeader

@@ -159,8 +159,13 @@ void TestBatchOptions::lines_tellEachFile()
     done.note = "The source could not be deleted";
     QCOMPARE(TerminalHost::outcomeLine(done),
              u"ok  Artist/Album/01.flac → /elsewhere/MP3/01.mp3  (The source could not be deleted)"_s);
-    const FileOutcome failed{
-        here + "/bad.wav", here + "/bad.mp3", FileVerdict::Kind::Failed, "not a WAV file", {}, std::nullopt, 0};
+    const FileOutcome failed{here + "/bad.wav",
+                             here + "/bad.mp3",
+                             FileVerdict::Kind::Failed,
+                             FailureReasons::notWave({}),
+                             {},
+                             std::nullopt,
+                             0};
     QCOMPARE(TerminalHost::outcomeLine(failed), QString("FAIL  bad.wav: not a WAV file"));
     FileOutcome stopped = failed;
     stopped.kind = FileVerdict::Kind::Stopped;

@@ -18,6 +18,12 @@ using TestSupport::writeAll;
 
 namespace {
 
+/** A failure as the run log words it; empty for none. */
+QString wording(const std::optional<Failure> &failure)
+{
+    return failure ? failure->text() : QString();
+}
+
 // MPEG-1 Layer III, 128 kbit/s, 44.1 kHz, stereo: 417 bytes a frame.
 const QByteArray Mpeg1Layer3 = QByteArray::fromHex("fffb9000");
 // MPEG-2.5 Layer III, 8 kbit/s, 8 kHz, mono: 72 bytes a frame.
@@ -221,7 +227,7 @@ void TestSourceChecks::waveRefusals()
     QFETCH(QString, refusal);
     const auto format = formatOf(bytes);
     QVERIFY(format);
-    QCOMPARE(WaveHeader::refusal(*format), refusal);
+    QCOMPARE(wording(WaveHeader::refusal(*format)), refusal);
 }
 
 void TestSourceChecks::promisedFrames_data()
@@ -302,7 +308,7 @@ void TestSourceChecks::encodedLength()
     file.SamplesPerFrame = samplesPerFrame;
     const auto check = [&](const FileVerdict &verdict) {
         QCOMPARE(verdict.kind, kind);
-        QCOMPARE(verdict.reason, reason);
+        QCOMPARE(wording(verdict.failure), reason);
     };
     const auto length = OutputVerification::SourceLength::of(source);
     check(OutputVerification::checkEncoded(length, file, std::nullopt));
@@ -357,8 +363,9 @@ void TestSourceChecks::decodedLength()
     const auto output = formatOf(wave(1, 2, 44100, 16, quint32(written * 4), int(written * 4)));
     const FileVerdict verdict = OutputVerification::checkDecoded(source, file, output);
     QCOMPARE(verdict.kind, kind);
-    QCOMPARE(verdict.reason, reason);
-    QCOMPARE(OutputVerification::checkDecoded(source, file, std::nullopt).reason, QString("the output is no WAV file"));
+    QCOMPARE(wording(verdict.failure), reason);
+    QCOMPARE(OutputVerification::checkDecoded(source, file, std::nullopt).failure,
+             std::optional<Failure>(FailureReasons::OutputNotWave));
 }
 
 void TestSourceChecks::walkFrames_data()
@@ -394,7 +401,10 @@ void TestSourceChecks::walkFrames()
     QCOMPARE(stream->framesFound, frames);
     QCOMPARE(stream->audioBytes, audioBytes);
     QCOMPARE(stream->coveredPercent(), percent);
-    QCOMPARE(MpegAudio::refusal(*stream).isEmpty(), percent >= MpegAudio::MinimumCoveredPercent);
+    const std::optional<Failure> refusal = MpegAudio::refusal(*stream);
+    QCOMPARE(refusal.has_value(), percent < MpegAudio::MinimumCoveredPercent);
+    if (refusal)
+        QCOMPARE(refusal->kind, Failure::Kind::FramesCoverPart);
 }
 
 QTEST_GUILESS_MAIN(TestSourceChecks)

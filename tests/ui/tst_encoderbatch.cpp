@@ -15,6 +15,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QSignalSpy>
 #include <QTimer>
 
 #include <csignal>
@@ -292,8 +293,11 @@ void TestEncoderBatch::closeDuringRun_asksThenKillsAndCloses()
     TestSupport::writeWav(f.path("long.wav"), 300);
     QVERIFY(window.fileList().AddFile(f.path("long.wav")));
     bool closed = true;
+    QSignalSpy programEnds(&window, &TFormMain::closed);
     onceConverting(window, [&] {
         closed = window.close();
+        // The program ends only once the stopped batch has written its log.
+        QCOMPARE(programEnds.count(), 0);
         if (!closed)
             window.btnCancel->click(); // "Stop now" is No here: stop when done, so the batch ends by itself
     });
@@ -309,7 +313,10 @@ void TestEncoderBatch::closeDuringRun_asksThenKillsAndCloses()
         QCOMPARE(window.fileList().rowCount(), 1);
         QVERIFY(QFileInfo::exists(f.path("long.wav")));
         QVERIFY(!QFileInfo::exists(f.path("long.mp3"))); // cut short: it would pass for a finished file
+        QCOMPARE(programEnds.count(), 1);
+        QVERIFY(QFileInfo::exists(f.path("Tolvane.log")));
     } else {
+        QCOMPARE(programEnds.count(), 0);
         QCOMPARE(window.batch().run().BatchState(), BatchStates::Finished);
         QCOMPARE(window.batch().run().DoneCount(), 1);
     }

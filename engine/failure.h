@@ -1,0 +1,181 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+/**
+ * Why a file could not be converted: a kind, and the values its words take. text() words every kind, in one
+ * place: the line of the run log before the file's error line. The converter is named LAME whatever its file is
+ * called, since that is what the user installed.
+ */
+struct Failure
+{
+    enum class Kind {
+        SourceGone,
+        SourceUnreadable,
+        /** detail: what the file is instead, when that is known. */
+        NotWave,
+        /** A file of another name than a WAV file's that LAME's reader cannot open either; detail as NotWave. */
+        NotAudio,
+        /** detail as NotWave. */
+        NotMpegAudio,
+        /** detail: the channel count. */
+        Channels,
+        /** detail: the bits per sample. */
+        IntegerBits,
+        FloatBits,
+        /** A file that begins like a WAV file and cannot be read as one. */
+        DamagedWaveHeader,
+        /** detail: the share of the file, between its tags, that its MPEG frames cover. */
+        FramesCoverPart,
+        NoSampleRate,
+        NoBlockSize,
+        NoDataChunk,
+        /** detail: the status, then LAME's last words when it said anything. */
+        ExitStatus,
+        /** detail: the signal's number. */
+        Signal,
+        /** detail: LAME's last words, when it said anything. */
+        NothingConverted,
+        DamagedStream,
+        NoOutput,
+        OutputNotWave,
+        OutputHoldsNoAudio,
+        NoFrameCount,
+        /** detail: the output's and the source's seconds. */
+        EncodedShort,
+        /** detail: the frames decoded and those announced. */
+        DecodedFramesShort,
+        /** detail: the samples written and those decoded. */
+        DecodedSamplesShort,
+        /** detail: the seconds the source holds and those its header announces; the output was kept. */
+        SourceCutShort,
+        /** detail: the output another file of the same batch writes. */
+        OutputClaimed,
+        /** detail: an existing output the user chose not to overwrite. */
+        OutputKept,
+        /** detail: the folder, then why. */
+        OutputNotWritable,
+        /** detail: why. */
+        OutputNotPlaced,
+        /** detail: the error the start raised. */
+        NotStarted,
+    };
+
+    Kind kind;
+    QStringList detail;
+
+    /** In plain words, for the run log. */
+    QString text() const;
+
+    bool operator==(const Failure &other) const = default;
+};
+
+/** The failures, made with the values their words take. */
+namespace FailureReasons {
+
+inline const Failure SourceGone{Failure::Kind::SourceGone, {}};
+inline const Failure SourceUnreadable{Failure::Kind::SourceUnreadable, {}};
+inline Failure notWave(const QString &kind)
+{
+    return {Failure::Kind::NotWave, {kind}};
+}
+inline Failure notAudio(const QString &kind)
+{
+    return {Failure::Kind::NotAudio, {kind}};
+}
+inline Failure notMpegAudio(const QString &kind)
+{
+    return {Failure::Kind::NotMpegAudio, {kind}};
+}
+inline Failure channels(int count)
+{
+    return {Failure::Kind::Channels, {QString::number(count)}};
+}
+inline Failure integerBits(int bits)
+{
+    return {Failure::Kind::IntegerBits, {QString::number(bits)}};
+}
+inline Failure floatBits(int bits)
+{
+    return {Failure::Kind::FloatBits, {QString::number(bits)}};
+}
+inline const Failure DamagedWaveHeader{Failure::Kind::DamagedWaveHeader, {}};
+inline Failure framesCoverPart(int percent)
+{
+    return {Failure::Kind::FramesCoverPart, {QString::number(percent)}};
+}
+inline const Failure NoSampleRate{Failure::Kind::NoSampleRate, {}};
+inline const Failure NoBlockSize{Failure::Kind::NoBlockSize, {}};
+inline const Failure NoDataChunk{Failure::Kind::NoDataChunk, {}};
+inline Failure exitStatus(int status, const QString &lastWords)
+{
+    return {Failure::Kind::ExitStatus, {QString::number(status), lastWords}};
+}
+inline Failure signal(int number)
+{
+    return {Failure::Kind::Signal, {QString::number(number)}};
+}
+inline Failure nothingConverted(const QString &lastWords)
+{
+    return {Failure::Kind::NothingConverted, {lastWords}};
+}
+inline const Failure DamagedStream{Failure::Kind::DamagedStream, {}};
+inline const Failure NoOutput{Failure::Kind::NoOutput, {}};
+inline const Failure OutputNotWave{Failure::Kind::OutputNotWave, {}};
+inline const Failure OutputHoldsNoAudio{Failure::Kind::OutputHoldsNoAudio, {}};
+inline const Failure NoFrameCount{Failure::Kind::NoFrameCount, {}};
+/** Seconds with one decimal. */
+inline Failure encodedShort(double outputSeconds, double sourceSeconds)
+{
+    return {Failure::Kind::EncodedShort,
+            {QString::number(outputSeconds, 'f', 1), QString::number(sourceSeconds, 'f', 1)}};
+}
+inline Failure decodedFramesShort(qint64 decoded, qint64 announced)
+{
+    return {Failure::Kind::DecodedFramesShort, {QString::number(decoded), QString::number(announced)}};
+}
+inline Failure decodedSamplesShort(qint64 written, qint64 decoded)
+{
+    return {Failure::Kind::DecodedSamplesShort, {QString::number(written), QString::number(decoded)}};
+}
+inline Failure sourceCutShort(double presentSeconds, double announcedSeconds)
+{
+    return {Failure::Kind::SourceCutShort,
+            {QString::number(presentSeconds, 'f', 1), QString::number(announcedSeconds, 'f', 1)}};
+}
+inline Failure outputClaimed(const QString &outputPath)
+{
+    return {Failure::Kind::OutputClaimed, {outputPath}};
+}
+inline Failure outputKept(const QString &outputPath)
+{
+    return {Failure::Kind::OutputKept, {outputPath}};
+}
+inline Failure outputNotWritable(const QString &folder, const QString &why)
+{
+    return {Failure::Kind::OutputNotWritable, {folder, why}};
+}
+inline Failure outputNotPlaced(const QString &why)
+{
+    return {Failure::Kind::OutputNotPlaced, {why}};
+}
+inline Failure notStarted(const QString &error)
+{
+    return {Failure::Kind::NotStarted, {error}};
+}
+
+} // namespace FailureReasons
+
+/** What the user should know of a file that converted all the same. */
+namespace FileNotes {
+
+/** The file was converted, only its source stays. */
+inline QString sourceNotDeleted(const QString &why)
+{
+    return QStringLiteral("the source could not be deleted: %1").arg(why);
+}
+/** The output holds all of the source, only its tags are missing. */
+inline const QString TagsNotWritten = QStringLiteral("the tags could not be carried over; the audio is whole");
+
+} // namespace FileNotes
