@@ -32,3 +32,13 @@ void OutputParser::noteLastWords(const QString &line)
 {
     m_file.LastWords = Text::trimmed(Text::withoutEscapes(line));
 }
+
+qint64 OutputParser::decimalOrZero(const QString &text)
+{
+    qsizetype i = 0;
+    while (i < text.size() && text.at(i) == u' ')
+        ++i;
+    bool ok = false;
+    const qint64 value = QStringView(text).mid(i).toLongLong(&ok, 10);
+    return ok ? value : 0;
+}

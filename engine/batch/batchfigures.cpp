@@ -1,6 +1,5 @@
 #include "batchfigures.h"
 
-#include "tglobalvars.h"
 
 #include <algorithm>
 #include <cmath>
@@ -49,16 +48,6 @@ double remainingDays(qint64 totalBytes, qint64 progressBytes, double elapsed)
 {
     const double estimatedTotal = double(totalBytes) * elapsed / double(progressBytes);
     return estimatedTotal - elapsed;
-}
-
-qint64 decimalOrZero(const QString &text)
-{
-    qsizetype i = 0;
-    while (i < text.size() && text.at(i) == u' ')
-        ++i;
-    bool ok = false;
-    const qint64 value = QStringView(text).mid(i).toLongLong(&ok, 10);
-    return ok ? value : 0;
 }
 
 bool RemainingTimePacing::progressLine(qsizetype chunkLines)

@@ -21,9 +21,6 @@ int gaugeValue(qint32 batchPercent);
 /** The remaining time in days: the estimated total (from the share done so far) minus what has elapsed. */
 double remainingDays(qint64 totalBytes, qint64 progressBytes, double elapsed);
 
-/** Decimal text, blanks before the digits allowed; anything else gives 0. */
-qint64 decimalOrZero(const QString &text);
-
 /**
  * Paces the remaining-time label, so it is not rewritten on every progress line. One count serves the program's
  * whole run; only progress lines that come once the batch has made progress are counted.

@@ -42,6 +42,8 @@ public:
 
     /** The chunk as lines: 8-bit text up to the first zero byte, cut at CR, LF or CR LF. */
     static QStringList chunkLines(const char *data, quint32 size);
+    /** A number as LAME prints it: decimal text, blanks before the digits allowed; anything else gives 0. */
+    static qint64 decimalOrZero(const QString &text);
 
 protected:
     virtual void chunkStarted() {}

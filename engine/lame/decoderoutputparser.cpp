@@ -1,6 +1,5 @@
 #include "decoderoutputparser.h"
 
-#include "batchfigures.h"
 #include "fileprogress.h"
 #include "parserevents.h"
 #include "text.h"
@@ -78,7 +77,7 @@ std::pair<qint64, qint64> DecoderOutputParser::frameCounts(const QString &line)
         frame = copy(line, 7, slash - 7);
         total = copy(line, slash + 1, 7);
     }
-    return {BatchFigures::decimalOrZero(Text::trimmed(frame)), BatchFigures::decimalOrZero(Text::trimmed(total))};
+    return {decimalOrZero(Text::trimmed(frame)), decimalOrZero(Text::trimmed(total))};
 }
 
 void DecoderOutputParser::progressStep(const QString &line, qsizetype lineCount)

@@ -1,6 +1,5 @@
 #include "encoderoutputparser.h"
 
-#include "batchfigures.h"
 #include "fileprogress.h"
 #include "parserevents.h"
 #include "text.h"
@@ -179,7 +178,7 @@ void EncoderOutputParser::progressStep(const QString &line, qsizetype lineCount)
     QString field = Text::trimmed(line.mid(std::max(m_layout.PercentColumn, 1) - 1, 3));
     if (field.startsWith(u'('))
         field.remove(0, 1);
-    const qint64 percent = BatchFigures::decimalOrZero(field);
+    const qint64 percent = decimalOrZero(field);
     if (percent >= 1 && percent <= 100)
         m_file.CurrentPercent = qint32(percent);
 
