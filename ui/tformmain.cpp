@@ -96,9 +96,8 @@ TFormMain::TFormMain(std::unique_ptr<ConverterSession> session, const QStringLis
     setupUi(*this, m_layout, m_program, *m_fileList);
     m_skipNotice = new SkipNotice(ListViewFiles->viewport());
     // Queued: the question that closed is still on the stack.
-    m_prompter.setOnAllClosed([this] {
-        QMetaObject::invokeMethod(this, &TFormMain::takeWaitingHandOvers, Qt::QueuedConnection);
-    });
+    m_prompter.setOnAllClosed(
+        [this] { QMetaObject::invokeMethod(this, &TFormMain::takeWaitingHandOvers, Qt::QueuedConnection); });
     bindControls();
     bindCommands();
     WindowLook::applySkin(m_session->executablePath());
@@ -160,11 +159,6 @@ void TFormMain::bindControls()
         ListViewFiles->header()->setSortIndicator(m_fileList->sortColumn(), m_fileList->sortOrder());
         ListViewFiles->header()->setSortIndicatorShown(visible);
     });
-    const auto requestListSave = [this] {
-        QCoreApplication::postEvent(this, new QEvent(ProgramMessages::eventType(ProgramMessages::ListSaveRequest)));
-    };
-    connect(m_fileList, &FileListModel::rowDeleted, this, requestListSave);
-    connect(m_fileList, &FileListModel::rowMoved, this, requestListSave);
     connect(ListViewFiles, &QTreeView::clicked, this, [this] { ActionListUpdate(); });
     connect(ListViewFiles, &FileListView::rowDropped, this, [this](int row, int target, bool belowTheRows) {
         guarded([&] {
@@ -504,9 +498,6 @@ void TFormMain::startUp()
 bool TFormMain::event(QEvent *event)
 {
     switch (int(event->type())) {
-    case ProgramMessages::ListSaveRequest:
-        guarded([this] { SaveFileList(); });
-        return true;
     case ProgramMessages::StartUp:
         startUp();
         return true;
@@ -539,8 +530,8 @@ void TFormMain::closeEvent(QCloseEvent *event)
 {
     // Converters run only inside a batch: then the user is asked first, and the batch stops.
     if (m_batch->isRunning()) {
-        if (m_prompter.messageDialog(DialogTexts::AbortQuestion, DialogTexts::WarningCaption, DialogKind::Warning,
-                                     {}, DialogButton::Ok | DialogButton::Cancel) != DialogResult::Ok) {
+        if (m_prompter.messageDialog(DialogTexts::AbortQuestion, DialogTexts::WarningCaption, DialogKind::Warning, {},
+                                     DialogButton::Ok | DialogButton::Cancel) != DialogResult::Ok) {
             event->ignore();
             return;
         }

@@ -48,8 +48,7 @@ private:
 } // namespace
 
 BatchController::BatchController(const ProgramDescription &program, const TGlobalVars &globals, const TMP3Settings &mp3,
-                                 FileListModel &fileList, std::function<void()> saveList, BatchHost &host,
-                                 const UserFolders &folders)
+                                 FileListModel &fileList, BatchHost &host, const UserFolders &folders)
     : m_program(program)
     , m_kind(ConversionKind::of(program))
     , m_globals(globals)
@@ -62,7 +61,7 @@ BatchController::BatchController(const ProgramDescription &program, const TGloba
     m_added = QObject::connect(&fileList, &FileListModel::fileAdded, [this](qint64 size) { m_run.fileJoined(size); });
     m_withdrawn =
         QObject::connect(&fileList, &FileListModel::fileWithdrawn, [this](qint64 size) { m_run.fileWithdrawn(size); });
-    m_completion = std::make_unique<ConversionCompletion>(program, globals, m_run, fileList, std::move(saveList), host);
+    m_completion = std::make_unique<ConversionCompletion>(program, globals, m_run, fileList, host);
     m_receiver = std::make_unique<StepReceiver>(QEvent::Type(m_kind.startNextMessage()), [this] {
         reportingErrors([this] { step(); }, [this](std::exception_ptr error) { m_host.errorRaised(error); });
     });

@@ -49,10 +49,8 @@ public:
         Keep,
     };
 
-    /** saveList: saves the file list, as each file that ends changes it. */
     BatchController(const ProgramDescription &program, const TGlobalVars &globals, const TMP3Settings &mp3,
-                    FileListModel &fileList, std::function<void()> saveList, BatchHost &host,
-                    const UserFolders &folders);
+                    FileListModel &fileList, BatchHost &host, const UserFolders &folders);
     ~BatchController() override;
     Q_DISABLE_COPY_MOVE(BatchController)
 

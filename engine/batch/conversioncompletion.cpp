@@ -19,12 +19,11 @@
 #include <unistd.h>
 
 ConversionCompletion::ConversionCompletion(const ProgramDescription &program, const TSettings &settings, BatchRun &run,
-                                           FileListModel &fileList, std::function<void()> saveList, BatchHost &host)
+                                           FileListModel &fileList, BatchHost &host)
     : m_program(program)
     , m_settings(settings)
     , m_run(run)
     , m_fileList(fileList)
-    , m_saveList(std::move(saveList))
     , m_host(host)
 {}
 
@@ -87,10 +86,8 @@ void ConversionCompletion::judgeDone(const ConversionJob &job)
         note = FileNotes::sourceNotDeleted(Text::systemError(errno));
         m_run.appendLog(note);
     }
-    attempt([&] {
-        if (m_fileList.RemoveFileRow(file.CurrentSourcePath))
-            m_saveList();
-    });
+    // The list saves itself when a row goes.
+    attempt([&] { m_fileList.RemoveFileRow(file.CurrentSourcePath); });
     attempt([&] { fileDone(job); });
     m_run.fileDone();
     tellEnded(job, FileVerdict::Kind::Done, std::nullopt, note);
@@ -100,10 +97,7 @@ void ConversionCompletion::judgeFailed(const ConversionJob &job, const Failure &
 {
     const TFileProgress &file = job.file();
     m_run.fileFailed();
-    attempt([&] {
-        if (m_fileList.MoveFileRowToEnd(file.CurrentSourcePath, failure.text()))
-            m_saveList();
-    });
+    attempt([&] { m_fileList.MoveFileRowToEnd(file.CurrentSourcePath, failure.text()); });
     // The reason first, in plain words, then the line that names the file.
     m_run.appendLog(failure.text());
     m_run.appendLog(m_program.errorLine.arg(file.CurrentSourcePath));

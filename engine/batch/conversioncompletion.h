@@ -29,9 +29,8 @@ struct TSettings;
 class ConversionCompletion final
 {
 public:
-    /** saveList: saves the file list after a row went or moved. */
     ConversionCompletion(const ProgramDescription &program, const TSettings &settings, BatchRun &run,
-                         FileListModel &fileList, std::function<void()> saveList, BatchHost &host);
+                         FileListModel &fileList, BatchHost &host);
     ~ConversionCompletion() = default;
     Q_DISABLE_COPY_MOVE(ConversionCompletion)
 
@@ -69,7 +68,6 @@ private:
     const TSettings &m_settings;
     BatchRun &m_run;
     FileListModel &m_fileList;
-    std::function<void()> m_saveList;
     BatchHost &m_host;
     /** Files whose lines are in the run log of this batch. */
     qint32 m_filesLogged = 0;

@@ -1,11 +1,35 @@
 #include "convertersession.h"
 
+#include "apperror.h"
 #include "batchcontroller.h"
 #include "filelistmodel.h"
 #include "programdescription.h"
+#include "programmessages.h"
 #include "text.h"
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QFileInfo>
+
+/** Receives the posted requests to save the list. */
+class ConverterSession::ListSaver final : public QObject
+{
+public:
+    explicit ListSaver(std::function<void()> save)
+        : m_save(std::move(save))
+    {}
+
+    bool event(QEvent *event) override
+    {
+        if (event->type() != ProgramMessages::eventType(ProgramMessages::ListSaveRequest))
+            return QObject::event(event);
+        m_save();
+        return true;
+    }
+
+private:
+    std::function<void()> m_save;
+};
 
 namespace {
 
@@ -35,21 +59,27 @@ ConverterSession::ConverterSession(const ProgramDescription &program, const User
 
 ConverterSession::~ConverterSession()
 {
-    // The controller listens to the list: it goes first.
+    // The controller and the list's saver listen to the list: they go first.
     m_batch.reset();
+    m_listSaver.reset();
 }
 
 BatchController &ConverterSession::attachHost(BatchHost &host, ListFileUse listFile)
 {
     Q_ASSERT(!m_batch);
-    std::function<void()> saveList = [] {
-    };
-    if (listFile == ListFileUse::Saved)
-        saveList = [this] {
-            saveFileList();
+    if (listFile == ListFileUse::Saved) {
+        // Posted, one request a row, so that the step that changed the list has returned when it is saved.
+        m_listSaver = std::make_unique<ListSaver>([this, &host] {
+            reportingErrors([this] { saveFileList(); }, [&host](std::exception_ptr error) { host.errorRaised(error); });
+        });
+        const auto requestSave = [this] {
+            QCoreApplication::postEvent(m_listSaver.get(),
+                                        new QEvent(ProgramMessages::eventType(ProgramMessages::ListSaveRequest)));
         };
-    m_batch = std::make_unique<BatchController>(m_program, m_globals, m_mp3, *m_fileList, std::move(saveList), host,
-                                                m_folders);
+        QObject::connect(m_fileList.get(), &FileListModel::rowDeleted, m_listSaver.get(), requestSave);
+        QObject::connect(m_fileList.get(), &FileListModel::rowMoved, m_listSaver.get(), requestSave);
+    }
+    m_batch = std::make_unique<BatchController>(m_program, m_globals, m_mp3, *m_fileList, host, m_folders);
     return *m_batch;
 }
 
@@ -66,13 +96,7 @@ void ConverterSession::saveSettings()
 
 void ConverterSession::saveFileList()
 {
-    // Every change asks for a save, some twice (a finished file's row goes, and the batch saves at once): the
-    // file is written only when the list differs from what was last written.
-    QStringList paths = m_fileList->fullPaths();
-    if (m_savedPaths == paths)
-        return;
-    m_listFile.save(paths);
-    m_savedPaths = std::move(paths);
+    m_listFile.save(m_fileList->fullPaths());
 }
 
 QStringList ConverterSession::startListPaths(const QStringList &arguments,
@@ -105,4 +129,9 @@ QStringList ConverterSession::handedOverPaths(const QStringList &arguments,
 bool ConverterSession::startsAtOnce(const QStringList &arguments)
 {
     return arguments.value(0) == StartArgument;
+}
+
+QObject *ConverterSession::listSaveReceiver() const
+{
+    return m_listSaver.get();
 }

@@ -16,6 +16,7 @@
 class BatchController;
 class BatchHost;
 class FileListModel;
+class QObject;
 struct ProgramDescription;
 
 /**
@@ -44,7 +45,8 @@ public:
     enum class ListFileUse { Saved, Untouched };
     /**
      * Builds the batch controller, which asks and shows through host; once per session. A batch with a list of
-     * its own leaves the window's list file untouched.
+     * its own leaves the window's list file untouched; otherwise each row that goes or moves, by the user or by
+     * the batch, asks for the list to be saved, and a failed save is reported to host.
      */
     BatchController &attachHost(BatchHost &host, ListFileUse listFile = ListFileUse::Saved);
     /** The batch controller, once a host is attached. */
@@ -55,6 +57,8 @@ public:
     void saveSettings();
     /** Writes the list's paths to the list file, unless it holds them as they are already. */
     void saveFileList();
+    /** Where the requests to save the list go, once a host is attached with the list saved. */
+    QObject *listSaveReceiver() const;
 
     /**
      * The paths the list starts with: the saved list, or, when the first argument is "-C" in any letter case,
@@ -86,8 +90,8 @@ private:
     UserFolders m_folders;
     SettingsFile m_settings;
     FileListFile m_listFile;
-    /** The list as last written in this run; nothing until it has been. */
-    std::optional<QStringList> m_savedPaths;
+    class ListSaver;
     std::unique_ptr<FileListModel> m_fileList;
+    std::unique_ptr<ListSaver> m_listSaver;
     std::unique_ptr<BatchController> m_batch;
 };

@@ -51,6 +51,8 @@ inline void onceConverting(QObject *context, const BatchController &batch, const
 inline void waitUntilIdle(const BatchController &batch, int timeoutMs = 240000)
 {
     QTRY_VERIFY_WITH_TIMEOUT(!batch.isBusy(), timeoutMs);
+    // What the batch's end left queued (the list's last save) is handled too.
+    QCoreApplication::sendPostedEvents();
 }
 
 } // namespace TestSupport

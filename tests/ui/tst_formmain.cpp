@@ -42,14 +42,14 @@ using TestSupport::writeAll;
 
 namespace {
 
-/** Counts the window messages of one number that reach the window. */
+/** Counts the messages of one number that reach their receiver. */
 class MessageCounter : public QObject
 {
 public:
-    MessageCounter(QObject *window, int type)
+    MessageCounter(QObject *receiver, int type)
         : m_type(type)
     {
-        window->installEventFilter(this);
+        receiver->installEventFilter(this);
     }
     int count = 0;
 
@@ -260,17 +260,17 @@ void TestFormMain::clear_savesOncePerRow()
     QCOMPARE(readAll(window->listFileName()),
              (m_dir->filePath("a.wav") + "\r\n" + m_dir->filePath("b.wav") + "\r\n" + m_dir->filePath("c.wav") + "\r\n")
                  .toUtf8());
-    MessageCounter saves(window.get(), ProgramMessages::ListSaveRequest);
+    MessageCounter saves(window->session().listSaveReceiver(), ProgramMessages::ListSaveRequest);
     window->btnClear->click();
     QCOMPARE(window->fileList().rowCount(), 0);
     QTRY_COMPARE(saves.count, 3);
     QCOMPARE(readAll(window->listFileName()), QByteArray());
     QCOMPARE(window->LabelWorking->text(), QString("No files to encode..."));
 
-    // The three requests wrote the file once: a list as it was last written is not written again.
+    // A list file that went meanwhile is written again.
     QVERIFY(QFile::remove(window->listFileName()));
     window->SaveFileList();
-    QVERIFY(!QFile::exists(window->listFileName()));
+    QVERIFY(QFile::exists(window->listFileName()));
     window->fileList().AddFile(makeFile("d.wav"));
     window->SaveFileList();
     QCOMPARE(readAll(window->listFileName()), (m_dir->filePath("d.wav") + "\r\n").toUtf8());

@@ -66,12 +66,24 @@ void TestWayland::start_showsTheNamedFileQuietly()
     QVERIFY2(saved.contains("x=123") && saved.contains("y=77") && saved.contains("width=600"), saved.constData());
 }
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
+
 int main(int argc, char *argv[])
 {
     qInstallMessageHandler(collect);
     QApplication app(argc, argv);
-    TestWayland test;
-    return QTest::qExec(&test, argc, argv);
+    const int status = [&] {
+        TestWayland test;
+        return QTest::qExec(&test, argc, argv);
+    }();
+#if defined(__SANITIZE_ADDRESS__)
+    // Leaks are looked for once the tests' windows have gone, and before the application's end unloads Mesa's
+    // driver: a block the driver holds to its end would then pass for a leak of an unknown module.
+    __lsan_do_leak_check();
+#endif
+    return status;
 }
 
 #include "tst_wayland.moc"
