@@ -329,7 +329,7 @@ void TFormMain::filesDropped(const QStringList &paths)
 
 bool TFormMain::handOversWait() const
 {
-    return m_prompter.isAsking() || (m_batch->isBusy() && !m_batch->isRunning());
+    return m_prompter.isAsking() || m_dialogsOpen > 0 || (m_batch->isBusy() && !m_batch->isRunning());
 }
 
 void TFormMain::takeHandedOver(const QStringList &arguments)
@@ -416,7 +416,7 @@ void TFormMain::ActionOptionsExecute()
     dialog.setWindowModality(Qt::WindowModal);
     dialog.LoadFromSettings(OptionsChoices::LoadFromSettings(m_globals, m_mp3));
     dialog.setHelp([this] { guarded([this] { showHelpTopic(HelpTopics::Options); }); });
-    if (dialog.exec() != QDialog::Accepted)
+    if (runDialog(dialog) != QDialog::Accepted)
         return;
     dialog.StoreToSettings().StoreToSettings(m_globals, m_mp3, m_program.isEncoder());
     m_session->saveSettings();
@@ -458,7 +458,18 @@ void TFormMain::showHelpTopic(const QString &topic)
 void TFormMain::showAbout()
 {
     TfrmAbout about(m_program, this);
-    about.exec();
+    runDialog(about);
+}
+
+int TFormMain::runDialog(QDialog &dialog)
+{
+    ++m_dialogsOpen;
+    const auto closed = qScopeGuard([this] {
+        --m_dialogsOpen;
+        // Queued: the dialog's command is still on the stack.
+        QMetaObject::invokeMethod(this, &TFormMain::takeWaitingHandOvers, Qt::QueuedConnection);
+    });
+    return dialog.exec();
 }
 
 void TFormMain::SaveFileList()

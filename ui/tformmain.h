@@ -15,6 +15,7 @@ class BatchController;
 struct BatchSummary;
 class BatchView;
 class OpenFilesDialog;
+class QDialog;
 class QFileDialog;
 class SkipNotice;
 class THelpViewer;
@@ -122,11 +123,16 @@ private:
     void mnuStayontopClick();
     void showAbout();
     void startUp();
-    /** Whether a question is open or a batch is being checked or ended: a hand-over waits until that is over. */
+    /**
+     * Whether a question or dialog is open, or a batch is being checked or ended: a hand-over waits until that is
+     * over.
+     */
     bool handOversWait() const;
     /** Takes the hand-overs that waited, once nothing holds them any more. */
     void takeWaitingHandOvers();
     void applyStayOnTop();
+    /** Shows one of the window's own dialogs modally; hand-overs wait until it closes. */
+    int runDialog(QDialog &dialog);
     QList<int> selectedRows() const;
 
     std::unique_ptr<ConverterSession> m_session;
@@ -149,6 +155,8 @@ private:
     SkipNotice *m_skipNotice = nullptr;
     /** Later starts' arguments that came while something was open, oldest first. */
     QList<QStringList> m_waitingHandOvers;
+    /** The window's own dialogs open right now. */
+    int m_dialogsOpen = 0;
     /** The window was closed during a batch: the program ends once the batch has stopped and written its log. */
     bool m_closeAfterBatch = false;
 };

@@ -33,10 +33,6 @@ public:
     qint64 DoneBytes() const { return m_doneBytes; }
     QDateTime BatchStart() const { return m_batchStart; }
     BatchStates BatchState() const { return m_batchState; }
-    bool isStoppedOrFinished() const
-    {
-        return m_batchState == BatchStates::StoppedNow || m_batchState == BatchStates::Finished;
-    }
     /** The run log of the current or last batch. */
     const QStringList &RunLog() const { return m_runLog; }
 

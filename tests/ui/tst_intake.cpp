@@ -10,11 +10,13 @@
 #include "windowfixture.h"
 
 #include <QClipboard>
+#include <QDialog>
 #include <QDir>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QScopeGuard>
 #include <QTemporaryDir>
+#include <QTimer>
 
 using TestSupport::readAll;
 using TestSupport::WindowFixture;
@@ -42,6 +44,7 @@ private slots:
     void fileArguments_addedAfterTheSavedList();
     void folderArgument_atTheFirstStart_takenLikeADrop();
     void handOverDuringTheLogOffer_waitsForTheBatchsEnd();
+    void handOverDuringTheOptions_waitsUntilTheyClose();
 };
 
 void TestIntake::addCommand_readsPlaylistsAndRemembersTheFolder()
@@ -244,6 +247,25 @@ void TestIntake::handOverDuringTheLogOffer_waitsForTheBatchsEnd()
     QVERIFY2(logAtTheSecondStart.contains("broken.wav"), qPrintable(logAtTheSecondStart));
     QVERIFY(QFileInfo(f.path("later.mp3")).size() > 0);
     QVERIFY(QString::fromUtf8(readAll(f.path("Tolvane.log"))).contains("Encoded one file in "));
+}
+
+void TestIntake::handOverDuringTheOptions_waitsUntilTheyClose()
+{
+    WindowFixture f(ProgramDescription::tolvane());
+    TFormMain &window = f.open();
+    TestSupport::writeWav(f.path("later.wav"), 0.1);
+    int rowsWhileOpen = -1;
+    QTimer::singleShot(100, &window, [&] {
+        window.takeHandedOver({f.path("later.wav")});
+        rowsWhileOpen = window.fileList().rowCount();
+        for (QDialog *dialog : window.findChildren<QDialog *>()) {
+            if (dialog->isVisible())
+                dialog->reject();
+        }
+    });
+    window.ActionOptions->trigger();
+    QCOMPARE(rowsWhileOpen, 0);
+    QTRY_COMPARE(window.fileList().fullPaths(), QStringList{f.path("later.wav")});
 }
 
 QTEST_MAIN(TestIntake)
