@@ -55,6 +55,7 @@ private slots:
     void overwriteAnsweredLate_nothingStartsUntilThen();
     void filesJoiningDuringAQuestion_waitForItsAnswer();
     void stopDuringTheLogOffer_asksNothingAndTheLogFollows();
+    void finishedWhileTheStopQuestionIsOpen_staysFinished();
 };
 
 void TestBatchController::startChecks_refuseInOrder()
@@ -258,6 +259,30 @@ void TestBatchController::stopDuringTheLogOffer_asksNothingAndTheLogFollows()
     QVERIFY(QFileInfo::exists(f.dir.filePath("Tolvane.log")));
     QCOMPARE(f.host.summaries.size(), 1);
     QCOMPARE(f.host.summaries.first().failCount, 1);
+}
+
+void TestBatchController::finishedWhileTheStopQuestionIsOpen_staysFinished()
+{
+    Fixture f(twoSeconds(), 300);
+    f.add("a.wav");
+    f.add("b.wav");
+    f.host.holdAnswers = true;
+    f.host.stop = StopAnswer::StopNow;
+    f.whileConverting([&] { f.controller.ActionCancelExecute(); });
+    f.controller.ActionDecodeExecute();
+    // The files go on while the question is open, the second one too; the batch's end waits for the answer.
+    QTRY_COMPARE_WITH_TIMEOUT(f.run().DoneCount(), 2, 20000);
+    QTRY_COMPARE(f.run().BatchState(), BatchStates::Finished);
+    QTest::qWait(100);
+    QCOMPARE(f.host.questions, QStringList{"stop"});
+    QVERIFY(f.host.summaries.isEmpty());
+    QVERIFY(f.controller.isRunning());
+
+    f.host.answerNow();
+    TestSupport::waitUntilIdle(f.controller);
+    QCOMPARE(f.run().BatchState(), BatchStates::Finished);
+    QCOMPARE(f.host.summaries.size(), 1);
+    QCOMPARE(f.host.summaries.first().ending, BatchSummary::Ending::Finished);
 }
 
 QTEST_GUILESS_MAIN(TestBatchController)
