@@ -82,7 +82,7 @@ int BatchController::jobLimit() const
 
 bool BatchController::anyConverterActive() const
 {
-    return activeJobCount() > 0;
+    return !convertingFiles().isEmpty();
 }
 
 QList<const TFileProgress *> BatchController::convertingFiles() const
@@ -105,7 +105,7 @@ QSet<QString> BatchController::convertingPaths() const
 
 int BatchController::activeJobCount() const
 {
-    return int(convertingFiles().size());
+    return int(std::count_if(m_jobs.begin(), m_jobs.end(), [](const auto &job) { return job->isBusy(); }));
 }
 
 QStringList BatchController::convertingNames() const
@@ -463,13 +463,19 @@ void BatchController::startRow(const TFileItem &item, const QString &plannedOutp
         job.failWithoutRun(*refusal);
         return;
     }
-    const auto start = [&] {
-        // LAME "converts" much that it cannot read and ends as if all went well: what it would misread stays
-        // away from it.
-        if (const std::optional<Failure> why = job.checkSource()) {
+    // LAME "converts" much that it cannot read and ends as if all went well: what it would misread stays away from
+    // it.
+    job.inspectSource([this, &job, item](const std::optional<Failure> &why) {
+        if (why)
             job.failWithoutRun(*why);
-            return;
-        }
+        else
+            startConverter(job, item);
+    });
+}
+
+void BatchController::startConverter(ConversionJob &job, const TFileItem &item)
+{
+    const auto start = [&] {
         OutputPaths::startOutputPath(m_globals.OutDir, item.fullPath(), m_program.outputExtension, keptSubfolder(item));
         if (const std::optional<Failure> why = job.prepareOutput()) {
             job.failWithoutRun(*why);
@@ -477,6 +483,8 @@ void BatchController::startRow(const TFileItem &item, const QString &plannedOutp
         }
         // LAME writes beside the output's place; only a verified run takes that place.
         job.start(commandLine(item, job.workingOutputPath(), job.sourceSwitches()), m_convertersApart);
+        // The status line names the file as it starts; LAME's first words come with its first hand-over.
+        tellWorkingOn();
     };
     // The file that could not be started fails like one the converter refused, so the batch goes on.
     reportingErrors(start, [&](std::exception_ptr error) {
@@ -494,8 +502,9 @@ void BatchController::tellWorkingOn()
 void BatchController::updateBatchFigures()
 {
     qint64 progress = m_run.DoneBytes();
-    for (const TFileProgress *file : convertingFiles())
-        progress += file->CurrentFileSize * file->CurrentPercent / 100;
+    // A job whose converter has ended keeps its share until its end is handled: the batch never moves back.
+    for (const auto &job : m_jobs)
+        progress += job->file().CurrentFileSize * job->file().CurrentPercent / 100;
     m_run.setProgress(progress);
 }
 
@@ -562,7 +571,7 @@ void BatchController::jobEnded(ConversionJob &job)
             if (m_run.ProgressBytes() > 0)
                 progress.remainingDays = remainingDays();
             m_host.progress(progress);
-            if (activeJobCount() > 0)
+            if (!convertingFiles().isEmpty())
                 tellWorkingOn();
         }
     }

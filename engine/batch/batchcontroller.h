@@ -133,6 +133,8 @@ private:
     /** Starts the file's job, or fails it at once for the refusal when there is one. */
     void startRow(const TFileItem &item, const QString &plannedOutput,
                   const std::optional<Failure> &refusal = std::nullopt);
+    /** The job's source passed its inspection: its converter starts. */
+    void startConverter(ConversionJob &job, const TFileItem &item);
     /**
      * Whether the batch starts no more files: a stop was asked for once the files converting are done, every
      * file has ended, or none is left to start.
@@ -141,6 +143,7 @@ private:
     void stopJobs();
     /** The progress of each file whose converter runs right now, oldest first. */
     QList<const TFileProgress *> convertingFiles() const;
+    /** The jobs that take a place of the batch's: inspecting their source or converting. */
     int activeJobCount() const;
     QStringList convertingNames() const;
     /** Tells the host which files convert. */

@@ -35,8 +35,9 @@ void ConversionCompletion::attempt(const std::function<void()> &step)
 void ConversionCompletion::fileEnded(ConversionJob &job)
 {
     logLines(job);
-    // A file that never reached its converter failed before the stop, whenever its end is told.
-    const bool stopped = m_run.BatchState() == BatchStates::StoppedNow && job.ran();
+    // A file that never reached its converter failed before the stop, whenever its end is told; one whose source
+    // was still being looked at was stopped.
+    const bool stopped = m_run.BatchState() == BatchStates::StoppedNow && (job.ran() || job.stoppedBeforeRun());
     const FileVerdict verdict = stopped ? FileVerdict::stopped() : job.verdict();
     switch (verdict.kind) {
     case FileVerdict::Kind::Stopped:

@@ -6,6 +6,9 @@
 #include <QFileInfo>
 #include <QObject>
 
+#include <mutex>
+#include <thread>
+
 namespace {
 
 constexpr int OutputDeliveryPauseMs = 1000;
@@ -24,7 +27,19 @@ ConversionJob::ConversionJob(const ConversionKind &kind, const TFileProgress &fi
     m_runner.OnError = std::move(onError);
 }
 
-ConversionJob::~ConversionJob() = default;
+/** What the job and the thread looking at its source share while it looks. */
+struct ConversionJob::Inspection
+{
+    std::mutex mutex;
+    /** Where the answer goes; none once the job has stopped waiting for it. */
+    QObject *receiver = nullptr;
+    std::stop_source stop;
+};
+
+ConversionJob::~ConversionJob()
+{
+    endInspection();
+}
 
 std::optional<Failure> ConversionJob::prepareOutput()
 {
@@ -58,9 +73,43 @@ void ConversionJob::start(const QString &commandLine, bool ownProcessGroup)
     m_ran = true;
 }
 
-std::optional<Failure> ConversionJob::checkSource()
+void ConversionJob::inspectSource(std::function<void(std::optional<Failure>)> inspected)
 {
-    return m_kind.checkSource(m_file.CurrentSourcePath, m_source);
+    auto inspection = std::make_shared<Inspection>();
+    inspection->receiver = m_reporter.get();
+    m_inspection = inspection;
+    // A thread of its own, so the window paints on while an hour of Vorbis is decoded for its peak. It owns what it
+    // reads; the job may go before it is done, and a stop only makes it give up sooner.
+    std::thread([inspection, &kind = m_kind, source = m_file.CurrentSourcePath, inspected = std::move(inspected),
+                 this] {
+        SourceFacts facts;
+        std::optional<Failure> failure = kind.checkSource(source, facts, inspection->stop.get_token());
+        const std::lock_guard lock(inspection->mutex);
+        if (!inspection->receiver)
+            return;
+        QMetaObject::invokeMethod(
+            inspection->receiver,
+            [this, facts = std::move(facts), failure = std::move(failure), inspected] {
+                if (!m_inspection)
+                    return;
+                m_inspection.reset();
+                m_source = facts;
+                inspected(failure);
+            },
+            Qt::QueuedConnection);
+    }).detach();
+}
+
+void ConversionJob::endInspection()
+{
+    if (!m_inspection)
+        return;
+    {
+        const std::lock_guard lock(m_inspection->mutex);
+        m_inspection->receiver = nullptr;
+    }
+    m_inspection->stop.request_stop();
+    m_inspection.reset();
 }
 
 void ConversionJob::failWithoutRun(const Failure &reason)
@@ -79,6 +128,12 @@ void ConversionJob::reportEnd()
 
 void ConversionJob::stop()
 {
+    if (isInspecting()) {
+        endInspection();
+        m_stoppedBeforeRun = true;
+        reportEnd();
+        return;
+    }
     if (m_runner.Active())
         m_runner.Terminate(0);
 }

@@ -10,6 +10,7 @@
 #include <QElapsedTimer>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -50,13 +51,17 @@ public:
     Q_DISABLE_COPY_MOVE(ConversionJob)
 
     /**
-     * Looks at the source before the converter sees it: why it cannot be converted, or nothing when it may go to
-     * the converter. What it learns is kept to check the output against.
+     * Looks at the source before the converter sees it, away from the thread that started the job: a float
+     * source's peak and a length its header leaves open take a decode of the whole file. inspected() comes as an
+     * event on this job's thread with why the source cannot be converted, or nothing when it may go to the
+     * converter; not at all once the job is stopped or gone. What it learns is kept to check the output against.
      */
-    std::optional<Failure> checkSource();
+    void inspectSource(std::function<void(std::optional<Failure>)> inspected);
+    /** Whether the look at the source is under way. */
+    bool isInspecting() const { return bool(m_inspection); }
     /**
      * The switches this source needs beyond the program's own, each beginning with a blank: a float source's
-     * level. Known once checkSource() has looked at it.
+     * level. Known once the source has been inspected.
      */
     QString sourceSwitches() const { return m_source.switches; }
     /**
@@ -72,10 +77,14 @@ public:
     void start(const QString &commandLine, bool ownProcessGroup = false);
     /** Ends the job as failed without a converter run. */
     void failWithoutRun(const Failure &reason);
-    /** Kills the converter at once; its end is reported as usual. */
+    /** Kills the converter at once, or gives up the look at the source; the end is reported as usual. */
     void stop();
     /** Whether the converter was started. */
     bool ran() const { return m_ran; }
+    /** Whether a stop came while the source was looked at, so that no converter started. */
+    bool stoppedBeforeRun() const { return m_stoppedBeforeRun; }
+    /** Whether the source is being looked at or the converter runs: the job takes one of the batch's places. */
+    bool isBusy() const { return isInspecting() || isActive(); }
     /** Waits at most timeoutMs until a converter that was stopped has ended; returns whether it has. */
     bool waitForExit(int timeoutMs) const { return m_runner.waitForExit(timeoutMs); }
     bool isActive() const { return m_runner.Active(); }
@@ -83,7 +92,7 @@ public:
     pid_t processId() const { return m_runner.processId(); }
 
     const TFileProgress &file() const { return m_file; }
-    /** The source's playing time, once checkSource() has read it from the source's header. */
+    /** The source's playing time, once the source's header has been read. */
     std::optional<double> audioSeconds() const;
     /** How long the converter has run, or ran; 0 when it never started. */
     double runSeconds() const;
@@ -107,8 +116,12 @@ public:
     void discardOutput();
 
 private:
+    struct Inspection;
+
     /** The owner hears of the end once the step that ended the job has returned. */
     void reportEnd();
+    /** The look at the source is over: no answer of it reaches this job any more. */
+    void endInspection();
 
     const ConversionKind &m_kind;
     TFileProgress m_file;
@@ -124,4 +137,7 @@ private:
     PendingOutput m_output;
     /** Carries the end's report; it goes with the job, and a report not yet delivered with it. */
     std::unique_ptr<QObject> m_reporter;
+    /** Shared with the thread that looks at the source while it does. */
+    std::shared_ptr<Inspection> m_inspection;
+    bool m_stoppedBeforeRun = false;
 };

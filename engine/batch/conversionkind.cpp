@@ -14,6 +14,8 @@
 
 #include <QFile>
 
+#include <cmath>
+
 namespace {
 
 /** Why a source that is not what the program converts cannot be: unreadable, gone, or what it is instead. */
@@ -33,21 +35,19 @@ public:
         return std::make_unique<EncoderOutputParser>(file, events, layout);
     }
 
-    std::optional<Failure> checkSource(const QString &source, SourceFacts &facts) const override
+    std::optional<Failure> checkSource(const QString &source, SourceFacts &facts, std::stop_token stop) const override
     {
         // A WAV file by its own header, whose sizes LAME takes as they stand; anything else as LAME's reader sees it.
         if (const auto wave = WaveHeader::read(source)) {
-            const std::optional<Failure> refusal = WaveHeader::refusal(*wave);
-            if (!refusal)
-                accept(source, OutputVerification::SourceLength::of(*wave), wave->formatTag == WaveHeader::IeeeFloat,
-                       facts);
-            return refusal;
+            if (const std::optional<Failure> refusal = WaveHeader::refusal(*wave))
+                return refusal;
+            return accept(source, OutputVerification::SourceLength::of(*wave), wave->formatTag == WaveHeader::IeeeFloat,
+                          facts);
         }
-        if (const auto audio = AudioSource::read(source)) {
+        if (const auto audio = AudioSource::read(source, stop)) {
             if (audio->channels < 1 || audio->channels > 2)
                 return FailureReasons::channels(audio->channels);
-            accept(source, {audio->frames, audio->frames, double(audio->sampleRate)}, audio->floatCoded, facts);
-            return std::nullopt;
+            return accept(source, {audio->frames, audio->frames, double(audio->sampleRate)}, audio->floatCoded, facts);
         }
         if (const auto why = unreadable(source))
             return why;
@@ -80,15 +80,22 @@ public:
     int startNextMessage() const override { return ProgramMessages::StartNextEncode; }
 
 private:
-    static void accept(const QString &source, const OutputVerification::SourceLength &length, bool floatCoded,
-                       SourceFacts &facts)
+    static std::optional<Failure> accept(const QString &source, const OutputVerification::SourceLength &length,
+                                         bool floatCoded, SourceFacts &facts)
     {
+        // LAME turns a source without samples into an MP3 of one header frame, which players refuse.
+        if (length.announcedFrames <= 0 && length.framesPresent <= 0)
+            return FailureReasons::NoSamples;
         facts.length = length;
         // LAME's reader scales float samples to their peak; the peak tells it how to keep their level.
         if (floatCoded) {
-            if (const auto peak = AudioSource::floatPeak(source))
+            if (const auto peak = AudioSource::floatPeak(source)) {
+                if (!std::isfinite(*peak))
+                    return FailureReasons::NotFiniteSamples;
                 facts.switches = AudioSource::scaleSwitch(*peak);
+            }
         }
+        return std::nullopt;
     }
 };
 
@@ -101,7 +108,7 @@ public:
         return std::make_unique<DecoderOutputParser>(file, events);
     }
 
-    std::optional<Failure> checkSource(const QString &source, SourceFacts &facts) const override
+    std::optional<Failure> checkSource(const QString &source, SourceFacts &facts, std::stop_token) const override
     {
         facts.stream = MpegAudio::findStream(source);
         if (facts.stream) {

@@ -9,6 +9,7 @@
 
 #include <memory>
 #include <optional>
+#include <stop_token>
 
 class OutputParser;
 class ParserEvents;
@@ -47,8 +48,12 @@ public:
     /** layout: the progress table's columns, shared by every file of the program's run. */
     virtual std::unique_ptr<OutputParser> makeParser(TFileProgress &file, ParserEvents &events,
                                                      ProgressTableLayout &layout) const = 0;
-    /** Why the source cannot be converted, or nothing when it may go to LAME with what was learnt. */
-    virtual std::optional<Failure> checkSource(const QString &source, SourceFacts &facts) const = 0;
+    /**
+     * Why the source cannot be converted, or nothing when it may go to LAME with what was learnt. Reads the file
+     * only, so it runs on any thread; a long read gives up once stop is requested.
+     */
+    virtual std::optional<Failure> checkSource(const QString &source, SourceFacts &facts,
+                                               std::stop_token stop = {}) const = 0;
     /** The program's own switches, each beginning with a blank. */
     virtual QString switches(const TMP3Settings &mp3) const = 0;
     /** The source's tags and cover into the output; a note for the log, or nothing. */

@@ -3,6 +3,8 @@
 #include "failure.h"
 #include "fileprogress.h"
 
+#include <algorithm>
+
 namespace OutputVerification {
 
 namespace {
@@ -34,6 +36,9 @@ FileVerdict checkEncoded(const SourceLength &source, const TFileProgress &file,
         return double(frames) / source.sampleRate;
     };
     const double promisedSeconds = seconds(source.announcedFrames);
+    const double overlong = double(OverlongFrames * PaddingBlockSamples) / outputRate;
+    if (outputSeconds > promisedSeconds + std::max(overlong, 2 * allowance))
+        return FileVerdict::failed(FailureReasons::encodedLong(outputSeconds, promisedSeconds));
     if (outputSeconds + allowance >= promisedSeconds)
         return FileVerdict::done();
     const double presentSeconds = seconds(source.framesPresent);
@@ -53,27 +58,31 @@ FileVerdict checkDecoded(const MpegAudio::Stream &source, const TFileProgress &f
     if (file.FramesDone < 0)
         return FileVerdict::failed(FailureReasons::NoFrameCount);
     const qint64 found = source.framesFound;
+    // The stream's own count where it has one: LAME takes a Xing header's, and guesses past a VBRI header's.
+    const qint64 announced = std::max(file.FramesTotal, source.announcedFrames.value_or(0));
     bool cutShort = false;
-    if (source.announcedFrames && file.FramesDone + AllowanceFrames < file.FramesTotal) {
+    if (source.announcedFrames && file.FramesDone + AllowanceFrames < announced) {
         // The header may announce more than the file holds; then all there is must have been decoded.
-        cutShort =
-            found > 0 && found + AllowanceFrames < file.FramesTotal && file.FramesDone + AllowanceFrames >= found;
+        cutShort = found > 0 && found + AllowanceFrames < announced && file.FramesDone + AllowanceFrames >= found;
         if (!cutShort)
-            return FileVerdict::failed(FailureReasons::decodedFramesShort(file.FramesDone, file.FramesTotal));
+            return FileVerdict::failed(FailureReasons::decodedFramesShort(file.FramesDone, announced));
     }
     // Without a header that announces the total, LAME only guesses it: the frames found in the file stand in.
     if (!source.announcedFrames && found > 0 && file.FramesDone + AllowanceFrames < found)
         return FileVerdict::failed(FailureReasons::decodedFramesShort(file.FramesDone, found));
     const qint64 samplesPerFrame = source.header.samplesPerFrame();
     const qint64 decoded = file.FramesDone * samplesPerFrame;
-    if (written + AllowanceFrames * samplesPerFrame + DecoderDelaySamples < decoded)
+    const qint64 padding = AllowanceFrames * std::max(samplesPerFrame, PaddingBlockSamples) + DecoderDelaySamples;
+    if (written + padding < decoded)
         return FileVerdict::failed(FailureReasons::decodedSamplesShort(written, decoded));
+    if (written > decoded + padding)
+        return FileVerdict::failed(FailureReasons::decodedSamplesLong(written, decoded));
     if (!cutShort)
         return FileVerdict::done();
     const auto seconds = [&](qint64 frames) {
         return double(frames * samplesPerFrame) / double(source.header.sampleRate);
     };
-    return FileVerdict::sourceCutShort(FailureReasons::sourceCutShort(seconds(found), seconds(file.FramesTotal)));
+    return FileVerdict::sourceCutShort(FailureReasons::sourceCutShort(seconds(found), seconds(announced)));
 }
 
 } // namespace OutputVerification

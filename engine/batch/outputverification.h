@@ -19,10 +19,14 @@ namespace OutputVerification {
 
 /**
  * LAME's priming and padding: an encoder's output runs up to about two frames longer than its source, and a
- * decoder drops those samples again (529 of them for the decoder's own delay).
+ * decoder drops those samples again (529 of them for the decoder's own delay). LAME pads in blocks of 1152 samples
+ * whatever the frame size, so a stream of 576-sample frames (MPEG-2 and 2.5) loses up to four of its frames.
  */
 constexpr qint64 AllowanceFrames = 2;
+constexpr qint64 PaddingBlockSamples = 1152;
 constexpr qint64 DecoderDelaySamples = 529;
+/** An output longer than its source by more than this many padding blocks holds something that is not the source. */
+constexpr qint64 OverlongFrames = 4;
 
 /** How long a source for the encoder is, at its own rate. */
 struct SourceLength
@@ -38,18 +42,19 @@ struct SourceLength
 };
 
 /**
- * The frames of LAME's last progress line, at the output's rate, against the samples the source announces.
- * The output's own first frame tells its rate and frame size; where it cannot, what LAME said it would write.
- * A source cut short of what its header promises gives an output that holds all it has: kept, yet not done.
+ * The frames of LAME's last progress line, at the output's rate, against the samples the source announces: no
+ * shorter, and no longer than LAME's priming and padding make it. The output's own first frame tells its rate and
+ * frame size; where it cannot, what LAME said it would write. A source cut short of what its header promises gives
+ * an output that holds all it has: kept, yet not done.
  */
 FileVerdict checkEncoded(const SourceLength &source, const TFileProgress &file,
                          const std::optional<MpegAudio::Stream> &output);
 
 /**
  * The frames LAME decoded against the total the stream's own Xing, Info or VBRI header announced (without one
- * LAME only guesses the total) and against the frames found in the file, and the samples in the written WAV
- * against the frames decoded. A stream cut short of what its header announces gives an output that holds all it
- * has: kept, yet not done.
+ * LAME only guesses the total; it reads no VBRI header) and against the frames found in the file, and the samples
+ * in the written WAV against the frames decoded. A stream cut short of what its header announces gives an output that
+ * holds all it has: kept, yet not done.
  */
 FileVerdict checkDecoded(const MpegAudio::Stream &source, const TFileProgress &file,
                          const std::optional<WaveHeader::Format> &output);

@@ -2,8 +2,10 @@
 
 #include <QFile>
 
+#include <algorithm>
 #include <memory>
 #include <sndfile.h>
+#include <vector>
 
 namespace AudioSource {
 
@@ -30,16 +32,31 @@ bool isFloatCoded(const SF_INFO &info)
     }
 }
 
+/** The frames the source decodes to, read to its end as LAME's reader reads it. */
+qint64 countFrames(SNDFILE *file, int channels, const std::stop_token &stop)
+{
+    constexpr sf_count_t BlockFrames = 16384;
+    std::vector<float> block(std::size_t(BlockFrames) * std::size_t(std::max(channels, 1)));
+    qint64 frames = 0;
+    for (sf_count_t got; !stop.stop_requested() && (got = sf_readf_float(file, block.data(), BlockFrames)) > 0;)
+        frames += got;
+    return frames;
+}
+
 } // namespace
 
-std::optional<Facts> read(const QString &path)
+std::optional<Facts> read(const QString &path, std::stop_token stop)
 {
     SF_INFO info;
     const SoundFile file = open(path, info);
     // MP3 is no source for the encoder: LAME would take it as an MP3 to re-encode by its own rules.
     if (!file || (info.format & SF_FORMAT_TYPEMASK) == SF_FORMAT_MPEG)
         return std::nullopt;
-    return Facts{info.channels, info.frames, info.samplerate, isFloatCoded(info)};
+    Facts facts{info.channels, info.frames, info.samplerate, isFloatCoded(info)};
+    // libsndfile says "as long as it can be" (its largest count) or 0 where the header leaves the length open.
+    if (facts.frames <= 0 || facts.frames == SF_COUNT_MAX)
+        facts.frames = countFrames(file.get(), info.channels, stop);
+    return facts;
 }
 
 std::optional<double> floatPeak(const QString &path)

@@ -3,6 +3,7 @@
 #include <QString>
 
 #include <optional>
+#include <stop_token>
 
 /**
  * A source as libsndfile, the reader Debian's LAME uses for everything but MP3, sees it: by its content, not its
@@ -16,14 +17,18 @@ namespace AudioSource {
 struct Facts
 {
     int channels = 0;
+    /** As the header tells, or counted by decoding where it does not (a FLAC streamed, some Ogg files). */
     qint64 frames = 0;
     int sampleRate = 0;
     /** Its samples are floating point, or decode to floating point, so LAME's reader scales them to the peak. */
     bool floatCoded = false;
 };
 
-/** The facts of a source LAME reads through libsndfile; nothing when that reader cannot open it. */
-std::optional<Facts> read(const QString &path);
+/**
+ * The facts of a source LAME reads through libsndfile; nothing when that reader cannot open it. A source whose
+ * header does not tell its length is decoded to count it, which takes a while for a long file.
+ */
+std::optional<Facts> read(const QString &path, std::stop_token stop = {});
 
 /**
  * The largest absolute sample of a source coded as floating point, as LAME's reader sees it; nothing for a source
@@ -31,7 +36,11 @@ std::optional<Facts> read(const QString &path);
  */
 std::optional<double> floatPeak(const QString &path);
 
-/** The switch, beginning with a blank, that gives LAME's output the level of a float source of this peak. */
+/**
+ * The switch, beginning with a blank, that gives LAME's output the level of a float source of this peak. Only a
+ * finite peak can be undone: LAME's reader turns a source with an infinite sample into silence, and aborts when
+ * told to scale by infinity.
+ */
 QString scaleSwitch(double peak);
 
 } // namespace AudioSource

@@ -47,6 +47,11 @@ QString Failure::text() const
         return QStringLiteral("a block size of 0 in the WAV header");
     case Kind::NoDataChunk:
         return QStringLiteral("the WAV file holds no data chunk");
+    case Kind::NoSamples:
+        return QStringLiteral("the source holds no audio");
+    case Kind::NotFiniteSamples:
+        return QStringLiteral("its floating-point samples include infinite or undefined values, which LAME would turn "
+                              "into silence or noise; it was not converted");
     case Kind::ExitStatus:
         // One arg() call: LAME's words holding "%1" must stay as they are.
         return second.isEmpty() ? QStringLiteral("LAME ended with status %1").arg(first)
@@ -68,10 +73,14 @@ QString Failure::text() const
         return QStringLiteral("LAME reported no frame count, so the output cannot be checked");
     case Kind::EncodedShort:
         return QStringLiteral("the output holds %1 s of the %2 s in the source").arg(first, second);
+    case Kind::EncodedLong:
+        return QStringLiteral("the output holds %1 s, more than the %2 s in the source").arg(first, second);
     case Kind::DecodedFramesShort:
         return QStringLiteral("LAME decoded %1 of the %2 frames in the source").arg(first, second);
     case Kind::DecodedSamplesShort:
         return QStringLiteral("the output holds %1 of the %2 samples LAME decoded").arg(first, second);
+    case Kind::DecodedSamplesLong:
+        return QStringLiteral("the output holds %1 samples, more than the %2 LAME decoded").arg(first, second);
     case Kind::SourceCutShort:
         return QStringLiteral("the source holds %1 s of the %2 s its header announces; the output holds all of it and "
                               "was kept")

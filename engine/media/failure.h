@@ -31,6 +31,10 @@ struct Failure
         NoSampleRate,
         NoBlockSize,
         NoDataChunk,
+        /** The source's header, or its decoding, tells of no samples at all. */
+        NoSamples,
+        /** A float source with an infinite or undefined sample, whose peak LAME's reader cannot undo. */
+        NotFiniteSamples,
         /** detail: the status, then LAME's last words when it said anything. */
         ExitStatus,
         /** detail: the signal's number. */
@@ -44,10 +48,14 @@ struct Failure
         NoFrameCount,
         /** detail: the output's and the source's seconds. */
         EncodedShort,
+        /** detail as EncodedShort. */
+        EncodedLong,
         /** detail: the frames decoded and those announced. */
         DecodedFramesShort,
         /** detail: the samples written and those decoded. */
         DecodedSamplesShort,
+        /** detail as DecodedSamplesShort. */
+        DecodedSamplesLong,
         /** detail: the seconds the source holds and those its header announces; the output was kept. */
         SourceCutShort,
         /** detail: the output another file of the same batch writes. */
@@ -108,6 +116,8 @@ inline Failure framesCoverPart(int percent)
 inline const Failure NoSampleRate{Failure::Kind::NoSampleRate, {}};
 inline const Failure NoBlockSize{Failure::Kind::NoBlockSize, {}};
 inline const Failure NoDataChunk{Failure::Kind::NoDataChunk, {}};
+inline const Failure NoSamples{Failure::Kind::NoSamples, {}};
+inline const Failure NotFiniteSamples{Failure::Kind::NotFiniteSamples, {}};
 inline Failure exitStatus(int status, const QString &lastWords)
 {
     return {Failure::Kind::ExitStatus, {QString::number(status), lastWords}};
@@ -131,6 +141,11 @@ inline Failure encodedShort(double outputSeconds, double sourceSeconds)
     return {Failure::Kind::EncodedShort,
             {QString::number(outputSeconds, 'f', 1), QString::number(sourceSeconds, 'f', 1)}};
 }
+inline Failure encodedLong(double outputSeconds, double sourceSeconds)
+{
+    return {Failure::Kind::EncodedLong,
+            {QString::number(outputSeconds, 'f', 1), QString::number(sourceSeconds, 'f', 1)}};
+}
 inline Failure decodedFramesShort(qint64 decoded, qint64 announced)
 {
     return {Failure::Kind::DecodedFramesShort, {QString::number(decoded), QString::number(announced)}};
@@ -138,6 +153,10 @@ inline Failure decodedFramesShort(qint64 decoded, qint64 announced)
 inline Failure decodedSamplesShort(qint64 written, qint64 decoded)
 {
     return {Failure::Kind::DecodedSamplesShort, {QString::number(written), QString::number(decoded)}};
+}
+inline Failure decodedSamplesLong(qint64 written, qint64 decoded)
+{
+    return {Failure::Kind::DecodedSamplesLong, {QString::number(written), QString::number(decoded)}};
 }
 inline Failure sourceCutShort(double presentSeconds, double announcedSeconds)
 {

@@ -228,7 +228,7 @@ static qint64 audioEnd(const uchar *data, qint64 size)
         const auto length = qint64(std::strlen(text));
         return offset >= 0 && offset + length <= size && std::memcmp(data + offset, text, std::size_t(length)) == 0;
     };
-    // The closing tags come in any order of these three; each names its own size.
+    // The closing tags come in any order; each names its own size.
     for (int tag = 0; tag < MaximumTags; ++tag) {
         if (at(end - Id3v1Size, "TAG")) {
             end -= Id3v1Size;
@@ -240,6 +240,14 @@ static qint64 audioEnd(const uchar *data, qint64 size)
             if (length < ApeFooterSize || start < 0)
                 break;
             end = start;
+        } else if (at(end - Id3HeaderSize, "3DI")) {
+            // An ID3v2.4 tag appended at the end closes with a footer that is its header's copy.
+            QByteArray footer(reinterpret_cast<const char *>(data + end - Id3HeaderSize), Id3HeaderSize);
+            footer.replace(0, 3, "ID3");
+            const qint64 length = id3v2Size(footer);
+            if (!(footer.at(5) & Id3FooterFlag) || length < 2 * Id3HeaderSize || end - length < 0)
+                break;
+            end -= length;
         } else if (end >= LyricsTrailerSize && at(end - 9, "LYRICS200")) {
             bool ok = false;
             // The tag's size in six digits, then "LYRICS200"; the size leaves those out.
@@ -280,6 +288,7 @@ void walkFrames(const QString &path, Stream &stream)
     };
     qint64 frames = 0;
     qint64 covered = 0;
+    qint64 lastFrameEnd = 0;
     qint64 at = stream.firstFrame;
     // Whether the frame before ended exactly here.
     bool chained = false;
@@ -291,15 +300,25 @@ void walkFrames(const QString &path, Stream &stream)
             ++frames;
             covered += std::min<qint64>(length, end - at);
             at += length;
+            lastFrameEnd = at;
             chained = true;
         } else {
             ++at;
             chained = false;
         }
     }
+    // Encoders and taggers pad with zero bytes after the last frame, before a closing tag or at the very end.
+    qint64 padding = 0;
+    if (frames > 0) {
+        qint64 zeros = end;
+        while (zeros > lastFrameEnd && data[zeros - 1] == 0)
+            --zeros;
+        if (zeros == lastFrameEnd)
+            padding = end - lastFrameEnd;
+    }
     stream.framesFound = frames;
     stream.bytesCovered = covered;
-    stream.audioBytes = std::max<qint64>(end - start, 0);
+    stream.audioBytes = std::max<qint64>(end - start - padding, 0);
 }
 
 std::optional<Failure> refusal(const Stream &stream)

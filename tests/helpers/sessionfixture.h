@@ -6,8 +6,8 @@
 #include "apperror.h"
 #include "batchcontroller.h"
 #include "batchhost.h"
-#include "batchtexts.h"
 #include "batchprobe.h"
+#include "batchtexts.h"
 #include "convertersession.h"
 #include "filelistmodel.h"
 #include "files.h"
@@ -22,6 +22,7 @@
 #include <QTest>
 
 #include <functional>
+#include <optional>
 
 namespace TestSupport {
 
@@ -188,6 +189,8 @@ struct SessionFixture
     QTemporaryDir dir;
     ConverterSession session;
     RecordingHost host{session.program()};
+    /** How long the sources add() writes last, unless told. */
+    double sourceSeconds = 0.1;
     TGlobalVars &globals = session.globals();
     FileListModel &fileList = session.fileList();
     BatchController &controller = session.attachHost(host);
@@ -205,11 +208,16 @@ struct SessionFixture
         QFile::link(QStandardPaths::findExecutable(QStringLiteral("lame")), globals.ConverterPath);
     }
 
-    /** The stand-in prints the chunks, waits holdMs and returns exitStatus. */
+    /**
+     * The stand-in prints the chunks, waits holdMs and returns exitStatus. The captures tell of two seconds of
+     * frames, so the sources added from now on last as long: an output much longer than its source is no output of
+     * it.
+     */
     void useStandIn(const QList<QByteArray> &chunks, int holdMs = 0, int exitStatus = 0)
     {
         globals.ConverterPath = standInConverter(dir.path(), chunks, holdMs, exitStatus);
         QVERIFY(!globals.ConverterPath.isEmpty());
+        sourceSeconds = 2.0;
     }
 
     QString path(const QString &name) const { return dir.filePath(name); }
@@ -221,9 +229,10 @@ struct SessionFixture
         waitUntilIdle(controller);
     }
 
-    QString add(const QString &name, double seconds = 0.1)
+    /** A WAV file of the given length, or of the fixture's own, in the list. */
+    QString add(const QString &name, std::optional<double> seconds = std::nullopt)
     {
-        writeWav(dir.filePath(name), seconds);
+        writeWav(dir.filePath(name), seconds.value_or(sourceSeconds));
         fileList.AddFile(dir.filePath(name));
         return dir.filePath(name);
     }

@@ -56,6 +56,7 @@ private slots:
     void filesJoiningDuringAQuestion_waitForItsAnswer();
     void stopDuringTheLogOffer_asksNothingAndTheLogFollows();
     void finishedWhileTheStopQuestionIsOpen_staysFinished();
+    void sourceLookedAtElsewhere_stopMeanwhileLeavesTheRow();
 };
 
 void TestBatchController::startChecks_refuseInOrder()
@@ -283,6 +284,26 @@ void TestBatchController::finishedWhileTheStopQuestionIsOpen_staysFinished()
     QCOMPARE(f.run().BatchState(), BatchStates::Finished);
     QCOMPARE(f.host.summaries.size(), 1);
     QCOMPARE(f.host.summaries.first().ending, BatchSummary::Ending::Finished);
+}
+
+void TestBatchController::sourceLookedAtElsewhere_stopMeanwhileLeavesTheRow()
+{
+    Fixture f(twoSeconds());
+    const QString source = f.add("a.wav");
+    f.host.stop = StopAnswer::StopNow;
+    f.controller.ActionDecodeExecute();
+    // The start has returned while the source is looked at on another thread; its answer comes as an event.
+    QCOMPARE(f.controller.jobs().size(), size_t(1));
+    QVERIFY(f.controller.jobs().front()->isInspecting());
+    QVERIFY(!f.controller.anyConverterActive());
+    f.controller.ActionCancelExecute();
+    TestSupport::waitUntilIdle(f.controller);
+    QCOMPARE(f.run().BatchState(), BatchStates::StoppedNow);
+    QCOMPARE(f.host.outcomes.size(), 1);
+    QCOMPARE(f.host.outcomes.first().kind, FileVerdict::Kind::Stopped);
+    QCOMPARE(f.fileList.fullPaths(), QStringList{source});
+    QVERIFY(!QFileInfo::exists(f.path("a.mp3")));
+    QCOMPARE(f.run().FailCount(), 0);
 }
 
 QTEST_GUILESS_MAIN(TestBatchController)

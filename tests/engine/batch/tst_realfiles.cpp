@@ -19,6 +19,7 @@
 
 #include <clocale>
 #include <cmath>
+#include <limits>
 #include <taglib/attachedpictureframe.h>
 #include <taglib/id3v2tag.h>
 #include <taglib/infotag.h>
@@ -83,6 +84,8 @@ private slots:
     void encoder_judgedByContent_notByName();
     void encoder_tagsAndCover_carriedOver();
     void decoder_tagsAndCover_carriedOver();
+    void encoder_lengthsHeadersLeaveOpenOrGetWrong();
+    void decoder_lowRatesTrailingTagsAndPadding();
 };
 
 void TestRealFiles::decoder_onlyMpegAudioConverts()
@@ -190,6 +193,7 @@ void TestRealFiles::encoder_formatsLameMisreads_failAndStay()
     QVERIFY(writeAll(f.path("45-bit.wav"), handMadeWave(1, 1, 45)));
     QVERIFY(writeAll(f.path("three channels of doubles.wav"), handMadeWave(3, 3, 64)));
     TestSupport::writeWav(f.path("whole.wav"), 4);
+    TestSupport::writeWav(f.path("silence.wav"), 0);
     // Cut short in a copy: the header promises four seconds, the file holds two.
     QVERIFY(writeAll(f.path("cut short.wav"), readAll(f.path("whole.wav")).left(44 + 2 * 44100 * 4)));
     // A size of 0 with samples after it: LAME takes the 0 and writes an empty MP3.
@@ -208,13 +212,12 @@ void TestRealFiles::encoder_formatsLameMisreads_failAndStay()
         {"45-bit.wav", "45-bit samples: LAME reads 8 to 32 bits"},
         {"three channels of doubles.wav", "3 channels: LAME encodes one or two"},
         {"zero size.wav", "the output holds 0.0 s of the 4.0 s in the source"},
+        // LAME would make an MP3 of one header frame of it, which players refuse.
+        {"silence.wav", "the source holds no audio"},
     };
     for (const auto &[name, reason] : failing)
         QVERIFY(f.fileList.AddFile(f.path(name)));
     QVERIFY(f.fileList.AddFile(f.path("cut short.wav")));
-    // A WAV without samples holds no audio to lose: it converts as LAME converts it.
-    TestSupport::writeWav(f.path("silence.wav"), 0);
-    QVERIFY(f.fileList.AddFile(f.path("silence.wav")));
     QVERIFY(f.fileList.AddFile(f.path("whole.wav")));
 
     f.runBatch();
@@ -230,9 +233,8 @@ void TestRealFiles::encoder_formatsLameMisreads_failAndStay()
     const double kept = mp3Seconds(f.path("cut short.mp3"));
     QVERIFY2(kept >= 2.0 && kept < 2.2, qPrintable(QString::number(kept)));
     QCOMPARE(f.run().FailCount(), int(failing.size()) + 1);
-    QCOMPARE(f.run().DoneCount(), 2);
+    QCOMPARE(f.run().DoneCount(), 1);
     QVERIFY(!QFileInfo::exists(f.path("whole.wav")));
-    QVERIFY(QFileInfo(f.path("silence.mp3")).size() > 0);
     QCOMPARE(f.fileList.rowCount(), failing.size() + 1);
 }
 
@@ -432,6 +434,28 @@ void TestRealFiles::encoder_judgedByContent_notByName()
 
 namespace {
 
+/** A float WAV of a quiet sine, with one sample replaced. */
+QByteArray floatWaveWith(float odd)
+{
+    QByteArray samples;
+    for (int i = 0; i < 44100; ++i) {
+        float value = i == 1000 ? odd : 0.25f * float(std::sin(i * 0.0627));
+        samples.append(reinterpret_cast<const char *>(&value), sizeof value);
+    }
+    return TestSupport::waveHeader(3, 1, 44100, 32, quint32(samples.size())) + samples;
+}
+
+/** An ID3v2.4 tag with a footer, as taggers append one after the audio; sizes stay below 128, one sync-safe byte. */
+QByteArray appendedId3v24(const QByteArray &title)
+{
+    const auto size = [](qsizetype bytes) {
+        return QByteArray(3, '\0') + char(bytes);
+    };
+    const QByteArray frame = "TIT2" + size(title.size() + 1) + QByteArray(2, '\0') + '\3' + title;
+    const QByteArray flags = QByteArray::fromHex("040010"); // version 4.0, a footer
+    return "ID3" + flags + size(frame.size()) + frame + "3DI" + flags + size(frame.size());
+}
+
 /** A small PNG picture: its bytes must arrive unchanged. */
 QByteArray pngCover()
 {
@@ -548,6 +572,113 @@ void TestRealFiles::decoder_tagsAndCover_carriedOver()
 
     TagLib::RIFF::WAV::File v1(QFile::encodeName(f.path("v1.wav")).constData());
     QCOMPARE(text(v1.InfoTag()->title()), QString("Old title"));
+}
+
+void TestRealFiles::encoder_lengthsHeadersLeaveOpenOrGetWrong()
+{
+    Fixture f(ProgramDescription::tolvane());
+    const QString wav = f.path("source.wav");
+    QVERIFY(make("sox", {"-n", "-r", "44100", "-c", "2", "-b", "16", wav, "synth", "3", "sine", "440"}));
+    // flac writing to a pipe cannot go back to its header: "total samples 0", the length unknown.
+    QProcess flac;
+    flac.setStandardOutputFile(f.path("streamed.flac"));
+    flac.start("flac", {"--silent", "-c", wav});
+    QVERIFY(flac.waitForFinished(30000) && flac.exitCode() == 0);
+    // Headers of no samples: an AU whose data size is 0, an AIFF whose sound chunk holds no frames.
+    QVERIFY(writeAll(f.path("empty.au"), QByteArray::fromHex("2e736e640000001800000000000000030000ac4400000001") +
+                                             QByteArray(2000, '\x20')));
+    const QByteArray comm = "COMM" + QByteArray::fromHex("00000012"
+                                                         "0001"
+                                                         "00000000"
+                                                         "0010"
+                                                         "400eac44000000000000");
+    const QByteArray ssnd = "SSND" + QByteArray::fromHex("00000008"
+                                                         "00000000"
+                                                         "00000000");
+    QVERIFY(writeAll(f.path("no frames.aiff"), "FORM" + QByteArray::fromHex("0000002e") + "AIFF" + comm + ssnd));
+    // Eight samples at 1 Hz: LAME makes 17 s of them.
+    QVERIFY(
+        make("sox", {"-n", "-r", "1", "-c", "1", "-b", "16", f.path("one hertz.wav"), "synth", "8", "sine", "0.1"}));
+    QVERIFY(writeAll(f.path("infinity.wav"), floatWaveWith(std::numeric_limits<float>::infinity())));
+    QVERIFY(writeAll(f.path("nan.wav"), floatWaveWith(std::numeric_limits<float>::quiet_NaN())));
+    const QList<std::pair<QString, QString>> failing{
+        {"empty.au", "the source holds no audio"},
+        {"no frames.aiff", "the source holds no audio"},
+        {"one hertz.wav", "the output holds 16.9 s, more than the 8.0 s in the source"},
+        {"infinity.wav", "its floating-point samples include infinite or undefined values, which LAME would turn "
+                         "into silence or noise; it was not converted"},
+    };
+    for (const auto &[name, reason] : failing)
+        QVERIFY(f.fileList.AddFile(f.path(name)));
+    QVERIFY(f.fileList.AddFile(f.path("streamed.flac")));
+    QVERIFY(f.fileList.AddFile(f.path("nan.wav")));
+
+    f.runBatch();
+    for (const auto &[name, reason] : failing) {
+        QCOMPARE(f.reason(name), reason);
+        QVERIFY2(QFileInfo::exists(f.path(name)), qPrintable(name));
+    }
+    QCOMPARE(f.run().DoneCount(), 2);
+    const double seconds = mp3Seconds(f.path("streamed.mp3"));
+    QVERIFY2(seconds >= 3 && seconds < 3.2, qPrintable(QString::number(seconds)));
+    // A NaN is no peak: the sine keeps its level of -12 dBFS.
+    const double peak = mp3Levels(f.path("nan.mp3")).first;
+    QVERIFY2(peak > -13 && peak < -11.5, qPrintable(QString::number(peak)));
+}
+
+void TestRealFiles::decoder_lowRatesTrailingTagsAndPadding()
+{
+    Fixture f(ProgramDescription::mirrosk());
+    const QString wav = f.path("source.wav");
+    // A length at which LAME's padding at 11 kHz is more than two of the stream's frames.
+    QVERIFY(make("sox", {"-n", "-r", "44100", "-c", "2", "-b", "16", wav, "synth", "4.6", "sine", "440"}));
+    // MPEG-2 and 2.5: 576 samples a frame, LAME's padding still in blocks of 1152.
+    for (const char *rate : {"22.05", "11.025", "8"})
+        QVERIFY(make("lame", {"--quiet", "-V", "5", "--resample", rate, wav, f.path(QString("vbr %1.mp3").arg(rate))}));
+    QVERIFY(make("lame", {"--quiet", "-b", "128", wav, f.path("plain.mp3")}));
+    const QByteArray plain = readAll(f.path("plain.mp3"));
+    const QByteArray id3v1 = "TAG" + QByteArray(125, ' ');
+    QVERIFY(writeAll(f.path("ape then id3v2.4.mp3"), plain + TestSupport::apeTag("Title", "A") + appendedId3v24("B")));
+    QVERIFY(writeAll(f.path("zeros then id3v1.mp3"), plain + QByteArray(30000, '\0') + id3v1));
+    // Fraunhofer's VBRI header in the first frame, announcing every frame of a file cut in half. LAME reads no
+    // VBRI header and guesses the total from what is left.
+    QVERIFY(make("lame", {"--quiet", "-b", "128", "-t", wav, f.path("no info.mp3")}));
+    QByteArray vbri = readAll(f.path("no info.mp3"));
+    auto first = MpegAudio::findStream(f.path("no info.mp3"));
+    QVERIFY(first);
+    MpegAudio::walkFrames(f.path("no info.mp3"), *first);
+    const QByteArray header = "VBRI" +
+                              QByteArray::fromHex("0001"
+                                                  "0000"
+                                                  "0050") +
+                              QByteArray::fromHex(QByteArray::number(vbri.size(), 16).rightJustified(8, '0')) +
+                              QByteArray::fromHex(QByteArray::number(first->framesFound, 16).rightJustified(8, '0'));
+    vbri.replace(first->firstFrame + 4, 32 + header.size(), QByteArray(32, '\0') + header);
+    QVERIFY(writeAll(f.path("vbri cut.mp3"), vbri.left(vbri.size() / 2)));
+    QVERIFY(writeAll(f.path("xing cut.mp3"), plain.left(plain.size() / 2)));
+    const QStringList converting{"vbr 22.05.mp3", "vbr 11.025.mp3", "vbr 8.mp3", "ape then id3v2.4.mp3",
+                                 "zeros then id3v1.mp3"};
+    for (const QString &name : converting + QStringList{"vbri cut.mp3", "xing cut.mp3"})
+        QVERIFY(f.fileList.AddFile(f.path(name)));
+
+    f.runBatch();
+    QVERIFY2(f.run().DoneCount() == int(converting.size()), qPrintable(f.run().RunLog().join('\n')));
+    for (const QString &name : converting) {
+        const qint64 frames = TestSupport::wavFrames(f.path(name).replace(".mp3", ".wav"));
+        const double seconds =
+            double(frames) / (name.startsWith("vbr ") ? name.mid(4, name.size() - 8).toDouble() * 1000 : 44100.0);
+        QVERIFY2(std::abs(seconds - 4.6) < 0.01, qPrintable(name + ' ' + QString::number(seconds)));
+    }
+    // The same cut, whichever header announced the whole: the output is kept, the source fails and stays.
+    for (const char *name : {"vbri cut.mp3", "xing cut.mp3"}) {
+        QVERIFY2(QRegularExpression("^the source holds 2\\.[34] s of the 4\\.6 s its header announces; the output "
+                                    "holds all of it and was kept$")
+                     .match(f.reason(name))
+                     .hasMatch(),
+                 qPrintable(f.reason(name)));
+        QVERIFY(QFileInfo::exists(f.path(name)));
+        QVERIFY(TestSupport::wavFrames(f.path(name).replace(".mp3", ".wav")) > 44100);
+    }
 }
 
 QTEST_GUILESS_MAIN(TestRealFiles)

@@ -110,7 +110,7 @@ void TestVerdicts::standInEndings()
     f.globals.ConverterPath = TestSupport::standInConverter(
         f.dir.path(), TestSupport::capturedChunks("lame3100-encode-two-seconds.txt"), 0, exitStatus, signal);
     QVERIFY(!f.globals.ConverterPath.isEmpty());
-    const QString source = f.add("a.wav", 0.2);
+    const QString source = f.add("a.wav", 2.0);
 
     f.runBatch();
     // The closing histogram is read only once the progress table has begun.
