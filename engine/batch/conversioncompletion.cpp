@@ -66,6 +66,11 @@ std::optional<Failure> ConversionCompletion::keepOutput(ConversionJob &job)
     // Tags are a nicety: a file whose tags cannot be carried over is converted all the same, with a note.
     if (const QString note = job.copyTags(); !note.isEmpty())
         m_run.appendLog(note);
+    // The tagger rewrote the file: what takes the output's place must still hold what was verified.
+    if (const FileVerdict again = job.outputVerdict(); again.kind == FileVerdict::Kind::Failed) {
+        job.discardOutput();
+        return FailureReasons::taggedOutputDamaged(again.failure->text());
+    }
     return job.putOutputInPlace();
 }
 

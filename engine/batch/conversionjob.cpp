@@ -157,7 +157,12 @@ FileVerdict ConversionJob::verdict() const
     if (!output.isFile() || output.size() == 0)
         return FileVerdict::failed(FailureReasons::NoOutput);
     // What LAME misread or cut short still ends with status 0: the output must hold all of the source.
-    return m_kind.verify(m_source, m_file, written);
+    return outputVerdict();
+}
+
+FileVerdict ConversionJob::outputVerdict() const
+{
+    return m_kind.verify(m_source, m_file, m_output.workingPath());
 }
 
 QString ConversionJob::copyTags() const

@@ -107,6 +107,8 @@ public:
     FileVerdict verdict() const;
     /** The source's tags and cover into the output before it takes its place; a note for the log, or nothing. */
     QString copyTags() const;
+    /** Whether what the converter wrote still holds all of the source, checked again once its tags are in. */
+    FileVerdict outputVerdict() const;
     /** A verified output takes its place, over an older one; why it could not, or nothing. */
     std::optional<Failure> putOutputInPlace();
     /**

@@ -93,6 +93,8 @@ QString Failure::text() const
         return QStringLiteral("no file can be made in \"%1\": %2").arg(first, second);
     case Kind::OutputNotPlaced:
         return QStringLiteral("the converted file could not be put in place: %1").arg(first);
+    case Kind::TaggedOutputDamaged:
+        return QStringLiteral("writing the tags damaged the output, which was not kept: %1").arg(first);
     case Kind::NotStarted:
         return QStringLiteral("LAME could not be started: %1").arg(first);
     }

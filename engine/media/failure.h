@@ -66,6 +66,8 @@ struct Failure
         OutputNotWritable,
         /** detail: why. */
         OutputNotPlaced,
+        /** The output was whole until its tags were written; detail: what its check found then. */
+        TaggedOutputDamaged,
         /** detail: the error the start raised. */
         NotStarted,
     };
@@ -178,6 +180,10 @@ inline Failure outputNotWritable(const QString &folder, const QString &why)
 inline Failure outputNotPlaced(const QString &why)
 {
     return {Failure::Kind::OutputNotPlaced, {why}};
+}
+inline Failure taggedOutputDamaged(const QString &why)
+{
+    return {Failure::Kind::TaggedOutputDamaged, {why}};
 }
 inline Failure notStarted(const QString &error)
 {

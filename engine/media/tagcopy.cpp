@@ -3,7 +3,10 @@
 #include "failure.h"
 
 #include <QFile>
+#include <QtEndian>
 
+#include <algorithm>
+#include <memory>
 #include <optional>
 #include <taglib/aifffile.h>
 #include <taglib/attachedpictureframe.h>
@@ -14,6 +17,8 @@
 #include <taglib/infotag.h>
 #include <taglib/mpegfile.h>
 #include <taglib/opusfile.h>
+#include <taglib/tbytevectorstream.h>
+#include <taglib/tfilestream.h>
 #include <taglib/tpropertymap.h>
 #include <taglib/vorbisfile.h>
 #include <taglib/wavfile.h>
@@ -135,6 +140,91 @@ TagLib::PropertyMap only(const TagLib::PropertyMap &properties, const char *cons
     return chosen;
 }
 
+/** Properties without empty values: an empty frame is written as UTF-16 without a byte-order mark, which ffmpeg
+ * refuses. */
+TagLib::PropertyMap withoutEmpty(const TagLib::PropertyMap &properties)
+{
+    TagLib::PropertyMap kept;
+    for (const auto &[key, values] : properties) {
+        StringList nonEmpty;
+        for (const String &value : values) {
+            if (!value.isEmpty())
+                nonEmpty.append(value);
+        }
+        if (!nonEmpty.isEmpty())
+            kept.replace(key, nonEmpty);
+    }
+    return kept;
+}
+
+constexpr int Id3HeaderSize = 10;
+
+quint32 syncSafe(const char *bytes)
+{
+    quint32 value = 0;
+    for (int i = 0; i < 4; ++i)
+        value = (value << 7) | (quint8(bytes[i]) & 0x7f);
+    return value;
+}
+
+QByteArray syncSafeBytes(quint32 value)
+{
+    QByteArray bytes(4, '\0');
+    for (int i = 3; i >= 0; --i, value >>= 7)
+        bytes[i] = char(value & 0x7f);
+    return bytes;
+}
+
+/**
+ * The ID3v2 tag at the start of an MP3, mended where taggers wrote what TagLib reads less of than mutagen and
+ * ffmpeg: a frame of size 0 (TagLib stops there and loses the frames after it) goes, and a UTF-16 text frame
+ * without a byte-order mark gets the one its bytes show. Anything else, and tags it does not walk, stays as it was.
+ */
+QByteArray mendedId3v2(const QByteArray &tag)
+{
+    if (tag.size() < Id3HeaderSize || !tag.startsWith("ID3"))
+        return tag;
+    const int major = quint8(tag.at(3));
+    const quint8 flags = quint8(tag.at(5));
+    // Unsynchronised or extended tags are left to TagLib.
+    if ((major != 3 && major != 4) || (flags & 0xc0))
+        return tag;
+    const qint64 end = std::min<qint64>(Id3HeaderSize + syncSafe(tag.constData() + 6), tag.size());
+    QByteArray frames;
+    bool mended = false;
+    qint64 at = Id3HeaderSize;
+    while (at + Id3HeaderSize <= end && tag.at(at) != '\0') {
+        const char *header = tag.constData() + at;
+        const quint32 size = major == 4 ? syncSafe(header + 4) : qFromBigEndian<quint32>(header + 4);
+        if (at + Id3HeaderSize + qint64(size) > end)
+            return tag;
+        const QByteArray id = tag.mid(at, 4);
+        QByteArray data = tag.mid(at + Id3HeaderSize, size);
+        const bool plainFrame = header[9] == 0; // no compression, encryption or grouping
+        if (size == 0) {
+            mended = true;
+        } else {
+            if (plainFrame && id.startsWith('T') && id != "TXXX" && data.size() >= 3 && data.at(0) == '\1' &&
+                data.mid(1, 2) != QByteArray("\xff\xfe", 2) && data.mid(1, 2) != QByteArray("\xfe\xff", 2)) {
+                // Mostly Latin letters: their zero byte comes second in little-endian order.
+                const bool bigEndian = data.at(1) == '\0' && data.at(2) != '\0';
+                data.insert(1, bigEndian ? QByteArray("\xfe\xff", 2) : QByteArray("\xff\xfe", 2));
+                mended = true;
+            }
+            QByteArray sizeBytes(4, '\0');
+            if (major == 4)
+                sizeBytes = syncSafeBytes(quint32(data.size()));
+            else
+                qToBigEndian<quint32>(quint32(data.size()), sizeBytes.data());
+            frames += id + sizeBytes + tag.mid(at + 8, 2) + data;
+        }
+        at += Id3HeaderSize + size;
+    }
+    if (!mended)
+        return tag;
+    return tag.left(5) + char(flags & ~0x10) + syncSafeBytes(quint32(frames.size())) + frames;
+}
+
 TagLib::ID3v2::AttachedPictureFrame *pictureFrame(const Picture &picture)
 {
     auto *frame = new TagLib::ID3v2::AttachedPictureFrame;
@@ -145,11 +235,47 @@ TagLib::ID3v2::AttachedPictureFrame *pictureFrame(const Picture &picture)
     return frame;
 }
 
+/** An MP3's ID3v2 tag as mended, read by TagLib from memory; no file when it needed no mending. */
+struct MendedTag
+{
+    TagLib::ByteVector bytes;
+    std::unique_ptr<TagLib::ByteVectorStream> stream;
+    std::unique_ptr<TagLib::MPEG::File> file;
+};
+
+MendedTag mendedTagOf(const QString &mp3)
+{
+    MendedTag mended;
+    QFile file(mp3);
+    if (!file.open(QIODevice::ReadOnly))
+        return mended;
+    const QByteArray header = file.peek(Id3HeaderSize);
+    if (header.size() < Id3HeaderSize || !header.startsWith("ID3"))
+        return mended;
+    const qint64 size = Id3HeaderSize + syncSafe(header.constData() + 6) + (header.at(5) & 0x10 ? Id3HeaderSize : 0);
+    const QByteArray tag = file.read(size);
+    const QByteArray repaired = mendedId3v2(tag);
+    if (repaired == tag)
+        return mended;
+    // A few frames of the audio after it, so that TagLib takes the bytes for an MP3.
+    const QByteArray audio = file.read(16384);
+    mended.bytes = TagLib::ByteVector(repaired.constData(), uint(repaired.size())) +
+                   TagLib::ByteVector(audio.constData(), uint(audio.size()));
+    mended.stream = std::make_unique<TagLib::ByteVectorStream>(mended.bytes);
+    mended.file =
+        std::make_unique<TagLib::MPEG::File>(mended.stream.get(), TagLib::ID3v2::FrameFactory::instance(), false);
+    if (!mended.file->isValid())
+        mended.file.reset();
+    return mended;
+}
+
 } // namespace
 
 QString toMp3(const QString &source, const QString &mp3)
 {
-    const TagLib::FileRef ref(QFile::encodeName(source).constData(), false);
+    // The source is only read, never opened for writing: TagLib's default would.
+    TagLib::FileStream stream(QFile::encodeName(source).constData(), true);
+    const TagLib::FileRef ref(&stream, false);
     // Formats TagLib does not know (CAF, W64, AU) carry no tags it could read: nothing to carry over.
     if (ref.isNull())
         return {};
@@ -176,14 +302,23 @@ QString toMp3(const QString &source, const QString &mp3)
 
 QString toWave(const QString &mp3, const QString &wave)
 {
-    TagLib::MPEG::File source(QFile::encodeName(mp3).constData(), false);
+    // The source is only read, never opened for writing: TagLib's default would.
+    TagLib::FileStream sourceStream(QFile::encodeName(mp3).constData(), true);
+    TagLib::MPEG::File source(&sourceStream, TagLib::ID3v2::FrameFactory::instance(), false);
     if (!source.isValid())
         return {};
-    const bool hasId3v2 = source.hasID3v2Tag() && !source.ID3v2Tag()->isEmpty();
+    const MendedTag mended = mendedTagOf(mp3);
+    const TagLib::ID3v2::Tag *id3v2 = mended.file ? mended.file->ID3v2Tag() : source.ID3v2Tag();
+    const bool hasId3v2 = id3v2 && !id3v2->isEmpty();
     const bool hasId3v1 = source.hasID3v1Tag() && !source.ID3v1Tag()->isEmpty();
     if (!hasId3v2 && !hasId3v1)
         return {};
-    const TagLib::PropertyMap properties = hasId3v2 ? source.ID3v2Tag()->properties() : source.ID3v1Tag()->properties();
+    // The ID3v1 tag fills what the ID3v2 tag leaves out, as players read the two.
+    TagLib::PropertyMap properties = hasId3v1 ? withoutEmpty(source.ID3v1Tag()->properties()) : TagLib::PropertyMap();
+    if (hasId3v2) {
+        for (const auto &[key, values] : withoutEmpty(id3v2->properties()))
+            properties.replace(key, values);
+    }
 
     TagLib::RIFF::WAV::File output(QFile::encodeName(wave).constData(), false);
     if (!output.isValid())
@@ -199,7 +334,7 @@ QString toWave(const QString &mp3, const QString &wave)
     TagLib::ID3v2::Tag *tag = output.ID3v2Tag();
     tag->setProperties(properties);
     if (hasId3v2) {
-        for (TagLib::ID3v2::Frame *frame : source.ID3v2Tag()->frameList("APIC")) {
+        for (TagLib::ID3v2::Frame *frame : id3v2->frameList("APIC")) {
             if (const auto *picture = dynamic_cast<TagLib::ID3v2::AttachedPictureFrame *>(frame))
                 tag->addFrame(pictureFrame(
                     {picture->picture(), picture->mimeType(), picture->description(), int(picture->type())}));

@@ -16,16 +16,20 @@
 #include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QTest>
+#include <QtEndian>
 
+#include <climits>
 #include <clocale>
 #include <cmath>
 #include <limits>
+#include <sys/inotify.h>
 #include <taglib/attachedpictureframe.h>
 #include <taglib/id3v2tag.h>
 #include <taglib/infotag.h>
 #include <taglib/mpegfile.h>
 #include <taglib/tpropertymap.h>
 #include <taglib/wavfile.h>
+#include <unistd.h>
 
 using TestSupport::make;
 using TestSupport::mp3Levels;
@@ -86,6 +90,8 @@ private slots:
     void decoder_tagsAndCover_carriedOver();
     void encoder_lengthsHeadersLeaveOpenOrGetWrong();
     void decoder_lowRatesTrailingTagsAndPadding();
+    void decoder_tagsAsTaggersWroteThem_carriedOver();
+    void sourcesAreOnlyRead();
 };
 
 void TestRealFiles::decoder_onlyMpegAudioConverts()
@@ -678,6 +684,114 @@ void TestRealFiles::decoder_lowRatesTrailingTagsAndPadding()
                  qPrintable(f.reason(name)));
         QVERIFY(QFileInfo::exists(f.path(name)));
         QVERIFY(TestSupport::wavFrames(f.path(name).replace(".mp3", ".wav")) > 44100);
+    }
+}
+
+namespace {
+
+/** An ID3v2.3 frame: its size in plain bytes, no flags. */
+QByteArray id3v23Frame(const QByteArray &id, const QByteArray &data)
+{
+    QByteArray size(4, '\0');
+    qToBigEndian<quint32>(quint32(data.size()), size.data());
+    return id + size + QByteArray(2, '\0') + data;
+}
+
+QByteArray id3v23Tag(const QByteArray &frames)
+{
+    QByteArray size(4, '\0');
+    for (int i = 3, value = int(frames.size()); i >= 0; --i, value >>= 7)
+        size[i] = char(value & 0x7f);
+    return "ID3" + QByteArray::fromHex("030000") + size + frames;
+}
+
+QByteArray latin1(const QByteArray &text)
+{
+    return '\0' + text;
+}
+
+QByteArray id3v1(const QByteArray &title, const QByteArray &album, const QByteArray &year)
+{
+    const auto field = [](const QByteArray &text, int size) {
+        return text.leftJustified(size, '\0', true);
+    };
+    return "TAG" + field(title, 30) + field({}, 30) + field(album, 30) + field(year, 4) + field({}, 30) + '\xff';
+}
+
+/** What ffprobe reads of a file's tags, and whatever it complained of. */
+std::pair<QMap<QString, QString>, QString> probedTags(const QString &path)
+{
+    QProcess probe;
+    probe.start("ffprobe", {"-v", "error", "-show_entries", "format_tags", "-of", "default=noprint_wrappers=1", path});
+    probe.waitForFinished(30000);
+    QMap<QString, QString> tags;
+    for (const QString &line : QString::fromUtf8(probe.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts)) {
+        const QString entry = line.section("TAG:", 1);
+        tags.insert(entry.section('=', 0, 0).toLower(), entry.section('=', 1));
+    }
+    return {tags, QString::fromUtf8(probe.readAllStandardError()).trimmed()};
+}
+
+} // namespace
+
+void TestRealFiles::decoder_tagsAsTaggersWroteThem_carriedOver()
+{
+    Fixture f(ProgramDescription::mirrosk());
+    const QString wav = f.path("source.wav");
+    TestSupport::writeWav(wav, 1);
+    QVERIFY(make("lame", {"--quiet", wav, f.path("plain.mp3")}));
+    const QByteArray audio = readAll(f.path("plain.mp3"));
+    const QByteArray title = id3v23Frame("TIT2", latin1("Title"));
+    const QByteArray artist = id3v23Frame("TPE1", latin1("Artist"));
+    const QList<std::pair<QString, QByteArray>> files{
+        // Title and artist in the ID3v2 tag, album and year only in the ID3v1 tag.
+        {"both tags.mp3", id3v23Tag(title + artist) + audio + id3v1("Old", "Album", "1999")},
+        // A frame of size 0 before the title: TagLib stops reading there.
+        {"empty frame.mp3", id3v23Tag(id3v23Frame("TPE2", {}) + title + artist) + audio},
+        // UTF-16 without its byte-order mark, little-endian as most taggers wrote it.
+        {"no bom.mp3", id3v23Tag(id3v23Frame("TIT2", QByteArray("\1T\0i\0t\0l\0e\0", 11)) + artist) + audio},
+        // An empty Latin-1 album: written back, it must stay something ffmpeg reads.
+        {"empty album.mp3", id3v23Tag(id3v23Frame("TALB", latin1({})) + title + artist) + audio},
+    };
+    for (const auto &[name, bytes] : files) {
+        QVERIFY(writeAll(f.path(name), bytes));
+        QVERIFY(f.fileList.AddFile(f.path(name)));
+    }
+    f.runBatch();
+    QCOMPARE(f.run().DoneCount(), int(files.size()));
+
+    for (const auto &[name, bytes] : files) {
+        const auto [tags, complaint] = probedTags(f.path(name).replace(".mp3", ".wav"));
+        QVERIFY2(complaint.isEmpty(), qPrintable(name + ": " + complaint));
+        QCOMPARE(tags.value("title"), QString("Title"));
+        QCOMPARE(tags.value("artist"), QString("Artist"));
+    }
+    const auto both = probedTags(f.path("both tags.wav")).first;
+    QCOMPARE(both.value("album"), QString("Album"));
+    QCOMPARE(both.value("date"), QString("1999"));
+}
+
+void TestRealFiles::sourcesAreOnlyRead()
+{
+    for (const ProgramDescription &program : {ProgramDescription::tolvane(), ProgramDescription::mirrosk()}) {
+        Fixture f(program);
+        f.globals.Delete = false;
+        const QString wav = f.path("source.wav");
+        TestSupport::writeWav(wav, 1);
+        const QString source = f.path(program.isEncoder() ? "tagged.flac" : "tagged.mp3");
+        QVERIFY(program.isEncoder() ? make("flac", {"--silent", wav, "-o", source, "--tag=TITLE=T"})
+                                    : make("lame", {"--quiet", "--tt", "T", wav, source}));
+        // Whoever opened the source for writing closes it so, even without writing; the kernel tells, to root too.
+        const int watch = ::inotify_init1(IN_NONBLOCK);
+        QVERIFY(watch >= 0 && ::inotify_add_watch(watch, QFile::encodeName(source).constData(), IN_CLOSE_WRITE) >= 0);
+        QVERIFY(f.fileList.AddFile(source));
+        f.runBatch();
+        alignas(inotify_event) char events[sizeof(inotify_event) + NAME_MAX + 1];
+        const auto closedForWriting = ::read(watch, events, sizeof events);
+        ::close(watch);
+        QCOMPARE(f.run().DoneCount(), 1);
+        QCOMPARE(probedTags(f.path("tagged") + program.outputExtension).first.value("title"), QString("T"));
+        QVERIFY2(closedForWriting < 0, qPrintable(program.outputExtension));
     }
 }
 
