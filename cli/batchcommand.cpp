@@ -175,7 +175,8 @@ int run(const ProgramDescription &program, int argc, char **argv)
 
     ConverterSession session(program, QCoreApplication::applicationFilePath());
     try {
-        session.loadSettings();
+        // A batch reads the settings and never writes them, not even the defaults of a first run.
+        session.readSettings();
     } catch (...) {
         printLine(stderr, u"%1: %2"_s.arg(name, exceptionMessage(std::current_exception())));
         return ExitFailed;
@@ -189,6 +190,7 @@ int run(const ProgramDescription &program, int argc, char **argv)
     TerminalHost host(program, options, TerminalStreams::standard());
     BatchController &batch = session.attachHost(host, ConverterSession::ListFileUse::Untouched);
     batch.setConvertersApart(true);
+    batch.setStopsLogged(true);
     batch.setOverwriteRule(overwriteRule(options.overwrite));
     if (!options.logFile.isEmpty())
         batch.setLogFile(Paths::fromWorkingFolder(options.logFile));

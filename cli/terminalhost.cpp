@@ -234,12 +234,10 @@ void TerminalHost::batchEnded(const BatchSummary &)
 void TerminalHost::finished(const BatchSummary &summary)
 {
     // On a terminal the batch closes with the run log's summary: how many files in how long, and how many failed.
-    if (m_streams.liveLine) {
-        if (summary.ending == BatchSummary::Ending::Stopped)
-            write(m_streams.err, u"Stopped: %1 of %2 files converted"_s.arg(summary.doneCount).arg(summary.totalFiles));
-        else if (!summary.closingLines.isEmpty())
-            write(m_streams.err, summary.closingLines.join(u'\n'));
-    }
+    // A stop is told wherever the errors go, so that a script's log says the files were not all converted.
+    const bool stopped = summary.ending == BatchSummary::Ending::Stopped;
+    if ((m_streams.liveLine || (stopped && !m_quiet)) && !summary.closingLines.isEmpty())
+        write(m_streams.err, summary.closingLines.join(u'\n'));
     over();
 }
 

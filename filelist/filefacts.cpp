@@ -63,13 +63,14 @@ QDateTime parseDateText(const QString &text, const QLocale &locale)
     return locale.toDateTime(text, dateTimeFormat(locale));
 }
 
-bool IsAcceptedFileType(const QString &extension, const QStringList &fileTypes)
+bool IsAcceptedFileType(const QString &extension, const QStringList &fileTypes, const QStringList &exactTypes)
 {
     if (extension.isEmpty())
         return false;
     const QString wanted = Paths::asciiLower(extension);
     for (const QString &fileType : fileTypes) {
-        if (Paths::asciiLower(patternsOf(fileType)).contains(wanted))
+        const QString patterns = Paths::asciiLower(patternsOf(fileType));
+        if (exactTypes.contains(fileType) ? patterns.split(u';').contains(u'*' + wanted) : patterns.contains(wanted))
             return true;
     }
     return false;

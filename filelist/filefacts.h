@@ -23,8 +23,11 @@ QString dateText(const QDateTime &date, const QLocale &locale);
 /** A date text read back with the locale's formats; an invalid date-time when it does not parse. */
 QDateTime parseDateText(const QString &text, const QLocale &locale);
 
-/** True when the extension (with its dot, any letter case) occurs in one of the types' pattern texts. */
-bool IsAcceptedFileType(const QString &extension, const QStringList &fileTypes);
+/**
+ * True when the extension (with its dot, any letter case) occurs in one of the types' pattern texts, or, for the
+ * exact types among them, is one of their patterns.
+ */
+bool IsAcceptedFileType(const QString &extension, const QStringList &fileTypes, const QStringList &exactTypes = {});
 
 /** "description|patterns|" for every type, then "All Files|*.*". */
 QString BuildOpenFilter(const QStringList &fileTypes);

@@ -102,7 +102,7 @@ FileListModel::Offer FileListModel::offerFile(const QString &path, const QString
 {
     if (!QFileInfo(path).isFile())
         return Offer::NotFound;
-    if (!FileFacts::IsAcceptedFileType(Paths::extensionOf(path), m_fileTypes))
+    if (!FileFacts::IsAcceptedFileType(Paths::extensionOf(path), m_fileTypes, m_program.exactFileTypes))
         return Offer::NotAccepted;
     Row row;
     row.item.FileName = Paths::fileNameOf(path);

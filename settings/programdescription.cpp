@@ -3,6 +3,10 @@
 namespace {
 
 const QString Playlists = QStringLiteral("Playlists (*.m3u;*.pls)=*.m3u;*.pls");
+// Besides WAV, what Debian's LAME reads through libsndfile at its right length.
+const QString AudioFiles =
+    QStringLiteral("Audio Files (*.flac;*.aif;*.aiff;*.aifc;*.ogg;*.oga;*.opus;*.caf;*.w64;*.au)="
+                   "*.flac;*.aif;*.aiff;*.aifc;*.ogg;*.oga;*.opus;*.caf;*.w64;*.au");
 const QString MakerName = QStringLiteral("Tolvane");
 const QString HomePage = QStringLiteral("https://tolvane.example.org/");
 const QString SupportPage = QStringLiteral("https://tolvane.example.org/support/");
@@ -23,11 +27,8 @@ const ProgramDescription &ProgramDescription::tolvane()
         .trayShowsBatchPercent = false,
         .recountsWhileConverting = false,
         .refreshesActionsWhenFileEnds = false,
-        // Besides WAV, what Debian's LAME reads through libsndfile at its right length.
-        .fileTypes = {QStringLiteral("Wave Files (*.wav)=*.wav"),
-                      QStringLiteral("Audio Files (*.flac;*.aif;*.aiff;*.aifc;*.ogg;*.oga;*.opus;*.caf;*.w64;*.au)="
-                                     "*.flac;*.aif;*.aiff;*.aifc;*.ogg;*.oga;*.opus;*.caf;*.w64;*.au"),
-                      Playlists},
+        .fileTypes = {QStringLiteral("Wave Files (*.wav)=*.wav"), AudioFiles, Playlists},
+        .exactFileTypes = {AudioFiles},
         .outputExtension = QStringLiteral(".mp3"),
         .fileListName = QStringLiteral("Files to encode"),
         .fileColumnCaption = QStringLiteral("Wave File"),

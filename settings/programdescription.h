@@ -32,6 +32,11 @@ struct ProgramDescription
 
     /** Accepted file types, "description=patterns" each. */
     QStringList fileTypes;
+    /**
+     * Those of the types whose patterns an extension must match one for one. The program's first types take any
+     * extension found within their patterns' text, which a long list of patterns would turn into ".a" or ".c".
+     */
+    QStringList exactFileTypes;
     /** Extension of the files the program writes. */
     QString outputExtension;
 

@@ -50,10 +50,17 @@ void SettingsFile::assignDefaults(TGlobalVars &globals, TMP3Settings &mp3) const
 
 bool SettingsFile::LoadSettings(TGlobalVars &globals, TMP3Settings &mp3)
 {
-    if (!m_ini.exists()) {
+    if (!ReadSettings(globals, mp3)) {
         SaveSettings(globals, mp3);
         return false;
     }
+    return true;
+}
+
+bool SettingsFile::ReadSettings(TGlobalVars &globals, TMP3Settings &mp3) const
+{
+    if (!m_ini.exists())
+        return false;
     // A settings file means the program has run here before: from then on it starts the converter's
     // second name.
     globals.ConverterPath = m_programFolder + m_program.converter;

@@ -30,6 +30,8 @@ public:
     void assignDefaults(TGlobalVars &globals, TMP3Settings &mp3) const;
     /** Reads the file; when there is none, writes one with the values in memory and returns false. */
     bool LoadSettings(TGlobalVars &globals, TMP3Settings &mp3);
+    /** What the file holds, leaving the rest as it is; writes nothing. Returns whether the file exists. */
+    bool ReadSettings(TGlobalVars &globals, TMP3Settings &mp3) const;
     void SaveSettings(const TGlobalVars &globals, const TMP3Settings &mp3);
     void WriteSettingValue(const QString &section, const QString &key, const QString &value);
 

@@ -285,6 +285,8 @@ void BatchController::step()
     // Stopped at once: the files cut short end first, each by its own event.
     if (!m_jobs.empty())
         return;
+    if (m_stopsLogged && m_run.BatchState() == BatchStates::StoppedNow && m_summary.closingLines.isEmpty())
+        m_summary.closingLines = m_completion->stopBatch();
     // The batch goes on while the stop question is open, but its end, which asks questions of its own, waits for
     // the answer.
     if (m_awaiting == Awaiting::Stop)

@@ -91,6 +91,11 @@ public:
     void setConvertersApart(bool apart) { m_convertersApart = apart; }
     /** The run log goes to this file in place of the program's own log file. */
     void setLogFile(const QString &path) { m_logFile = path; }
+    /**
+     * A batch stopped at once closes its run log with how many files converted, as a finished one does; the
+     * window's log keeps its own form without that line.
+     */
+    void setStopsLogged(bool logged) { m_stopsLogged = logged; }
 
     /** The command line that converts the row's file into outputPath, with switches the source needs. */
     QString commandLine(const TFileItem &item, const QString &outputPath, const QString &sourceSwitches = {}) const;
@@ -194,6 +199,7 @@ private:
     ProgressTableLayout m_tableLayout;
     BatchFigures::RemainingTimePacing m_remainingPacing;
     bool m_convertersApart = false;
+    bool m_stopsLogged = false;
     /** Empty: the program's own log file. */
     QString m_logFile;
     /** The summary of the batch at its end, told again when it is finished. */

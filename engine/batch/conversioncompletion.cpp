@@ -136,6 +136,16 @@ QStringList ConversionCompletion::finishBatch()
     return closing;
 }
 
+QStringList ConversionCompletion::stopBatch()
+{
+    const QStringList closing{
+        QStringLiteral("Stopped: %1 of %2 files converted").arg(m_run.DoneCount()).arg(m_run.TotalFiles())};
+    if (!m_run.RunLog().isEmpty())
+        m_run.appendLog(QString());
+    m_run.appendLog(closing);
+    return closing;
+}
+
 QString ConversionCompletion::failureSummary() const
 {
     if (m_run.FailCount() == 0)

@@ -44,6 +44,8 @@ public:
     void fileEnded(ConversionJob &job);
     /** The batch went through to its end: its state, and the log's closing lines, which it returns. */
     QStringList finishBatch();
+    /** The closing line of a batch stopped at once, also in the run log: how many of its files converted. */
+    QStringList stopBatch();
     /** The log's last line when files failed: one or how many; empty when none did. */
     QString failureSummary() const;
 

@@ -89,6 +89,12 @@ void ConverterSession::loadSettings()
     m_settings.LoadSettings(m_globals, m_mp3);
 }
 
+void ConverterSession::readSettings()
+{
+    m_settings.assignDefaults(m_globals, m_mp3);
+    m_settings.ReadSettings(m_globals, m_mp3);
+}
+
 void ConverterSession::saveSettings()
 {
     m_settings.SaveSettings(m_globals, m_mp3);

@@ -54,6 +54,8 @@ public:
 
     /** Every setting to its default, then what the settings file holds; raises what reading raises. */
     void loadSettings();
+    /** As loadSettings(), without writing a settings file where there is none: for a run that changes nothing. */
+    void readSettings();
     void saveSettings();
     /** Writes the list's paths to the list file, unless it holds them as they are already. */
     void saveFileList();

@@ -240,6 +240,8 @@ void TestBatchCommand::interrupt_stopsLikeStopNow()
 {
     QFETCH(int, signal);
     ProgramCopy copy("tolvane");
+    // A first run: the batch reads the defaults and writes no settings file of its own.
+    QVERIFY(QFile::remove(copy.settingsFile()));
     QTemporaryDir work;
     const QString source = work.filePath("long.wav");
     TestSupport::writeWav(source, 300);
@@ -260,8 +262,12 @@ void TestBatchCommand::interrupt_stopsLikeStopNow()
     QCOMPARE(process.exitCode(), 130);
     QCOMPARE(filesBelow(out), QStringList());
     QCOMPARE(QFileInfo(source).size(), size);
-    QVERIFY(QFile::exists(work.filePath("run.log")));
+    // Stopped in its first file, the batch still says so, on standard error and in its log.
+    const QString stopped = "Stopped: 0 of 1 files converted";
+    QVERIFY(QString::fromUtf8(process.readAllStandardError()).contains(stopped));
+    QCOMPARE(QString::fromUtf8(TestSupport::readAll(work.filePath("run.log"))).trimmed(), stopped);
     QVERIFY(!processNames(out));
+    QVERIFY(!QFile::exists(copy.settingsFile()));
 }
 
 void TestBatchCommand::usageErrors_startNothing_data()

@@ -66,6 +66,14 @@ void TestFileFacts::acceptedTypes_data()
     QTest::newRow("mp3 in the decoder") << false << ".mp3" << true;
     QTest::newRow("wav in the decoder") << false << ".wav" << false;
     QTest::newRow("pls in the decoder") << false << ".PLS" << true;
+    // The added audio types match whole extensions only: a folder's source code or artwork is no sound.
+    QTest::newRow("c") << true << ".c" << false;
+    QTest::newRow("o") << true << ".o" << false;
+    QTest::newRow("ai") << true << ".ai" << false;
+    QTest::newRow("og") << true << ".og" << false;
+    QTest::newRow("w6") << true << ".w6" << false;
+    QTest::newRow("aiffx") << true << ".aiffx" << false;
+    QTest::newRow("p, within the playlists' *.pls") << true << ".p" << true;
 }
 
 void TestFileFacts::acceptedTypes()
@@ -74,7 +82,7 @@ void TestFileFacts::acceptedTypes()
     QFETCH(QString, extension);
     QFETCH(bool, accepted);
     const ProgramDescription &program = encoder ? ProgramDescription::tolvane() : ProgramDescription::mirrosk();
-    QCOMPARE(IsAcceptedFileType(extension, program.fileTypes), accepted);
+    QCOMPARE(IsAcceptedFileType(extension, program.fileTypes, program.exactFileTypes), accepted);
 }
 
 void TestFileFacts::openFilter()
