@@ -77,6 +77,7 @@ const ProgramDescription &ProgramDescription::mirrosk()
         .recountsWhileConverting = true,
         .refreshesActionsWhenFileEnds = true,
         .fileTypes = {QStringLiteral("MP3 Files (*.mp3)=*.mp3"), Playlists},
+        .exactFileTypes = {},
         .outputExtension = QStringLiteral(".wav"),
         .fileListName = QStringLiteral("Files to decode"),
         .fileColumnCaption = QStringLiteral("MP3 File"),

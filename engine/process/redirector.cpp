@@ -43,6 +43,26 @@ int pidfdOpen(pid_t pid)
     return static_cast<int>(::syscall(SYS_pidfd_open, pid, 0));
 }
 
+/**
+ * Where the kernel gives no process descriptor (older kernels, some container profiles, valgrind), the read end of
+ * a pipe whose write end a thread closes once the child has ended, which makes it readable the same way. The
+ * thread only waits, it never reaps: the child's status stays for the runner's own waitpid. -1 when no pipe can be
+ * made.
+ */
+int endOfChildPipe(pid_t pid)
+{
+    int ends[2];
+    if (::pipe2(ends, O_CLOEXEC) != 0)
+        return -1;
+    std::thread([pid, writeEnd = ends[1]] {
+        siginfo_t info{};
+        while (::waitid(P_PID, id_t(pid), &info, WEXITED | WNOWAIT) < 0 && errno == EINTR) {
+        }
+        ::close(writeEnd);
+    }).detach();
+    return ends[0];
+}
+
 /** Signals the process behind the descriptor, never another that has taken over a reaped child's pid. */
 void pidfdKill(int processFd)
 {
@@ -218,14 +238,19 @@ void TRedirector::Terminate(int exitCode)
     Q_UNUSED(exitCode) // a killed Linux process has no exit code of the killer's choosing
     if (!Active())
         throw AppError(QStringLiteral("Cannot Terminate an inactive process"));
-    pidfdKill(m_processFd);
+    // Until it is reaped, a child's pid is its own even without a descriptor.
+    if (m_processFdIsPidfd)
+        pidfdKill(m_processFd);
+    else
+        ::kill(m_processId, SIGKILL);
 }
 
 bool TRedirector::waitForExit(int timeoutMs) const
 {
     if (m_processFd < 0)
         return true;
-    // A process descriptor becomes readable when its process has ended; reading it does not reap the child.
+    // A process descriptor becomes readable when its process has ended; reading it does not reap the child. The
+    // pipe that stands in for one is closed then.
     pollfd ended{m_processFd, POLLIN, 0};
     int ready;
     do {
@@ -302,6 +327,9 @@ void TRedirector::spawnChild()
 
     m_processId = pid;
     m_processFd = pidfdOpen(pid);
+    m_processFdIsPidfd = m_processFd >= 0;
+    if (m_processFd < 0 && (errno == ENOSYS || errno == EPERM))
+        m_processFd = endOfChildPipe(pid);
     if (m_processFd < 0)
         throw AppError::system(QStringLiteral("Error creating process : "), errno);
 }

@@ -146,7 +146,9 @@ private:
     quint8 m_initialPriority = NoPriority;
 
     pid_t m_processId = 0;
+    /** Readable once the child has ended: its process descriptor, or a pipe that stands in for one. */
     int m_processFd = -1;
+    bool m_processFdIsPidfd = true;
     int m_exitStatus = -1;
     int m_exitSignal = 0;
     Pipe m_stdin;

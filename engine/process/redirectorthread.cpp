@@ -76,7 +76,8 @@ void TRedirectorThread::run()
             ::poll(fds, 4, pausing ? int(pauseLeft) : IdleWaitMs);
             if (r->m_cancelled)
                 return;
-            if (fds[0].revents & POLLIN) {
+            // A process descriptor reads as ready, the pipe that stands in for one as hung up.
+            if (fds[0].revents & (POLLIN | POLLHUP)) {
                 // The child is gone but may have left more in a pipe than one read takes: read until empty.
                 while (readPipes()) {
                 }

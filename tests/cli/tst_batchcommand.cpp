@@ -125,6 +125,7 @@ private slots:
     void usageErrors_startNothing();
     void terminal_showsALiveLineAndAsks();
     void decoder_convertsBack();
+    void withoutProcessDescriptors_convertsAsUsual();
 };
 
 void TestBatchCommand::folder_convertsTheGoodAndNamesTheBad()
@@ -232,13 +233,16 @@ void TestBatchCommand::overwrite_keepsOrReplacesAsTold()
 void TestBatchCommand::interrupt_stopsLikeStopNow_data()
 {
     QTest::addColumn<int>("signal");
-    QTest::newRow("Ctrl+C") << SIGINT;
-    QTest::newRow("termination") << SIGTERM;
+    QTest::addColumn<bool>("pidfd");
+    QTest::newRow("Ctrl+C") << SIGINT << true;
+    QTest::newRow("termination") << SIGTERM << true;
+    QTest::newRow("Ctrl+C, no process descriptors") << SIGINT << false;
 }
 
 void TestBatchCommand::interrupt_stopsLikeStopNow()
 {
     QFETCH(int, signal);
+    QFETCH(bool, pidfd);
     ProgramCopy copy("tolvane");
     // A first run: the batch reads the defaults and writes no settings file of its own.
     QVERIFY(QFile::remove(copy.settingsFile()));
@@ -250,7 +254,11 @@ void TestBatchCommand::interrupt_stopsLikeStopNow()
     QProcess process;
     process.setProcessEnvironment(withoutDisplay());
     process.setWorkingDirectory(work.path());
-    process.start(copy.program(), {"--batch", "-o", out, "--log", "run.log", "long.wav"});
+    const QStringList arguments{"--batch", "-o", out, "--log", "run.log", "long.wav"};
+    if (pidfd)
+        process.start(copy.program(), arguments);
+    else
+        process.start(TOLVANE_WITHOUTPIDFD, QStringList{copy.program()} + arguments);
     // LAME is at work once its output grows.
     QTRY_VERIFY_WITH_TIMEOUT(!filesBelow(out).isEmpty() && QFileInfo(out + u'/' + filesBelow(out).first()).size() > 0,
                              30000);
@@ -336,6 +344,26 @@ void TestBatchCommand::decoder_convertsBack()
     QVERIFY2(run.out.contains(u"ok  song.mp3 → WAV/song.wav  0:02"_s), qPrintable(run.out));
     QVERIFY2(run.err.startsWith("FAIL  named.mp3: "), qPrintable(run.err));
     QVERIFY(!QFile::exists(work.filePath("WAV/named.wav")));
+}
+
+void TestBatchCommand::withoutProcessDescriptors_convertsAsUsual()
+{
+    ProgramCopy copy("tolvane");
+    QTemporaryDir work;
+    for (const char *name : {"a.wav", "b.wav", "c.wav"})
+        TestSupport::writeWav(work.filePath(name), 2);
+    QProcess process;
+    process.setProcessEnvironment(withoutDisplay());
+    process.setWorkingDirectory(work.path());
+    process.start(TOLVANE_WITHOUTPIDFD, {copy.program(), "--batch", "-j", "2", "a.wav", "b.wav", "c.wav"});
+    QVERIFY(process.waitForFinished(RunTimeoutMs));
+    const QString out = QString::fromUtf8(process.readAllStandardOutput());
+    QVERIFY2(process.exitCode() == 0, qPrintable(out + QString::fromUtf8(process.readAllStandardError())));
+    QCOMPARE(out.count(QRegularExpression("^ok  ", QRegularExpression::MultilineOption)), 3);
+    for (const char *name : {"a.mp3", "b.mp3", "c.mp3"}) {
+        const double seconds = TestSupport::mp3Seconds(work.filePath(name));
+        QVERIFY2(seconds >= 2 && seconds < 2.2, name);
+    }
 }
 
 QTEST_MAIN(TestBatchCommand)
