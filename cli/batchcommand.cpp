@@ -8,86 +8,21 @@
 #include "filelistmodel.h"
 #include "paths.h"
 #include "programdescription.h"
+#include "signalwatch.h"
 #include "terminalhost.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QSocketNotifier>
 
-#include <cerrno>
 #include <csignal>
 #include <cstdio>
-#include <fcntl.h>
-#include <unistd.h>
 
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
 const QLatin1StringView BatchSwitch = "--batch"_L1;
-
-/** Written by the signal handler, read by the event loop: the only way out of a handler that is safe. */
-int interruptPipe[2] = {-1, -1};
-volatile std::sig_atomic_t interrupted = 0;
-
-extern "C" void noteInterrupt(int)
-{
-    const int saved = errno;
-    interrupted = 1;
-    const char byte = 1;
-    [[maybe_unused]] const ssize_t written = ::write(interruptPipe[1], &byte, 1);
-    errno = saved;
-}
-
-/**
- * Ctrl+C, a closed terminal and a termination request stop the batch as "Stop now" does: the converters end,
- * what they wrote goes, the sources stay and the log is written. The converters lead process groups of their
- * own, so the terminal's Ctrl+C reaches this program alone.
- */
-class InterruptWatch final
-{
-public:
-    InterruptWatch()
-    {
-        if (::pipe2(interruptPipe, O_CLOEXEC | O_NONBLOCK) != 0)
-            throw AppError::system(QStringLiteral("Error creating pipe : "), errno);
-        struct sigaction action
-        {};
-        action.sa_handler = noteInterrupt;
-        sigemptyset(&action.sa_mask);
-        // No SA_RESTART: a question waiting for its answer gives up on Ctrl+C.
-        action.sa_flags = 0;
-        for (const int signal : {SIGINT, SIGTERM, SIGHUP})
-            ::sigaction(signal, &action, nullptr);
-        // A reader that went away (… | head) must not end the program before its converters are stopped.
-        std::signal(SIGPIPE, SIG_IGN);
-        m_notifier.emplace(interruptPipe[0], QSocketNotifier::Read);
-        QObject::connect(&*m_notifier, &QSocketNotifier::activated, [this] {
-            char bytes[16];
-            while (::read(interruptPipe[0], bytes, sizeof bytes) > 0) {
-            }
-            if (m_onInterrupt)
-                m_onInterrupt();
-        });
-    }
-    ~InterruptWatch()
-    {
-        m_notifier.reset();
-        for (const int signal : {SIGINT, SIGTERM, SIGHUP})
-            std::signal(signal, SIG_DFL);
-        ::close(interruptPipe[0]);
-        ::close(interruptPipe[1]);
-    }
-    Q_DISABLE_COPY_MOVE(InterruptWatch)
-
-    void onInterrupt(std::function<void()> handler) { m_onInterrupt = std::move(handler); }
-    bool interrupted() const { return ::interrupted != 0; }
-
-private:
-    std::optional<QSocketNotifier> m_notifier;
-    std::function<void()> m_onInterrupt;
-};
 
 void printLine(FILE *stream, const QString &line)
 {
@@ -195,11 +130,14 @@ int run(const ProgramDescription &program, int argc, char **argv)
     if (!options.logFile.isEmpty())
         batch.setLogFile(Paths::fromWorkingFolder(options.logFile));
 
-    InterruptWatch watch;
-    watch.onInterrupt([&batch] { batch.ActionCancelExecute(); });
-    host.setInterrupted([&watch] { return watch.interrupted(); });
+    // Ctrl+C, a closed terminal and a termination request stop the batch as "Stop now" does: the converters end,
+    // what they wrote goes, the sources stay and the log is written. The converters lead process groups of their
+    // own, so the terminal's Ctrl+C reaches this program alone.
+    SignalWatch watch{SIGINT, SIGTERM, SIGHUP};
+    watch.onSignal([&batch] { batch.ActionCancelExecute(); });
+    host.setInterrupted([&watch] { return watch.signalled(); });
     takeInputs(options.inputs, session.fileList(), host);
-    if (watch.interrupted())
+    if (watch.signalled())
         return ExitInterrupted;
     // Named files that were not taken have been told already; only an intake that found nothing at all is told
     // that there is nothing.
@@ -213,7 +151,7 @@ int run(const ProgramDescription &program, int argc, char **argv)
         if (!over)
             app.exec();
     }
-    if (watch.interrupted())
+    if (watch.signalled())
         return ExitInterrupted;
     return host.anyFailed() ? ExitFailed : ExitConverted;
 }

@@ -135,10 +135,14 @@ private:
                 continue;
             if (count < 0 && (errno == EAGAIN || errno == EWOULDBLOCK))
                 return;
-            // The sender closed its end (or the connection broke): the frame is complete, or of no use.
+            // The sender closed its end (or the connection broke): the frame is complete, or of no use. The
+            // connection ends first: what the frame starts may open a dialog whose loop would read it again, and
+            // may outlive this object, which is touched no more.
+            const QByteArray frame = count == 0 ? m_frame : QByteArray();
+            end();
             if (count == 0)
-                m_link.frameArrived(m_frame);
-            return end();
+                m_link.frameArrived(frame);
+            return;
         }
     }
     void end()

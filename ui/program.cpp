@@ -1,8 +1,11 @@
 #include "program.h"
 
 #include "instancelink.h"
+#include "signalwatch.h"
 #include "tapplication.h"
 #include "tformmain.h"
+
+#include <csignal>
 
 int runProgram(const ProgramDescription &program, int argc, char **argv)
 {
@@ -16,6 +19,10 @@ int runProgram(const ProgramDescription &program, int argc, char **argv)
     Prompter prompter;
     TFormMain window(std::make_unique<ConverterSession>(program, folders), arguments, prompter);
     QObject::connect(&link, &InstanceLink::argumentsArrived, &window, &TFormMain::takeHandedOver);
+    // A logout's SIGTERM, a closed terminal's SIGHUP and Ctrl+C end the program as Exit does, leaving no working
+    // file beside the outputs.
+    SignalWatch watch{SIGTERM, SIGHUP, SIGINT};
+    watch.onSignal([&window] { window.endBySignal(); });
     endWithWindow(app, window);
     return app.exec();
 }

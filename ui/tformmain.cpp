@@ -29,6 +29,7 @@
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QDesktopServices>
+#include <QDialog>
 #include <QDragEnterEvent>
 #include <QFileDialog>
 #include <QHeaderView>
@@ -370,6 +371,20 @@ void TFormMain::batchFinished(const BatchSummary &summary)
         QMetaObject::invokeMethod(this, &TFormMain::takeWaitingHandOvers, Qt::QueuedConnection);
 }
 
+void TFormMain::endBySignal()
+{
+    if (m_endingBySignal)
+        return;
+    m_endingBySignal = true;
+    // Nobody is left to answer: every open dialog is cancelled, its question answered as such.
+    for (QWidget *widget : QApplication::topLevelWidgets()) {
+        if (auto *dialog = qobject_cast<QDialog *>(widget); dialog && dialog->isVisible())
+            dialog->reject();
+    }
+    // Once those dialogs have returned from their own loops.
+    QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
+}
+
 void TFormMain::dragEnterEvent(QDragEnterEvent *event)
 {
     if (!localFiles(event).isEmpty())
@@ -541,7 +556,8 @@ void TFormMain::closeEvent(QCloseEvent *event)
 {
     // Converters run only inside a batch: then the user is asked first, and the batch stops.
     if (m_batch->isRunning()) {
-        if (m_prompter.messageDialog(DialogTexts::AbortQuestion, DialogTexts::WarningCaption, DialogKind::Warning, {},
+        if (!m_endingBySignal &&
+            m_prompter.messageDialog(DialogTexts::AbortQuestion, DialogTexts::WarningCaption, DialogKind::Warning, {},
                                      DialogButton::Ok | DialogButton::Cancel) != DialogResult::Ok) {
             event->ignore();
             return;

@@ -83,6 +83,11 @@ public:
      * dialog is open, or a batch is at its end, they wait and then join in the order they came.
      */
     void takeHandedOver(const QStringList &arguments);
+    /**
+     * The desktop or a terminal asks the program to end (a logout, Ctrl+C): as Exit while converting, without a
+     * question. Open questions are given up, the batch stops at once, and the log, list and settings are kept.
+     */
+    void endBySignal();
     /** The line that says which files an intake did not take. */
     SkipNotice &skipNotice() { return *m_skipNotice; }
     /**
@@ -159,4 +164,5 @@ private:
     int m_dialogsOpen = 0;
     /** The window was closed during a batch: the program ends once the batch has stopped and written its log. */
     bool m_closeAfterBatch = false;
+    bool m_endingBySignal = false;
 };

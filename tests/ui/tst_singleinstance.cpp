@@ -87,6 +87,8 @@ private slots:
     void laterStarts_handTheirFilesOver();
     void killedProgram_leavesNothingInTheWay();
     void twoProgramFolders_runAsTwoPrograms();
+    void endingSignal_stopsAndKeepsTheFiles_data();
+    void endingSignal_stopsAndKeepsTheFiles();
 };
 
 void TestSingleInstance::laterStarts_handTheirFilesOver()
@@ -163,6 +165,61 @@ void TestSingleInstance::twoProgramFolders_runAsTwoPrograms()
     QTRY_COMPARE_WITH_TIMEOUT(
         first.listFile(), (first.path("one.mp3") + "\r\n" + first.path("three.mp3") + "\r\n").toUtf8(), StartTimeoutMs);
     QCOMPARE(second.listFile(), (second.path("two.mp3") + "\r\n").toUtf8());
+}
+
+void TestSingleInstance::endingSignal_stopsAndKeepsTheFiles_data()
+{
+    QTest::addColumn<int>("signal");
+    QTest::addColumn<bool>("questionOpen");
+    QTest::newRow("logout") << int(SIGTERM) << false;
+    QTest::newRow("terminal closed") << int(SIGHUP) << false;
+    QTest::newRow("logout during a question") << int(SIGTERM) << true;
+}
+
+void TestSingleInstance::endingSignal_stopsAndKeepsTheFiles()
+{
+    QFETCH(int, signal);
+    QFETCH(bool, questionOpen);
+    ProgramCopy copy;
+    // The stand-in reports its first frames and then holds on, as a long file would.
+    QVERIFY(!TestSupport::standInConverter(
+                 copy.dir.path(), TestSupport::capturedChunks("lame3100-decode-two-seconds.txt").mid(0, 3), 60000)
+                 .isEmpty());
+    for (const char *name : {"a.mp3", "b.mp3"})
+        QVERIFY(TestSupport::writeMpegFrames(copy.path(name), 78));
+    // An older output: the batch a later "-C" starts first asks whether to overwrite it; the question stays open.
+    if (questionOpen)
+        QVERIFY(TestSupport::writeAll(copy.path("a.wav"), "older"));
+    QVERIFY(TestSupport::writeAll(copy.path("mirrosk.lst"),
+                                  (copy.path("a.mp3") + "\r\n" + copy.path("b.mp3") + "\r\n").toUtf8()));
+    copy.startFirst();
+    QProcess &program = *copy.running.back();
+    QCOMPARE(copy.startLater({"-C"}, copy.dir.path()), 0);
+    const auto working = [&] {
+        return QDir(copy.dir.path()).entryList({".a.wav.*"}, QDir::Files | QDir::Hidden);
+    };
+    if (questionOpen)
+        QTest::qWait(1000);
+    else
+        QTRY_VERIFY_WITH_TIMEOUT(!working().isEmpty(), StartTimeoutMs);
+
+    ::kill(pid_t(program.processId()), signal);
+    QVERIFY(program.waitForFinished(15000));
+    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(working(), QStringList());
+    QCOMPARE(copy.listFile(), (copy.path("a.mp3") + "\r\n" + copy.path("b.mp3") + "\r\n").toUtf8());
+    QVERIFY(QFileInfo::exists(copy.path("a.mp3")) && QFileInfo::exists(copy.path("b.mp3")));
+    if (questionOpen) {
+        QCOMPARE(TestSupport::readAll(copy.path("a.wav")), QByteArray("older"));
+    } else {
+        QVERIFY(!QFileInfo::exists(copy.path("a.wav")));
+        QVERIFY(QFileInfo::exists(copy.path("Mirrosk.log")));
+    }
+    // No stand-in is left holding on: it runs under the copy's own converter names.
+    QProcess survivors;
+    survivors.start("pgrep", {"-f", copy.dir.path() + "/(utils|Lame) "});
+    survivors.waitForFinished();
+    QCOMPARE(survivors.readAllStandardOutput(), QByteArray());
 }
 
 QTEST_GUILESS_MAIN(TestSingleInstance)
