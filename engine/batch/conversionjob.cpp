@@ -2,6 +2,7 @@
 
 #include "failure.h"
 #include "outputparser.h"
+#include "paths.h"
 
 #include <QFileInfo>
 #include <QObject>
@@ -142,6 +143,20 @@ FileVerdict ConversionJob::verdict() const
 {
     if (!m_ran)
         return FileVerdict::failed(m_notRunReason.value_or(FailureReasons::NoOutput));
+    const FileVerdict verdict = runVerdict();
+    if (verdict.kind != FileVerdict::Kind::Failed)
+        return verdict;
+    // A folder that filled up or turned read-only under the converter fails every file alike: the reason names
+    // that, not whatever LAME said last.
+    const std::optional<QString> trouble = m_output.writeTrouble();
+    if (!trouble && !m_file.WriteFailed)
+        return verdict;
+    return FileVerdict::failed(
+        FailureReasons::outputNotWritten(Paths::folderOf(m_output.outputPath()), trouble.value_or(QString())));
+}
+
+FileVerdict ConversionJob::runVerdict() const
+{
     // One that crashed, was killed or returned an error has cut its output short; one that ended before the
     // progress table began (input refused, input gone) has converted nothing.
     if (m_file.FileFailed)

@@ -120,6 +120,8 @@ public:
 private:
     struct Inspection;
 
+    /** The verdict on the converter's run by what it said and wrote. */
+    FileVerdict runVerdict() const;
     /** The owner hears of the end once the step that ended the job has returned. */
     void reportEnd();
     /** The look at the source is over: no answer of it reaches this job any more. */

@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
 namespace {
@@ -63,4 +64,21 @@ void PendingOutput::discard()
     if (!m_workingPath.isEmpty())
         ::unlink(QFile::encodeName(m_workingPath).constData());
     m_workingPath.clear();
+}
+
+std::optional<QString> PendingOutput::writeTrouble() const
+{
+    const QByteArray folder = QFile::encodeName(Paths::folderOf(m_outputPath));
+    struct statvfs system
+    {};
+    if (::statvfs(folder.constData(), &system) == 0) {
+        if (system.f_flag & ST_RDONLY)
+            return Text::systemError(EROFS);
+        // What an unprivileged writer may still use; a converter that ran out of it leaves less than a block.
+        if (system.f_bavail == 0)
+            return Text::systemError(ENOSPC);
+    }
+    if (::access(folder.constData(), W_OK) != 0)
+        return Text::systemError(errno);
+    return std::nullopt;
 }

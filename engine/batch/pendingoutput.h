@@ -30,6 +30,11 @@ public:
     std::optional<Failure> putInPlace();
     /** The hidden file goes; what stands at the output's place stays as it is. */
     void discard();
+    /**
+     * Why nothing more can be written in the output's folder right now, in the system's words (its file system is
+     * full or read-only, or writing there is denied); nothing when it can.
+     */
+    std::optional<QString> writeTrouble() const;
 
 private:
     QString m_outputPath;

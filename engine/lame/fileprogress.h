@@ -28,4 +28,6 @@ struct TFileProgress
     qint32 SamplesPerFrame = 0;
     /** The converter's last line that was neither progress nor statistics: what it said before it gave up. */
     QString LastWords;
+    /** The converter said it could not write its output. */
+    bool WriteFailed = false;
 };

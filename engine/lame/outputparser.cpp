@@ -24,6 +24,9 @@ void OutputParser::ConverterOutput(const char *data, quint32 size)
     for (const QString &line : lines) {
         if (Text::trimmed(line).isEmpty())
             continue;
+        // LAME 3.100 says "Error writing mp3 output" when a write fails, on the line of its histogram's end.
+        if (line.contains(QLatin1StringView("Error writing")))
+            m_file.WriteFailed = true;
         handleLine(line, lines.size());
     }
 }

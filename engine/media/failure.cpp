@@ -91,6 +91,9 @@ QString Failure::text() const
         return QStringLiteral("\"%1\" already exists and was not overwritten").arg(first);
     case Kind::OutputNotWritable:
         return QStringLiteral("no file can be made in \"%1\": %2").arg(first, second);
+    case Kind::OutputNotWritten:
+        return second.isEmpty() ? QStringLiteral("LAME could not write the output in \"%1\"").arg(first)
+                                : QStringLiteral("LAME could not write the output in \"%1\": %2").arg(first, second);
     case Kind::OutputNotPlaced:
         return QStringLiteral("the converted file could not be put in place: %1").arg(first);
     case Kind::TaggedOutputDamaged:

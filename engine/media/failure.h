@@ -66,6 +66,8 @@ struct Failure
         OutputNotWritable,
         /** detail: why. */
         OutputNotPlaced,
+        /** LAME could not write all of its output; detail: the folder, then why when the system tells. */
+        OutputNotWritten,
         /** The output was whole until its tags were written; detail: what its check found then. */
         TaggedOutputDamaged,
         /** detail: the error the start raised. */
@@ -176,6 +178,10 @@ inline Failure outputKept(const QString &outputPath)
 inline Failure outputNotWritable(const QString &folder, const QString &why)
 {
     return {Failure::Kind::OutputNotWritable, {folder, why}};
+}
+inline Failure outputNotWritten(const QString &folder, const QString &why)
+{
+    return {Failure::Kind::OutputNotWritten, {folder, why}};
 }
 inline Failure outputNotPlaced(const QString &why)
 {

@@ -15,6 +15,7 @@
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTest>
 #include <QtEndian>
 
@@ -92,6 +93,7 @@ private slots:
     void decoder_lowRatesTrailingTagsAndPadding();
     void decoder_tagsAsTaggersWroteThem_carriedOver();
     void sourcesAreOnlyRead();
+    void outputFolderFull_failsNamingTheCause();
 };
 
 void TestRealFiles::decoder_onlyMpegAudioConverts()
@@ -792,6 +794,32 @@ void TestRealFiles::sourcesAreOnlyRead()
         QCOMPARE(f.run().DoneCount(), 1);
         QCOMPARE(probedTags(f.path("tagged") + program.outputExtension).first.value("title"), QString("T"));
         QVERIFY2(closedForWriting < 0, qPrintable(program.outputExtension));
+    }
+}
+
+void TestRealFiles::outputFolderFull_failsNamingTheCause()
+{
+    if (::geteuid() != 0)
+        QSKIP("a file system small enough to fill takes root to mount");
+    QTemporaryDir small;
+    if (!make("mount", {"-t", "tmpfs", "-o", "size=64k", "tmpfs", small.path()}))
+        QSKIP("tmpfs cannot be mounted here");
+    const auto unmount = qScopeGuard([&] { make("umount", {small.path()}); });
+    for (const ProgramDescription &program : {ProgramDescription::tolvane(), ProgramDescription::mirrosk()}) {
+        Fixture f(program);
+        f.globals.OutDir = small.path() + '/';
+        const QString wav = f.path("source.wav");
+        TestSupport::writeWav(wav, 5);
+        const QString source = program.isEncoder() ? wav : f.path("source.mp3");
+        if (!program.isEncoder())
+            QVERIFY(make("lame", {"--quiet", "-b", "320", wav, source}));
+        const QByteArray bytes = readAll(source);
+        QVERIFY(f.fileList.AddFile(source));
+        f.runBatch();
+        QCOMPARE(f.reason(QFileInfo(source).fileName()),
+                 QString("LAME could not write the output in \"%1/\": No space left on device").arg(small.path()));
+        QCOMPARE(readAll(source), bytes);
+        QCOMPARE(QDir(small.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
     }
 }
 
