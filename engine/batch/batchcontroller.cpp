@@ -407,7 +407,7 @@ bool BatchController::claimOutput(const TFileItem &item, const QString &output)
             m_overwriteAll = true;
             break;
         case OverwriteRule::Keep:
-            startRow(item, output, FailureReasons::outputKept(output));
+            leaveOut(item, output);
             return true;
         case OverwriteRule::Ask:
         case OverwriteRule::AskEach:
@@ -433,7 +433,7 @@ void BatchController::overwriteAnsweredForJoined(const TFileItem &item, const QS
         switch (answer) {
         case OverwriteAnswer::No:
         case OverwriteAnswer::Cancel:
-            startRow(item, output, FailureReasons::outputKept(output));
+            leaveOut(item, output);
             break;
         case OverwriteAnswer::YesToAll:
             m_overwriteAll = true;
@@ -445,6 +445,14 @@ void BatchController::overwriteAnsweredForJoined(const TFileItem &item, const QS
         }
     }
     scheduleStep();
+}
+
+void BatchController::leaveOut(const TFileItem &item, const QString &output)
+{
+    // Its row stays for a later batch; this one neither converts nor counts it.
+    m_started.insert(item.fullPath());
+    m_run.fileWithdrawn(item.Size);
+    m_host.outputKept(item.fullPath(), output);
 }
 
 void BatchController::startRow(const TFileItem &item, const QString &plannedOutput,

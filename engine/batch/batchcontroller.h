@@ -135,6 +135,8 @@ private:
      */
     bool claimOutput(const TFileItem &item, const QString &output);
     void overwriteAnsweredForJoined(const TFileItem &item, const QString &output, OverwriteAnswer answer);
+    /** A file that joined the batch stays out of it, its existing output kept as the user wants. */
+    void leaveOut(const TFileItem &item, const QString &output);
     /** Starts the file's job, or fails it at once for the refusal when there is one. */
     void startRow(const TFileItem &item, const QString &plannedOutput,
                   const std::optional<Failure> &refusal = std::nullopt);

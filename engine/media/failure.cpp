@@ -87,8 +87,6 @@ QString Failure::text() const
             .arg(first, second);
     case Kind::OutputClaimed:
         return QStringLiteral("another file of this batch is written to \"%1\"").arg(first);
-    case Kind::OutputKept:
-        return QStringLiteral("\"%1\" already exists and was not overwritten").arg(first);
     case Kind::OutputNotWritable:
         return QStringLiteral("no file can be made in \"%1\": %2").arg(first, second);
     case Kind::OutputNotWritten:

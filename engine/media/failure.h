@@ -60,8 +60,6 @@ struct Failure
         SourceCutShort,
         /** detail: the output another file of the same batch writes. */
         OutputClaimed,
-        /** detail: an existing output the user chose not to overwrite. */
-        OutputKept,
         /** detail: the folder, then why. */
         OutputNotWritable,
         /** detail: why. */
@@ -170,10 +168,6 @@ inline Failure sourceCutShort(double presentSeconds, double announcedSeconds)
 inline Failure outputClaimed(const QString &outputPath)
 {
     return {Failure::Kind::OutputClaimed, {outputPath}};
-}
-inline Failure outputKept(const QString &outputPath)
-{
-    return {Failure::Kind::OutputKept, {outputPath}};
 }
 inline Failure outputNotWritable(const QString &folder, const QString &why)
 {

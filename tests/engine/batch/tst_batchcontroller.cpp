@@ -57,6 +57,8 @@ private slots:
     void stopDuringTheLogOffer_asksNothingAndTheLogFollows();
     void finishedWhileTheStopQuestionIsOpen_staysFinished();
     void sourceLookedAtElsewhere_stopMeanwhileLeavesTheRow();
+    void joinedFileWhoseOutputStays_isLeftOutNotFailed_data();
+    void joinedFileWhoseOutputStays_isLeftOutNotFailed();
 };
 
 void TestBatchController::startChecks_refuseInOrder()
@@ -304,6 +306,38 @@ void TestBatchController::sourceLookedAtElsewhere_stopMeanwhileLeavesTheRow()
     QCOMPARE(f.fileList.fullPaths(), QStringList{source});
     QVERIFY(!QFileInfo::exists(f.path("a.mp3")));
     QCOMPARE(f.run().FailCount(), 0);
+}
+
+void TestBatchController::joinedFileWhoseOutputStays_isLeftOutNotFailed_data()
+{
+    QTest::addColumn<OverwriteAnswer>("answer");
+    QTest::newRow("No") << OverwriteAnswer::No;
+    QTest::newRow("Cancel") << OverwriteAnswer::Cancel;
+}
+
+void TestBatchController::joinedFileWhoseOutputStays_isLeftOutNotFailed()
+{
+    QFETCH(OverwriteAnswer, answer);
+    Fixture f(twoSeconds(), 300);
+    f.add("a.wav");
+    f.host.overwrite = answer;
+    QString joined;
+    f.whileConverting([&] {
+        TestSupport::writeAll(f.dir.filePath("b.mp3"), "old");
+        joined = f.add("b.wav");
+    });
+    f.runBatch();
+    // No offer of the log: nothing failed.
+    QCOMPARE(f.host.questions, (QStringList{"overwrite " + f.dir.filePath("b.mp3"), "kept " + joined}));
+    QCOMPARE(TestSupport::readAll(f.dir.filePath("b.mp3")), QByteArray("old"));
+    QCOMPARE(f.fileList.fullPaths(), QStringList{joined});
+    QCOMPARE(f.host.summaries.size(), 1);
+    const BatchSummary &summary = f.host.summaries.first();
+    QCOMPARE(summary.doneCount, 1);
+    QCOMPARE(summary.failCount, 0);
+    QCOMPARE(summary.totalFiles, 1);
+    QVERIFY(summary.allConverted);
+    QVERIFY(f.run().RunLog().last().startsWith("Encoded one file in "));
 }
 
 QTEST_GUILESS_MAIN(TestBatchController)

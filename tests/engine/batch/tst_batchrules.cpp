@@ -487,8 +487,11 @@ void TestBatchRules::joiningFile_askedAboutAnExistingOutput()
     QCOMPARE(TestSupport::readAll(f.path("late.mp3")) != "old", overwritten);
     QCOMPARE(QFileInfo::exists(f.path("late.wav")), true);
     if (!overwritten) {
+        // Left out, not failed: its row stays for a later batch, and nothing asks to see the log.
         QCOMPARE(f.fileList.fullPaths(), QStringList{f.path("late.wav")});
-        QVERIFY(f.run().RunLog().contains("\"" + f.path("late.mp3") + "\" already exists and was not overwritten"));
+        QCOMPARE(f.run().FailCount(), 0);
+        QCOMPARE(f.run().TotalFiles(), 1);
+        QVERIFY(!f.host.questions.contains("view log"));
     }
 }
 
