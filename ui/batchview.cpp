@@ -59,8 +59,9 @@ void BatchView::progress(const BatchProgress &progress)
 
 void BatchView::setWorkingText(const QString &text)
 {
-    m_pending.working = text;
-    schedule();
+    // The status line names a file as it starts, however short it is; the figures below it keep their pace.
+    if (m_window.LabelWorking->text() != text)
+        m_window.LabelWorking->setText(text);
 }
 
 void BatchView::setBatchText(const QString &text)
@@ -114,8 +115,6 @@ void BatchView::flush()
     m_lastShown.start();
     Pending pending;
     std::swap(pending, m_pending);
-    if (pending.working)
-        m_window.LabelWorking->setText(*pending.working);
     if (pending.batch)
         m_window.LabelBatch->setText(*pending.batch);
     if (pending.remaining)

@@ -56,7 +56,6 @@ private:
     StatusPresenter m_status;
     struct Pending
     {
-        std::optional<QString> working;
         std::optional<QString> batch;
         std::optional<QString> remaining;
         std::optional<int> gauge;

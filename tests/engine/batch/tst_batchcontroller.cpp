@@ -59,6 +59,7 @@ private slots:
     void sourceLookedAtElsewhere_stopMeanwhileLeavesTheRow();
     void joinedFileWhoseOutputStays_isLeftOutNotFailed_data();
     void joinedFileWhoseOutputStays_isLeftOutNotFailed();
+    void statusLine_namesTheFileAsItsConverterStarts();
 };
 
 void TestBatchController::startChecks_refuseInOrder()
@@ -338,6 +339,18 @@ void TestBatchController::joinedFileWhoseOutputStays_isLeftOutNotFailed()
     QCOMPARE(summary.totalFiles, 1);
     QVERIFY(summary.allConverted);
     QVERIFY(f.run().RunLog().last().startsWith("Encoded one file in "));
+}
+
+void TestBatchController::statusLine_namesTheFileAsItsConverterStarts()
+{
+    // A converter that says nothing for a while, as LAME before its first hand-over.
+    Fixture f({QByteArray()}, 3000);
+    f.add("a.wav");
+    f.controller.ActionDecodeExecute();
+    QTRY_VERIFY(f.controller.anyConverterActive());
+    QCOMPARE(f.host.workingTexts, QStringList{"Working on file 1 of 1: \"a.wav\""});
+    f.controller.stopForExit();
+    TestSupport::waitUntilIdle(f.controller);
 }
 
 QTEST_GUILESS_MAIN(TestBatchController)
