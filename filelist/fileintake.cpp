@@ -36,9 +36,9 @@ void FileIntake::addDropped(const QString &path)
         addPath(path, 0, true);
 }
 
-void FileIntake::offer(const QString &path, bool inFolder)
+void FileIntake::offer(const QString &path, bool inFolder, const QString &listedOrigin)
 {
-    const FileListModel::Offer outcome = m_fileList.offerFile(path, inFolder ? m_origin : QString());
+    const FileListModel::Offer outcome = m_fileList.offerFile(path, inFolder ? m_origin : listedOrigin);
     if (outcome == FileListModel::Offer::Added)
         ++m_added;
     // In a folder, hidden files and links to folders or to nothing were never meant to be converted.

@@ -24,8 +24,11 @@ public:
 
     /** The open dialog's names, in order; raises "I/O error %d" for an M3U playlist that cannot be read. */
     void AddFiles(const QStringList &names);
-    /** A path of a list of paths (the saved list, the clipboard's lines): listed as it is. */
-    void addListed(const QString &path) { offer(path, false); }
+    /**
+     * A path of a list of paths (the saved list, the clipboard's lines): listed as it is, with the folder it once
+     * came in with when the saved list remembers one.
+     */
+    void addListed(const QString &path, const QString &originFolder = {}) { offer(path, false, originFolder); }
     /** A dropped name: a folder is scanned, a playlist read, anything else listed. */
     void addDropped(const QString &path);
     /**
@@ -59,7 +62,7 @@ public:
 private:
     /** named: the user chose this very name, so an unreadable playlist is reported rather than passed over. */
     void addPath(const QString &path, int depth, bool named);
-    void offer(const QString &path, bool inFolder);
+    void offer(const QString &path, bool inFolder, const QString &listedOrigin = {});
     void scan(const QString &folder);
 
     FileListModel &m_fileList;

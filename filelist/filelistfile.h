@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QHash>
 #include <QString>
 #include <QStringList>
 
@@ -28,15 +29,26 @@ public:
      * changed since this object last wrote it, to a file still of that size, is not written again: a batch
      * saves after every file, often twice.
      */
-    void save(const QStringList &paths);
+    void save(const QStringList &paths, const QHash<QString, QString> &originFolders = {});
     /** The old "Files" section's paths by key number, then the list file's lines. */
     QStringList savedPaths() const;
+    /**
+     * The folders the saved rows came in with, by full path. They are kept in a file of their own beside the list,
+     * two lines for each row that came with a folder (its path, then the folder), so that the list keeps its one
+     * path per line; there is no such file while no row came with a folder.
+     */
+    QHash<QString, QString> savedOriginFolders() const;
+    QString originsFileName() const { return m_originsFileName; }
 
 private:
+    void saveOriginFolders(const QStringList &paths, const QHash<QString, QString> &originFolders);
+
     QString m_fileName;
+    QString m_originsFileName;
     IniFile &m_settings;
     /** What this object last wrote, while it is known to stand in the file. */
     std::optional<QByteArray> m_written;
+    std::optional<QByteArray> m_originsWritten;
     /** The old section is gone once a save has erased it; the settings file need not be read for it again. */
     bool m_oldSectionErased = false;
 };

@@ -82,6 +82,18 @@ QVariant FileListModel::headerData(int section, Qt::Orientation orientation, int
     }
 }
 
+QHash<QString, QString> FileListModel::originFolders() const
+{
+    QHash<QString, QString> origins;
+    for (const auto *rows : {&m_rows, &m_pending}) {
+        for (const Row &row : *rows) {
+            if (!row.item.OriginFolder.isEmpty())
+                origins.insert(row.item.fullPath(), row.item.OriginFolder);
+        }
+    }
+    return origins;
+}
+
 QStringList FileListModel::fullPaths() const
 {
     QStringList paths;

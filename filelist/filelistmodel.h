@@ -41,6 +41,8 @@ public:
 
     const TFileItem &item(int row) const { return m_rows.at(std::size_t(row)).item; }
     QStringList fullPaths() const;
+    /** The folder each row came in with, by its full path, for the rows that came with one. */
+    QHash<QString, QString> originFolders() const;
 
     /** What became of a file offered to the list. */
     enum class Offer { Added, NotFound, NotAccepted, AlreadyListed };

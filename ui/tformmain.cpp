@@ -500,8 +500,9 @@ void TFormMain::LoadFileList()
         const auto clipboard = [] {
             return QGuiApplication::clipboard()->text();
         };
+        const QHash<QString, QString> origins = m_session->startListOrigins(m_arguments);
         for (const QString &path : m_session->startListPaths(m_arguments, clipboard))
-            intake.addListed(path);
+            intake.addListed(path, origins.value(path));
     }
     m_skipNotice->tell(intake.skipped());
 }

@@ -102,13 +102,18 @@ void ConverterSession::saveSettings()
 
 void ConverterSession::saveFileList()
 {
-    m_listFile.save(m_fileList->fullPaths());
+    m_listFile.save(m_fileList->fullPaths(), m_fileList->originFolders());
 }
 
 QStringList ConverterSession::startListPaths(const QStringList &arguments,
                                              const std::function<QString()> &clipboardText) const
 {
     return listFromClipboard(arguments) ? Text::splitLines(clipboardText()) : m_listFile.savedPaths();
+}
+
+QHash<QString, QString> ConverterSession::startListOrigins(const QStringList &arguments) const
+{
+    return listFromClipboard(arguments) ? QHash<QString, QString>() : m_listFile.savedOriginFolders();
 }
 
 QStringList ConverterSession::fileArguments(const QStringList &arguments)

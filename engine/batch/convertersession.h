@@ -6,6 +6,7 @@
 #include "tmp3settings.h"
 #include "userfolders.h"
 
+#include <QHash>
 #include <QString>
 #include <QStringList>
 
@@ -67,6 +68,8 @@ public:
      * the lines of the clipboard's text, which is asked for only then.
      */
     QStringList startListPaths(const QStringList &arguments, const std::function<QString()> &clipboardText) const;
+    /** The folders the saved list's rows came in with; none for the clipboard's list, which tells none. */
+    QHash<QString, QString> startListOrigins(const QStringList &arguments) const;
     /**
      * The files and playlists named on the command line, with full paths, as a file manager's "Open With"
      * passes them; none when the clipboard stands for the list.

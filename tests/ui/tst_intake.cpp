@@ -43,6 +43,7 @@ private slots:
     void rowDraggedInTheList_movesAndSaves();
     void fileArguments_addedAfterTheSavedList();
     void folderArgument_atTheFirstStart_takenLikeADrop();
+    void droppedFolder_keptAcrossARestart();
     void handOverDuringTheLogOffer_waitsForTheBatchsEnd();
     void handOverDuringTheOptions_waitsUntilTheyClose();
 };
@@ -216,6 +217,33 @@ void TestIntake::folderArgument_atTheFirstStart_takenLikeADrop()
         f.window->fileList().fullPaths(),
         (QStringList{f.path("album/2 - middle.wav"), f.path("album/10 - end.wav"), f.path("album/CD 2/1 - more.wav")}));
     QCOMPARE(f.window->skipNotice().text(), QString("1 file not added: 1 JPG file"));
+}
+
+void TestIntake::droppedFolder_keptAcrossARestart()
+{
+    WindowFixture f(ProgramDescription::tolvane());
+    QVERIFY(QDir().mkpath(f.path("music/Album/CD 1")));
+    TestSupport::writeWav(f.path("music/Album/CD 1/01.wav"), 0.5);
+    TestSupport::writeWav(f.path("single.wav"), 0.5);
+    f.open();
+    TestSupport::dropFiles(f.window.get(), {f.path("music/Album"), f.path("single.wav")});
+    const QString list = listFile(f);
+    f.window->close();
+    f.window.reset();
+
+    // The list keeps its one path per line; the folder the rows came with is kept beside it.
+    QCOMPARE(list, f.path("music/Album/CD 1/01.wav") + "\r\n" + f.path("single.wav") + "\r\n");
+    QCOMPARE(readAll(f.path("Tolvane.origins")),
+             (f.path("music/Album/CD 1/01.wav") + "\r\n" + f.path("music/") + "\r\n").toUtf8());
+    TFormMain &window = f.open();
+    window.globals().KeepFolders = true;
+    window.globals().OutDir = f.path("out/");
+    f.runBatch();
+    QCOMPARE(window.batch().run().DoneCount(), 2);
+    QVERIFY(QFileInfo::exists(f.path("out/Album/CD 1/01.mp3")));
+    QVERIFY(QFileInfo::exists(f.path("out/single.mp3")));
+    // Once no row came with a folder, the file beside the list goes.
+    QVERIFY(!QFileInfo::exists(f.path("Tolvane.origins")));
 }
 
 void TestIntake::handOverDuringTheLogOffer_waitsForTheBatchsEnd()
