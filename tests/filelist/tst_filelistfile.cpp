@@ -22,6 +22,7 @@ private slots:
     void unchangedList_isNotWrittenAgain();
     void savedPaths_oldSectionFirstThenListFile();
     void failedSave_raisesAndKeepsOldSection();
+    void originFolders_besideTheListOnlyWhileAnyRowHasOne();
 };
 
 void TestFileListFile::listFileName_keepsLetterCase()
@@ -85,6 +86,23 @@ void TestFileListFile::failedSave_raisesAndKeepsOldSection()
         QCOMPARE(e.message(), "Cannot create file " + list.fileName());
     }
     QVERIFY(ini.sectionExists("Files"));
+}
+
+void TestFileListFile::originFolders_besideTheListOnlyWhileAnyRowHasOne()
+{
+    QTemporaryDir dir;
+    IniFile ini(dir.filePath("tolvane.ini"));
+    FileListFile list(UserFolders(dir.filePath("Tolvane")), ini);
+    QCOMPARE(list.originsFileName(), dir.filePath("Tolvane.origins"));
+    list.save({"/m/Album/01.wav", "/x/single.wav"}, {{"/m/Album/01.wav", "/m/"}, {"/gone.wav", "/"}});
+    QCOMPARE(readAll(list.fileName()), QByteArray("/m/Album/01.wav\r\n/x/single.wav\r\n"));
+    QCOMPARE(readAll(list.originsFileName()), QByteArray("/m/Album/01.wav\r\n/m/\r\n"));
+    QCOMPARE(list.savedOriginFolders(), (QHash<QString, QString>{{"/m/Album/01.wav", "/m/"}}));
+    // Edited by hand: a folder that is not above its path is no origin, and a last line without its pair goes.
+    writeAll(list.originsFileName(), "/m/Album/01.wav\r\n/elsewhere/\r\n/x/single.wav\r\n/x/\r\n/odd.wav\r\n");
+    QCOMPARE(list.savedOriginFolders(), (QHash<QString, QString>{{"/x/single.wav", "/x/"}}));
+    list.save({"/x/single.wav"});
+    QVERIFY(!QFile::exists(list.originsFileName()));
 }
 
 QTEST_GUILESS_MAIN(TestFileListFile)
