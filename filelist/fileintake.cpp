@@ -4,6 +4,7 @@
 #include "filelistmodel.h"
 #include "paths.h"
 #include "playlistreaders.h"
+#include "text.h"
 
 #include <QCollator>
 #include <QDir>
@@ -38,6 +39,9 @@ void FileIntake::addDropped(const QString &path)
 
 void FileIntake::offer(const QString &path, bool inFolder, const QString &listedOrigin)
 {
+    // A blank line of a list or the clipboard names no file at all.
+    if (Text::trimmed(path).isEmpty())
+        return;
     const FileListModel::Offer outcome = m_fileList.offerFile(path, inFolder ? m_origin : listedOrigin);
     if (outcome == FileListModel::Offer::Added)
         ++m_added;
@@ -133,6 +137,16 @@ void FileIntake::scan(const QString &folder)
         else
             offer(path, true);
     }
+}
+
+QList<FileIntake::Skipped> FileIntake::toldAtStart(const QList<Skipped> &skipped)
+{
+    QList<Skipped> told;
+    for (const Skipped &file : skipped) {
+        if (file.why != FileListModel::Offer::NotFound && file.why != FileListModel::Offer::AlreadyListed)
+            told.append(file);
+    }
+    return told;
 }
 
 QString FileIntake::skippedReason(FileListModel::Offer why)

@@ -52,6 +52,11 @@ public:
      * there to be converted.
      */
     const QList<Skipped> &skipped() const { return m_skipped; }
+    /**
+     * What the start of the program tells of the files it did not take: only those of a kind it does not take.
+     * Entries of the saved list or the clipboard that are gone, or listed twice, go without a word.
+     */
+    static QList<Skipped> toldAtStart(const QList<Skipped> &skipped);
     /** "3 files not added: 2 FLAC files, 1 not found" for the files; empty when there are none. */
     static QString skippedSummary(const QList<Skipped> &skipped);
     /** Why a file was not listed, in plain words: "not found". */

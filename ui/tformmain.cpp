@@ -306,7 +306,7 @@ void TFormMain::AddFiles(const QStringList &names)
     SaveFileList();
 }
 
-void TFormMain::filesDropped(const QStringList &paths)
+void TFormMain::filesDropped(const QStringList &paths, Arrival arrival)
 {
     BeginBusy();
     std::exception_ptr failure;
@@ -322,7 +322,7 @@ void TFormMain::filesDropped(const QStringList &paths)
     // Whatever was taken before a failure is kept and saved before the report.
     guarded([this] { SaveFileList(); });
     EndBusy();
-    m_skipNotice->tell(intake.skipped());
+    m_skipNotice->tell(arrival == Arrival::AtStart ? FileIntake::toldAtStart(intake.skipped()) : intake.skipped());
     if (failure)
         AppException(failure);
     ActionListUpdate();
@@ -504,7 +504,7 @@ void TFormMain::LoadFileList()
         for (const QString &path : m_session->startListPaths(m_arguments, clipboard))
             intake.addListed(path, origins.value(path));
     }
-    m_skipNotice->tell(intake.skipped());
+    m_skipNotice->tell(FileIntake::toldAtStart(intake.skipped()));
 }
 
 void TFormMain::startUp()
@@ -515,7 +515,7 @@ void TFormMain::startUp()
         m_fileList->hideSortArrow();
         // Named at the first start or handed over later, a folder or a file is taken the same way.
         if (const QStringList paths = ConverterSession::fileArguments(m_arguments); !paths.isEmpty())
-            filesDropped(paths);
+            filesDropped(paths, Arrival::AtStart);
         if (ConverterSession::startsAtOnce(m_arguments))
             runAction(ActionDecode, &TFormMain::ActionDecodeExecute);
     });

@@ -75,8 +75,10 @@ public:
 
     /** Lists the names, reading playlists for their entries, and saves the list once at the end. */
     void AddFiles(const QStringList &names);
+    /** How files reach the window: the start's own arguments are told of as the saved list is. */
+    enum class Arrival { Later, AtStart };
     /** Files and folders dropped on the window: folders are scanned, and the list is saved once. */
-    void filesDropped(const QStringList &paths);
+    void filesDropped(const QStringList &paths, Arrival arrival = Arrival::Later);
     /**
      * A later start's arguments: its files are added as dropped ones, and join a running batch; "-C" adds the
      * clipboard's list and starts the batch when none runs. The window comes to the front. While a question or

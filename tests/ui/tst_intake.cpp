@@ -42,6 +42,8 @@ private slots:
     void drops_onWindowAndList_scanFoldersAndSave();
     void rowDraggedInTheList_movesAndSaves();
     void fileArguments_addedAfterTheSavedList();
+    void startEntries_toldOnlyForTheirKind_data();
+    void startEntries_toldOnlyForTheirKind();
     void folderArgument_atTheFirstStart_takenLikeADrop();
     void droppedFolder_keptAcrossARestart();
     void handOverDuringTheLogOffer_waitsForTheBatchsEnd();
@@ -197,9 +199,50 @@ void TestIntake::fileArguments_addedAfterTheSavedList()
     QCOMPARE(f.window->fileList().fullPaths(), expected);
     QCOMPARE(listFile(f), expected.join("\r\n") + "\r\n");
     QCOMPARE(f.window->batch().run().BatchState(), BatchStates::NotStarted); // listed, not started
-    // The missing name is told, not dropped without a word; the line goes with the next command.
-    QVERIFY(f.window->skipNotice().isVisible());
+}
+
+void TestIntake::startEntries_toldOnlyForTheirKind_data()
+{
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<QStringList>("entries");
+    QTest::addColumn<QString>("notice");
+    const QStringList gone{"present.wav", "missing.wav", "present.wav", "", "  "};
+    QTest::newRow("saved list") << "list" << gone << "";
+    QTest::newRow("clipboard") << "clipboard" << gone << "";
+    QTest::newRow("command line") << "arguments" << QStringList{"missing.wav", "present.wav", "cover.jpg"}
+                                  << "1 file not added: 1 JPG file";
+}
+
+void TestIntake::startEntries_toldOnlyForTheirKind()
+{
+    QFETCH(QString, from);
+    QFETCH(QStringList, entries);
+    QFETCH(QString, notice);
+    WindowFixture f(ProgramDescription::tolvane());
+    TestSupport::writeWav(f.path("present.wav"), 0.1);
+    QVERIFY(TestSupport::writeAll(f.path("cover.jpg"), QByteArray(100, '\xff')));
+    QStringList paths;
+    for (const QString &entry : entries)
+        paths.append(entry.trimmed().isEmpty() ? entry : f.path(entry));
+    QStringList arguments;
+    if (from == "list") {
+        QVERIFY(TestSupport::writeAll(f.path("Tolvane.lst"), (paths.join("\r\n") + "\r\n").toUtf8()));
+    } else if (from == "clipboard") {
+        QGuiApplication::clipboard()->setText(paths.join('\n'));
+        arguments = QStringList{"-c"}; // the clipboard's list, without starting the batch
+    } else {
+        arguments = paths;
+    }
+    f.open(arguments);
+    QCOMPARE(f.window->fileList().fullPaths(), QStringList{f.path("present.wav")});
+    QCOMPARE(f.window->skipNotice().isVisible(), !notice.isEmpty());
+    if (!notice.isEmpty())
+        QCOMPARE(f.window->skipNotice().text(), notice);
+
+    // Later, a drop tells of a missing file; the line goes with the next command.
+    TestSupport::dropFiles(f.window.get(), {f.path("missing.wav")});
     QCOMPARE(f.window->skipNotice().text(), QString("1 file not added: 1 not found"));
+    QVERIFY(f.window->skipNotice().isVisible());
     f.window->ActionOptions->setEnabled(false);
     f.window->btnOptions->click();
     QVERIFY(!f.window->skipNotice().isVisible());
