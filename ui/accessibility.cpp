@@ -78,7 +78,8 @@ PictureButton::PictureButton(const QPixmap &normal, const QPixmap &highlighted, 
     , m_normal(normal)
     , m_highlightedPicture(highlighted)
 {
-    setFocusPolicy(Qt::StrongFocus);
+    // Reached by Tab; a click leaves no focus behind, so its picture follows the pointer alone.
+    setFocusPolicy(Qt::TabFocus);
 }
 
 void PictureButton::setHighlighted(bool highlighted)

@@ -94,7 +94,8 @@ void TFormMainUi::setupUi(QWidget &form, AnchoredLayout &layout, const ProgramDe
     Label1->setText(tr("Help"));
     Label1->setObjectName(QStringLiteral("HelpLabel"));
     Label1->setCursor(Qt::PointingHandCursor);
-    Label1->setFocusPolicy(Qt::StrongFocus);
+    // Reached by Tab; a click opens its menu and leaves the focus where it was.
+    Label1->setFocusPolicy(Qt::TabFocus);
     Label1->setAccessibleDescription(tr("Opens the help menu"));
     setHelpLabelHighlighted(false);
     layout.place(Label1, {417, 10, 26, 15}, A::Top | A::Right);
@@ -198,7 +199,7 @@ void TFormMainUi::setupUi(QWidget &form, AnchoredLayout &layout, const ProgramDe
 
 void TFormMainUi::setHelpLabelHighlighted(bool highlighted)
 {
-    // Drawn as the label it always was; the keyboard's focus underlines it.
+    // Drawn as the label it always was; the keyboard's focus underlines it (only Tab gives it the focus).
     Label1->setStyleSheet(QStringLiteral("QToolButton { border: none; background: transparent; padding: 0; color: %1; }"
                                          "QToolButton:focus { text-decoration: underline; }")
                               .arg(highlighted ? QStringLiteral("blue") : QStringLiteral("black")));

@@ -23,8 +23,9 @@
 
 namespace {
 
-// One row taller than the dialogs were first drawn, for the number of files converted at once; the encoder's
-// also holds the choice between a constant bitrate and LAME's quality scale.
+// Taller than the dialogs were first drawn (340 by 353, the decoder's 340 by 237): a row for keeping the source
+// folders and one for the number of files converted at once; the encoder's also holds the choice between a
+// constant bitrate and LAME's quality scale.
 const QSize EncoderSize(340, 495);
 const QSize DecoderSize(340, 285);
 const QColor Background(239, 235, 231);
@@ -93,7 +94,7 @@ TFormOptions::TFormOptions(const ProgramDescription &program, QWidget *owner)
 {
     setObjectName(QStringLiteral("FormOptions"));
     setWindowTitle(tr("Options"));
-    // The size the dialog was drawn for, as the main window uses it.
+    // The font the dialog was drawn in, the main window's 8 points: the fixed size and places below fit it.
     QFont small = font();
     small.setPointSize(8);
     setFont(small);

@@ -1,5 +1,6 @@
 #include "windowlook.h"
 
+#include "focuscues.h"
 #include "paths.h"
 #include "windowplacement.h"
 
@@ -37,6 +38,7 @@ void applySkin(const QString &executablePath)
     for (const QString &folder : {Paths::withDelimiter(QDir::currentPath()), Paths::folderOf(executablePath)}) {
         QFile skin(folder + SkinFileName);
         if (skin.open(QIODevice::ReadOnly)) {
+            FocusCues::install();
             qApp->setStyleSheet(QString::fromUtf8(skin.readAll()));
             return;
         }

@@ -2,6 +2,7 @@
 #include "desktopintegration.h"
 #include "filelistmodel.h"
 #include "filelistview.h"
+#include "focuscues.h"
 #include "testsupport.h"
 #include "windowfixture.h"
 
@@ -81,6 +82,7 @@ class TestKeyboard : public QObject
 
 private slots:
     void keysAlone_addStartAndAnswerTheEndBox();
+    void focusCues_onlyWhereTheKeyboardMovedTheFocus();
 };
 
 void TestKeyboard::keysAlone_addStartAndAnswerTheEndBox()
@@ -156,6 +158,43 @@ void TestKeyboard::keysAlone_addStartAndAnswerTheEndBox()
     QVERIFY(QFileInfo(f.path("song.mp3")).size() > 0);
     QCOMPARE(window.fileList().rowCount(), 1);
     QVERIFY(!QApplication::activeModalWidget());
+}
+
+void TestKeyboard::focusCues_onlyWhereTheKeyboardMovedTheFocus()
+{
+    WindowFixture f(ProgramDescription::tolvane());
+    QVERIFY(writeAll(f.path("tolvane.ini"), "[General]\r\nPlaySound=0\r\n"));
+    writeWav(f.path("song.wav"), 1);
+    TFormMain &window = f.open({f.path("song.wav")});
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    FocusCues::install();
+    const auto cue = [](const QWidget *widget) {
+        return widget->hasFocus() && widget->property(FocusCues::Property).toBool();
+    };
+
+    // A click on the list focuses it without the keyboard's cue; Tab away and back brings the cue.
+    QTest::mouseClick(window.ListViewFiles->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
+    QTRY_VERIFY(window.ListViewFiles->hasFocus());
+    QVERIFY(!cue(window.ListViewFiles));
+    press(Qt::Key_Tab);
+    press(Qt::Key_Backtab);
+    QTRY_VERIFY(cue(window.ListViewFiles));
+
+    // The tray button and the help label take no focus from a click, so nothing stays highlighted.
+    // (Released off the tray button: a click would take the window to the tray.)
+    PictureButton *tray = window.desktop().button();
+    QTest::mousePress(tray, Qt::LeftButton);
+    QVERIFY(!tray->hasFocus());
+    QTest::mouseRelease(tray, Qt::LeftButton, {}, QPoint(-20, -20));
+    QVERIFY(window.isVisible());
+    QTest::mousePress(window.Label1, Qt::LeftButton);
+    QTRY_VERIFY(window.PopupMenu2->isVisible());
+    window.PopupMenu2->close();
+    QVERIFY(!window.Label1->hasFocus());
+    giveKeyboardBack(window);
+    QVERIFY(tabTo(window.Label1));
+    QVERIFY(cue(window.Label1));
 }
 
 QTEST_MAIN(TestKeyboard)
