@@ -10,6 +10,13 @@
 #include <algorithm>
 #include <numeric>
 
+namespace {
+
+/** What a failed row says to a screen reader: "%1" takes the reason the run log gives. */
+const QString FailedRowText = QStringLiteral("failed: %1");
+
+} // namespace
+
 FileListModel::FileListModel(const ProgramDescription &program, const QStringList &fileTypes, QObject *parent)
     : QAbstractTableModel(parent)
     , m_program(program)
@@ -49,6 +56,11 @@ QVariant FileListModel::data(const QModelIndex &index, int role) const
         return int((index.column() == SizeColumn ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
     if (role == FailureRole || (role == Qt::ToolTipRole && !row.failure.isEmpty()))
         return row.failure;
+    // A screen reader tells a failed row by its words, not by its icon.
+    if (role == Qt::AccessibleDescriptionRole && !row.failure.isEmpty())
+        return FailedRowText.arg(row.failure);
+    if (role == Qt::AccessibleTextRole && !row.failure.isEmpty() && index.column() == NameColumn)
+        return row.item.FileName + QStringLiteral(", ") + FailedRowText.arg(row.failure);
     return {};
 }
 

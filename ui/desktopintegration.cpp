@@ -54,6 +54,7 @@ DesktopIntegration::DesktopIntegration(QWidget &window, const QString &title, co
     m_button->setToolTipDuration(hintPauseMs);
     m_button->setMouseTracking(true);
     m_button->installEventFilter(this);
+    window.installEventFilter(this);
 }
 
 DesktopIntegration::~DesktopIntegration()
@@ -173,6 +174,8 @@ bool DesktopIntegration::trayAvailable()
 void DesktopIntegration::updateButtonHint()
 {
     const QString hint = trayAvailable() ? tr("Send to tray") : tr("Minimize (this desktop has no tray)");
+    if (hint == m_button->accessibleName())
+        return;
     m_button->setToolTip(hint);
     // A screen reader says what the picture does, as the pointer's hint does.
     m_button->setAccessibleName(hint);
@@ -180,8 +183,12 @@ void DesktopIntegration::updateButtonHint()
 
 bool DesktopIntegration::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() == QEvent::ToolTip && watched == m_button) {
-        // The hint says what a click will do on this desktop now, which may have lost or gained its tray.
+    // The hint says what a click will do on this desktop now, which may have lost or gained its tray: asked when
+    // the pointer rests on the button, when the keyboard reaches it (a screen reader reads its name then) and as
+    // the window comes to the front, not all the time, since each asking is a round trip to the desktop.
+    const bool buttonAsked =
+        watched == m_button && (event->type() == QEvent::ToolTip || event->type() == QEvent::FocusIn);
+    if (buttonAsked || (watched == &m_window && event->type() == QEvent::WindowActivate)) {
         updateButtonHint();
     } else if (event->type() == QEvent::MouseMove) {
         if (watched == m_button)

@@ -4,6 +4,8 @@
 #include "prompter.h"
 #include "userfolders.h"
 
+#include <QAbstractItemView>
+#include <QCompleter>
 #include <QFileDialog>
 
 OpenFilesDialog::OpenFilesDialog(QWidget *parent, const QString &filter)
@@ -24,6 +26,15 @@ QStringList OpenFilesDialog::choose(Prompter &prompter, const QString &folder)
     if (!folder.isEmpty())
         shown.setDirectory(folder);
     const QStringList names = prompter.chooseFiles(shown);
+    // However it closed, the dialog leaves no completion list on screen and gives the keyboard back to its window.
+    for (QCompleter *completer : shown.findChildren<QCompleter *>()) {
+        if (completer->popup())
+            completer->popup()->hide();
+    }
+    if (m_parent) {
+        m_parent->activateWindow();
+        m_parent->raise();
+    }
     // A long list of names would stand in the dialog's name box at its next opening; a new dialog has none,
     // and it is given the filter the user chose.
     if (names.size() > 1) {

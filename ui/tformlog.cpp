@@ -25,6 +25,8 @@ TFormLog::TFormLog(const QString &caption, const QStringList &lines, QWidget *ow
     MemoLog = new QPlainTextEdit(this);
     MemoLog->setAccessibleName(tr("Run log"));
     MemoLog->setReadOnly(true);
+    // A caret the arrow keys move, line by line, as a screen reader reads the log.
+    MemoLog->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     MemoLog->setLineWrapMode(QPlainTextEdit::NoWrap);
     MemoLog->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     MemoLog->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);

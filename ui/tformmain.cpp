@@ -11,6 +11,7 @@
 #include "fileintake.h"
 #include "filelistmodel.h"
 #include "filelistview.h"
+#include "keyboardhabits.h"
 #include "openfilesdialog.h"
 #include "paths.h"
 #include "programdescription.h"
@@ -83,6 +84,7 @@ TFormMain::TFormMain(std::unique_ptr<ConverterSession> session, const QStringLis
 {
     setObjectName(QStringLiteral("FormMain"));
     Accessibility::install();
+    KeyboardHabits::install();
     // Handlers first, so anything the start-up raises is reported.
     if (auto *app = qobject_cast<TApplication *>(qApp))
         app->setExceptionHandler([this](std::exception_ptr error) { AppException(error); });
@@ -97,8 +99,10 @@ TFormMain::TFormMain(std::unique_ptr<ConverterSession> session, const QStringLis
     setupUi(*this, m_layout, m_program, *m_fileList);
     m_skipNotice = new SkipNotice(ListViewFiles->viewport());
     // Queued: the question that closed is still on the stack.
-    m_prompter.setOnAllClosed(
-        [this] { QMetaObject::invokeMethod(this, &TFormMain::takeWaitingHandOvers, Qt::QueuedConnection); });
+    m_prompter.setOnAllClosed([this] {
+        QMetaObject::invokeMethod(this, &TFormMain::focusHome, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(this, &TFormMain::takeWaitingHandOvers, Qt::QueuedConnection);
+    });
     bindControls();
     bindCommands();
     WindowLook::applySkin(m_session->executablePath());
@@ -371,6 +375,28 @@ void TFormMain::batchFinished(const BatchSummary &summary)
         QMetaObject::invokeMethod(this, &TFormMain::takeWaitingHandOvers, Qt::QueuedConnection);
 }
 
+void TFormMain::focusHome()
+{
+    // Nothing modal is open any more when this runs; one that opened since keeps its own focus.
+    if (QApplication::activeModalWidget() || !isVisible())
+        return;
+    QWidget *home = nullptr;
+    if (m_fileList->rowCount() > 0) {
+        home = ListViewFiles;
+    } else {
+        for (QWidget *command :
+             {static_cast<QWidget *>(btnAdd), static_cast<QWidget *>(btnDecode), static_cast<QWidget *>(btnOptions)}) {
+            if (command->isEnabled()) {
+                home = command;
+                break;
+            }
+        }
+    }
+    // As a window coming back gives the focus: no focus cue until a key moves it.
+    if (home)
+        home->setFocus(Qt::ActiveWindowFocusReason);
+}
+
 void TFormMain::endBySignal()
 {
     if (m_endingBySignal)
@@ -482,6 +508,7 @@ int TFormMain::runDialog(QDialog &dialog)
     const auto closed = qScopeGuard([this] {
         --m_dialogsOpen;
         // Queued: the dialog's command is still on the stack.
+        QMetaObject::invokeMethod(this, &TFormMain::focusHome, Qt::QueuedConnection);
         QMetaObject::invokeMethod(this, &TFormMain::takeWaitingHandOvers, Qt::QueuedConnection);
     });
     return dialog.exec();
@@ -519,6 +546,7 @@ void TFormMain::startUp()
         if (ConverterSession::startsAtOnce(m_arguments))
             runAction(ActionDecode, &TFormMain::ActionDecodeExecute);
     });
+    focusHome();
     ActionListUpdate();
 }
 

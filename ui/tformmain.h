@@ -90,6 +90,11 @@ public:
      * question. Open questions are given up, the batch stops at once, and the log, list and settings are kept.
      */
     void endBySignal();
+    /**
+     * Where the keyboard starts, at start and whenever a dialog has closed: the list, or while it is empty the
+     * first command that can be used; never the tray button, which a Space would press to hide the window.
+     */
+    void focusHome();
     /** The line that says which files an intake did not take. */
     SkipNotice &skipNotice() { return *m_skipNotice; }
     /**

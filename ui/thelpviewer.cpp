@@ -88,6 +88,8 @@ void THelpViewer::setUp()
     m_page->setObjectName(QStringLiteral("HelpPage"));
     m_page->setSearchPaths({m_helpFolder});
     m_page->setOpenExternalLinks(true);
+    // A caret the arrow keys move, line by line, as a screen reader reads a page; links stay reachable by Tab.
+    m_page->setTextInteractionFlags(Qt::TextBrowserInteraction | Qt::TextSelectableByKeyboard);
     connect(m_page, &QTextBrowser::sourceChanged, this, [this] { setWindowTitle(m_page->documentTitle()); });
 
     auto *splitter = new QSplitter(this);

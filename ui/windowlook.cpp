@@ -1,6 +1,5 @@
 #include "windowlook.h"
 
-#include "focuscues.h"
 #include "paths.h"
 #include "windowplacement.h"
 
@@ -38,7 +37,6 @@ void applySkin(const QString &executablePath)
     for (const QString &folder : {Paths::withDelimiter(QDir::currentPath()), Paths::folderOf(executablePath)}) {
         QFile skin(folder + SkinFileName);
         if (skin.open(QIODevice::ReadOnly)) {
-            FocusCues::install();
             qApp->setStyleSheet(QString::fromUtf8(skin.readAll()));
             return;
         }

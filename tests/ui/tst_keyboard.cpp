@@ -2,7 +2,7 @@
 #include "desktopintegration.h"
 #include "filelistmodel.h"
 #include "filelistview.h"
-#include "focuscues.h"
+#include "keyboardhabits.h"
 #include "testsupport.h"
 #include "windowfixture.h"
 
@@ -168,9 +168,9 @@ void TestKeyboard::focusCues_onlyWhereTheKeyboardMovedTheFocus()
     TFormMain &window = f.open({f.path("song.wav")});
     window.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&window));
-    FocusCues::install();
+    KeyboardHabits::install();
     const auto cue = [](const QWidget *widget) {
-        return widget->hasFocus() && widget->property(FocusCues::Property).toBool();
+        return widget->hasFocus() && widget->property(KeyboardHabits::Property).toBool();
     };
 
     // A click on the list focuses it without the keyboard's cue; Tab away and back brings the cue.
