@@ -18,7 +18,7 @@ PACKAGES=(
     clang libclang-rt-14-dev
     sox ffmpeg vorbis-tools opus-tools flac
     dpkg-dev lintian dbus
-    at-spi2-core python3-pyatspi weston qt6-wayland
+    at-spi2-core python3-pyatspi weston qt6-wayland openbox xdotool
 )
 
 install_missing() {

@@ -3,7 +3,8 @@
 name and a role, the window is a frame named by its title, the options dialog's controls are named, and the batch
 gauge tells its percent while a batch runs; the batch is started and its end box answered through the bus alone.
 
-Run inside a session bus and an X server: dbus-run-session -- xvfb-run -a accessibilitywalk.py PROGRAM_DIR
+Run inside a session bus and an X server: dbus-run-session -- xvfb-run -a accessibilitywalk.py PROGRAM_DIR; the walk
+starts openbox as the window manager.
 """
 import os
 import subprocess
@@ -88,6 +89,24 @@ def labelled(root, role, label):
                  if node.getRoleName() == role and label in labels_of(node) and showing(node)), None)
 
 
+def focused(root):
+    return next((node for node in descendants(root) if node.getState().contains(pyatspi.STATE_FOCUSED)), None)
+
+
+def focus_on(root, role, name, what):
+    """Where the keyboard is: the named control, as a screen reader hears it when a window or dialog is done."""
+    def there():
+        node = focused(root)
+        return node if node is not None and node.getRoleName() == role and node.name == name else None
+
+    return wait_for(there, what, 10)
+
+
+def press_return():
+    """The key itself, through the X server, as a keyboard sends it to the window that has the focus."""
+    subprocess.run(["xdotool", "key", "Return"], check=True)
+
+
 def press(node):
     actions = node.queryAction()
     for i in range(actions.nActions):
@@ -140,6 +159,9 @@ def walk_encoder(source_dir, work):
                 n.name in ("Send to tray", "Minimize (this desktop has no tray)")]
         check(len(tray) == 1, "main window: the send-to-tray picture is no named button")
 
+        # The keyboard starts on the list, never on the tray button, which Space would press to hide the window.
+        focus_on(frame, "tree", "Files to encode", "the focus on the list at start")
+
         press(find(frame, "push button", "Options"))
         dialog = wait_for(lambda: find(app, "dialog", "Options"), "the options dialog")
         read += walk_names(dialog, "options dialog")
@@ -150,6 +172,16 @@ def walk_encoder(source_dir, work):
               "list is not labelled by its label")
         press(find(dialog, "push button", "Cancel"))
         wait_for(lambda: find(app, "dialog", "Options") is None, "the options dialog to close")
+        focus_on(frame, "tree", "Files to encode", "the focus back on the list once the options closed")
+
+        # Return on the focused OK presses it, as Space does.
+        press(find(frame, "push button", "Options"))
+        dialog = wait_for(lambda: find(app, "dialog", "Options"), "the options dialog again")
+        ok = find(dialog, "push button", "OK")
+        ok.queryComponent().grabFocus()
+        wait_for(lambda: ok.getState().contains(pyatspi.STATE_FOCUSED), "the focus on OK")
+        press_return()
+        wait_for(lambda: find(app, "dialog", "Options") is None, "Return on OK to close the options dialog")
 
         press(find(frame, "push button", "Encode"))
         gauge = find(frame, "progress bar", "Batch progress")
@@ -169,6 +201,13 @@ def walk_encoder(source_dir, work):
         press(find(box, "push button", "No"))
         wait_for(lambda: not any(c is not None and c.getRoleName() == "alert" for c in app), "the end box to close")
         check(os.path.getsize(os.path.join(work, "song.mp3")) > 0, "the file was not converted")
+        # The failed row is told by its words: its name and its description say it failed, and why.
+        tree = find(frame, "tree", "Files to encode")
+        failed = wait_for(lambda: next((cell for cell in tree if cell is not None and "failed: " in cell.name), None),
+                          "a failed row that says so")
+        check(failed.name.startswith("notes.wav, failed: not a WAV file"), f"the failed row reads {failed.name!r}")
+        check(any(cell is not None and cell.description.startswith("failed: ") for cell in tree),
+              "the failed row's cells have no description")
         print("tolvane:", value_text if value_text else "", "\n  " + "\n  ".join(read))
     finally:
         process.kill()
@@ -190,9 +229,15 @@ def walk_decoder(source_dir, work):
 
 def main():
     source_dir = os.path.abspath(sys.argv[1])
-    with tempfile.TemporaryDirectory() as work:
-        walk_encoder(source_dir, work)
-        walk_decoder(source_dir, work)
+    # A window manager makes the window active, as on a desktop: only an active window has a focused control.
+    window_manager = subprocess.Popen(["openbox", "--sm-disable"], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    try:
+        with tempfile.TemporaryDirectory() as work:
+            walk_encoder(source_dir, work)
+            walk_decoder(source_dir, work)
+    finally:
+        window_manager.kill()
+        window_manager.wait()
     for failure in failures:
         print("FAIL:", failure)
     return 1 if failures else 0
