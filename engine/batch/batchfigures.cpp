@@ -1,6 +1,5 @@
 #include "batchfigures.h"
 
-
 #include <algorithm>
 #include <cmath>
 

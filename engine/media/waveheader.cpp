@@ -58,7 +58,8 @@ qint64 Format::promisedFrames() const
     // Compressed formats state their length in a "fact" chunk; without one the byte rate tells.
     if (factFrames > 0)
         return factFrames;
-    return byteRate > 0 ? promisedBytes() * sampleRate / byteRate : 0;
+    // In floating point: bytes and a rate as large as a header can state overflow 64 bits when multiplied.
+    return byteRate > 0 ? qint64(double(promisedBytes()) * double(sampleRate) / double(byteRate)) : 0;
 }
 
 qint64 Format::framesPresent() const
