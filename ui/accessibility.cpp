@@ -49,6 +49,8 @@ QAccessibleInterface *interfaceFor(const QString &className, QObject *object)
         return new QAccessibleWidget(widget, QAccessible::Window);
     if (className == "PercentGauge"_L1)
         return new GaugeInterface(static_cast<PercentGauge *>(widget));
+    if (className == "Announcer"_L1)
+        return new QAccessibleWidget(widget, QAccessible::Notification);
     return nullptr;
 }
 
@@ -102,4 +104,38 @@ void PictureButton::paintEvent(QPaintEvent *)
     const QSizeF size = picture.deviceIndependentSize();
     QPainter painter(this);
     painter.drawPixmap(QPointF(0, (height() - size.height()) / 2), picture);
+}
+
+Announcer::Announcer(QWidget *window)
+    : QWidget(window)
+{
+    setObjectName(QStringLiteral("Announcer"));
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setFocusPolicy(Qt::NoFocus);
+    setGeometry(0, 0, 1, 1);
+    hide();
+    m_pause.setSingleShot(true);
+    connect(&m_pause, &QTimer::timeout, this, [this] {
+        if (!m_pending.isEmpty())
+            announce();
+    });
+}
+
+void Announcer::say(const QString &text)
+{
+    if (text.isEmpty() || (text == accessibleName() && m_pending.isEmpty()))
+        return;
+    m_pending = text;
+    if (!m_pause.isActive())
+        announce();
+}
+
+void Announcer::announce()
+{
+    setAccessibleName(m_pending);
+    m_pending.clear();
+    // A notification is spoken as it appears: it appears anew for each text.
+    hide();
+    show();
+    m_pause.start(PauseMs);
 }

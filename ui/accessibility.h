@@ -3,6 +3,8 @@
 #include <QAbstractButton>
 #include <QPixmap>
 #include <QProgressBar>
+#include <QTimer>
+#include <QWidget>
 
 /**
  * What screen readers are told of the programs' own widgets beyond what the toolkit tells of its own: the windows
@@ -48,4 +50,32 @@ private:
     QPixmap m_normal;
     QPixmap m_highlightedPicture;
     bool m_highlighted = false;
+};
+
+/**
+ * Says a text to a screen reader without showing anything: Orca, like other readers, speaks a notification as it
+ * appears, while it stays silent on labels that change away from the focus. The announcer is an empty widget of
+ * one pixel that a screen reader takes for a notification; each text shows it anew. Texts that come faster than a
+ * listener can follow are paced: the last of them is said once the pause is over.
+ */
+class Announcer final : public QWidget
+{
+    Q_OBJECT
+
+public:
+    /** The pause between two announcements. */
+    static constexpr int PauseMs = 1500;
+
+    explicit Announcer(QWidget *window);
+
+    /** The text is said, now or after the pause, unless it is what was said last. */
+    void say(const QString &text);
+    /** What was said last; empty before anything was. */
+    QString said() const { return accessibleName(); }
+
+private:
+    void announce();
+
+    QString m_pending;
+    QTimer m_pause;
 };

@@ -25,6 +25,8 @@ constexpr int DisplayIntervalMs = 1000;
  * once for both.
  */
 constexpr int DisplayEarlyMs = 100;
+/** How often a screen reader hears the remaining time while a batch runs. */
+constexpr qint64 RemainingSaidMs = 60000;
 
 } // namespace
 
@@ -60,8 +62,10 @@ void BatchView::progress(const BatchProgress &progress)
 void BatchView::setWorkingText(const QString &text)
 {
     // The status line names a file as it starts, however short it is; the figures below it keep their pace.
-    if (m_window.LabelWorking->text() != text)
+    if (m_window.LabelWorking->text() != text) {
         m_window.LabelWorking->setText(text);
+        m_window.announcer().say(text);
+    }
 }
 
 void BatchView::setBatchText(const QString &text)
@@ -117,8 +121,14 @@ void BatchView::flush()
     std::swap(pending, m_pending);
     if (pending.batch)
         m_window.LabelBatch->setText(*pending.batch);
-    if (pending.remaining)
+    if (pending.remaining) {
         m_window.LabelBatchRemaining->setText(*pending.remaining);
+        // Every so often, not at each step: a listener wants the files' names more than the clock.
+        if (!m_remainingSaid.isValid() || m_remainingSaid.elapsed() >= RemainingSaidMs) {
+            m_remainingSaid.start();
+            m_window.announcer().say(m_window.LabelRemainingLabel->text() + u' ' + *pending.remaining);
+        }
+    }
     if (pending.gauge) {
         // A gauge repaints itself at once on a new value; held back, it paints with the labels in one pass.
         QProgressBar *gauge = m_window.ProgressBarBatch;

@@ -63,5 +63,7 @@ private:
     Pending m_pending;
     QTimer *m_timer = nullptr;
     QElapsedTimer m_lastShown;
+    /** Since the remaining time was last told to a screen reader. */
+    QElapsedTimer m_remainingSaid;
     bool m_batchRunning = false;
 };

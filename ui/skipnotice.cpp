@@ -1,12 +1,15 @@
 #include "skipnotice.h"
 
+#include "accessibility.h"
+
 #include <QEvent>
 
 #include <cstdio>
 
-SkipNotice::SkipNotice(QWidget *list)
+SkipNotice::SkipNotice(QWidget *list, Announcer &announcer)
     : QLabel(list)
     , m_list(list)
+    , m_announcer(announcer)
 {
     setObjectName(QStringLiteral("SkipNotice"));
     setAccessibleName(tr("Files not added"));
@@ -31,6 +34,7 @@ void SkipNotice::tell(const QList<FileIntake::Skipped> &skipped)
         std::fprintf(stderr, "%s\n", FileIntake::skippedLine(file).toLocal8Bit().constData());
     std::fflush(stderr);
     setText(FileIntake::skippedSummary(skipped));
+    m_announcer.say(text());
     place();
     show();
     raise();

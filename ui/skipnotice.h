@@ -3,6 +3,8 @@
 #include "fileintake.h"
 
 #include <QLabel>
+
+class Announcer;
 #include <QTimer>
 
 /**
@@ -18,7 +20,7 @@ public:
     static constexpr int ShowMs = 8000;
 
     /** list: the list view's viewport, which the line lies over. */
-    explicit SkipNotice(QWidget *list);
+    explicit SkipNotice(QWidget *list, Announcer &announcer);
 
     /** The intake's skipped files: nothing happens when there are none. */
     void tell(const QList<FileIntake::Skipped> &skipped);
@@ -32,5 +34,6 @@ private:
     void place();
 
     QWidget *m_list;
+    Announcer &m_announcer;
     QTimer m_timer;
 };

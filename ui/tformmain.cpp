@@ -97,7 +97,8 @@ TFormMain::TFormMain(std::unique_ptr<ConverterSession> session, const QStringLis
     m_batchView = new BatchView(*this, *m_desktop);
     m_batch = &m_session->attachHost(*m_batchView);
     setupUi(*this, m_layout, m_program, *m_fileList);
-    m_skipNotice = new SkipNotice(ListViewFiles->viewport());
+    m_announcer = new Announcer(this);
+    m_skipNotice = new SkipNotice(ListViewFiles->viewport(), *m_announcer);
     // Queued: the question that closed is still on the stack.
     m_prompter.setOnAllClosed([this] {
         QMetaObject::invokeMethod(this, &TFormMain::focusHome, Qt::QueuedConnection);
@@ -261,6 +262,10 @@ void TFormMain::ActionListUpdate()
         LabelWorking->setText(m_program.idleOneFile);
     else
         LabelWorking->setText(m_program.idleFiles.arg(rows));
+    // Said when it changes, once the window is up: a listener hears the list emptied, or grow, without looking for
+    // the line.
+    if (m_startedUp)
+        m_announcer->say(LabelWorking->text());
     LabelBatchRemaining->clear();
     ProgressBarBatch->setValue(0);
 }
@@ -547,6 +552,7 @@ void TFormMain::startUp()
             runAction(ActionDecode, &TFormMain::ActionDecodeExecute);
     });
     focusHome();
+    m_startedUp = true;
     ActionListUpdate();
 }
 

@@ -11,6 +11,7 @@
 #include <exception>
 #include <memory>
 
+class Announcer;
 class BatchController;
 struct BatchSummary;
 class BatchView;
@@ -97,6 +98,8 @@ public:
     void focusHome();
     /** The line that says which files an intake did not take. */
     SkipNotice &skipNotice() { return *m_skipNotice; }
+    /** What the status line and notices say, told to a screen reader as it changes. */
+    Announcer &announcer() { return *m_announcer; }
     /**
      * A batch is over with its log written: the window closes when the user asked for that, or when it was closed
      * during the batch, and hand-overs that waited are taken.
@@ -165,6 +168,7 @@ private:
     DesktopIntegration *m_desktop = nullptr;
     BatchView *m_batchView = nullptr;
     SkipNotice *m_skipNotice = nullptr;
+    Announcer *m_announcer = nullptr;
     /** Later starts' arguments that came while something was open, oldest first. */
     QList<QStringList> m_waitingHandOvers;
     /** The window's own dialogs open right now. */
@@ -172,4 +176,6 @@ private:
     /** The window was closed during a batch: the program ends once the batch has stopped and written its log. */
     bool m_closeAfterBatch = false;
     bool m_endingBySignal = false;
+    /** The window is up with its list: what the status line says from now on is news. */
+    bool m_startedUp = false;
 };
