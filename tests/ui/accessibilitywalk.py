@@ -126,7 +126,8 @@ def start(program_dir, name, arguments):
                 return app
         return None
 
-    return process, wait_for(application, f"{name} on the accessibility bus")
+    # A sanitizer build beside other tests can take its time to come up.
+    return process, wait_for(application, f"{name} on the accessibility bus", 3 * TIMEOUT)
 
 
 def program_copy(source_dir, name, folder):
