@@ -1,7 +1,11 @@
 #include "accessibility.h"
 
+#include "optionschoices.h"
+
 #include <QAccessibleWidget>
 #include <QPainter>
+
+#include <cstdlib>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -39,6 +43,38 @@ private:
     PercentGauge *gauge() const { return static_cast<PercentGauge *>(widget()); }
 };
 
+/** The bitrate slider as a slider whose value is the bitrate itself, from the first bitrate to the last. */
+class BitrateSliderInterface final : public QAccessibleWidget, public QAccessibleValueInterface
+{
+public:
+    explicit BitrateSliderInterface(BitrateSlider *slider)
+        : QAccessibleWidget(slider, QAccessible::Slider)
+    {}
+
+    void *interface_cast(QAccessible::InterfaceType type) override
+    {
+        if (type == QAccessible::ValueInterface)
+            return static_cast<QAccessibleValueInterface *>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Value)
+            return QStringLiteral("%1 kbit/s").arg(slider()->bitrate());
+        return QAccessibleWidget::text(t);
+    }
+
+    QVariant currentValue() const override { return slider()->bitrate(); }
+    void setCurrentValue(const QVariant &value) override { slider()->setBitrate(value.toInt()); }
+    QVariant maximumValue() const override { return OptionsChoices::BitrateTable.last().toInt(); }
+    QVariant minimumValue() const override { return OptionsChoices::BitrateTable.first().toInt(); }
+    QVariant minimumStepSize() const override { return 1; }
+
+private:
+    BitrateSlider *slider() const { return static_cast<BitrateSlider *>(widget()); }
+};
+
 QAccessibleInterface *interfaceFor(const QString &className, QObject *object)
 {
     if (!object || !object->isWidgetType())
@@ -49,6 +85,8 @@ QAccessibleInterface *interfaceFor(const QString &className, QObject *object)
         return new QAccessibleWidget(widget, QAccessible::Window);
     if (className == "PercentGauge"_L1)
         return new GaugeInterface(static_cast<PercentGauge *>(widget));
+    if (className == "BitrateSlider"_L1)
+        return new BitrateSliderInterface(static_cast<BitrateSlider *>(widget));
     if (className == "Announcer"_L1)
         return new QAccessibleWidget(widget, QAccessible::Notification);
     return nullptr;
@@ -138,4 +176,20 @@ void Announcer::announce()
     hide();
     show();
     m_pause.start(PauseMs);
+}
+
+int BitrateSlider::bitrate() const
+{
+    return OptionsChoices::bitrateText(value()).toInt();
+}
+
+void BitrateSlider::setBitrate(int bitrate)
+{
+    int nearest = minimum();
+    for (int position = minimum(); position <= maximum(); ++position) {
+        const int distance = std::abs(OptionsChoices::bitrateText(position).toInt() - bitrate);
+        if (distance < std::abs(OptionsChoices::bitrateText(nearest).toInt() - bitrate))
+            nearest = position;
+    }
+    setValue(nearest);
 }

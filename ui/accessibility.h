@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QPixmap>
 #include <QProgressBar>
+#include <QSlider>
 #include <QTimer>
 #include <QWidget>
 
@@ -27,6 +28,23 @@ public:
 
     /** The share of the range done, 0 to 100. */
     int percent() const;
+};
+
+/**
+ * The bitrate slider: its positions stand for LAME's bitrates, and what it tells a screen reader as its value is
+ * the bitrate in kbit/s, not the position.
+ */
+class BitrateSlider final : public QSlider
+{
+    Q_OBJECT
+
+public:
+    using QSlider::QSlider;
+
+    /** The bitrate in kbit/s of the slider's position. */
+    int bitrate() const;
+    /** Moves to the position of the bitrate the table holds nearest to the one given. */
+    void setBitrate(int bitrate);
 };
 
 /**

@@ -1,5 +1,6 @@
 #include "tformoptions.h"
 
+#include "accessibility.h"
 #include "paths.h"
 #include "programdescription.h"
 #include "text.h"
@@ -132,13 +133,14 @@ TFormOptions::TFormOptions(const ProgramDescription &program, QWidget *owner)
         RadioButtonConstant->setGeometry(12, 18, 300, 20);
         LabelBitrate = label(QString(), GroupBoxBitrate, {30, 40});
         LabelBitrate->setFixedWidth(282);
-        TrackBarBitrate = new QSlider(Qt::Horizontal, GroupBoxBitrate);
+        TrackBarBitrate = new BitrateSlider(Qt::Horizontal, GroupBoxBitrate);
         TrackBarBitrate->setRange(OptionsChoices::FirstPosition, OptionsChoices::LastPosition);
         TrackBarBitrate->setTickInterval(1);
         TrackBarBitrate->setTickPosition(QSlider::TicksBelow);
         TrackBarBitrate->setPageStep(1);
         TrackBarBitrate->setGeometry(30, 56, 282, 28);
-        TrackBarBitrate->setAccessibleName(tr("Bitrate"));
+        // The unit goes with the name: a screen reader speaks the value as a bare number.
+        TrackBarBitrate->setAccessibleName(tr("Bitrate in kbit/s"));
         m_constantControls = {LabelBitrate, TrackBarBitrate, label(tr("poor quality"), GroupBoxBitrate, {30, 84}),
                               label(tr("small file"), GroupBoxBitrate, {30, 100})};
         QLabel *high = label(tr("good quality"), GroupBoxBitrate, {0, 84});

@@ -14,7 +14,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
-class QSlider;
+class BitrateSlider;
 class QSpinBox;
 class QToolButton;
 struct ProgramDescription;
@@ -54,7 +54,7 @@ public:
     QGroupBox *GroupBoxBitrate = nullptr;
     QRadioButton *RadioButtonConstant = nullptr;
     QLabel *LabelBitrate = nullptr;
-    QSlider *TrackBarBitrate = nullptr;
+    BitrateSlider *TrackBarBitrate = nullptr;
     QRadioButton *RadioButtonVariable = nullptr;
     QComboBox *ComboBoxVBRQuality = nullptr;
     /** What the chosen quality level is for. */

@@ -166,7 +166,11 @@ def walk_encoder(source_dir, work):
         press(find(frame, "push button", "Options"))
         dialog = wait_for(lambda: find(app, "dialog", "Options"), "the options dialog")
         read += walk_names(dialog, "options dialog")
-        for role, name in (("slider", "Bitrate"), ("spin button", "Files converted at once:"),
+        # The slider tells the bitrate itself, 128 kbit/s by default, not its position among the bitrates.
+        slider = find(dialog, "slider", "Bitrate in kbit/s")
+        check(slider is not None and slider.queryValue().currentValue == 128,
+              "options dialog: the bitrate slider does not tell 128 kbit/s")
+        for role, name in (("spin button", "Files converted at once:"),
                            ("text", "Output folder"), ("push button", "Browse for folder")):
             check(find(dialog, role, name) is not None, f"options dialog: no {role} {name!r}")
         check(labelled(dialog, "combo box", "Channel Mode:") is not None, "options dialog: the channel mode's "

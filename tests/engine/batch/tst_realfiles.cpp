@@ -93,6 +93,7 @@ private slots:
     void decoder_lowRatesTrailingTagsAndPadding();
     void decoder_tagsAsTaggersWroteThem_carriedOver();
     void sourcesAreOnlyRead();
+    void outputFolderFull_failsNamingTheCause_data();
     void outputFolderFull_failsNamingTheCause();
 };
 
@@ -797,12 +798,24 @@ void TestRealFiles::sourcesAreOnlyRead()
     }
 }
 
+void TestRealFiles::outputFolderFull_failsNamingTheCause_data()
+{
+    QTest::addColumn<QString>("mountOptions");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("full") << "size=64k"
+                          << "LAME could not write the output in \"%1/\": No space left on device";
+    QTest::newRow("read-only") << "size=64k,ro"
+                               << "no file can be made in \"%1/\": Read-only file system";
+}
+
 void TestRealFiles::outputFolderFull_failsNamingTheCause()
 {
+    QFETCH(QString, mountOptions);
+    QFETCH(QString, reason);
     if (::geteuid() != 0)
         QSKIP("a file system small enough to fill takes root to mount");
     QTemporaryDir small;
-    if (!make("mount", {"-t", "tmpfs", "-o", "size=64k", "tmpfs", small.path()}))
+    if (!make("mount", {"-t", "tmpfs", "-o", mountOptions, "tmpfs", small.path()}))
         QSKIP("tmpfs cannot be mounted here");
     const auto unmount = qScopeGuard([&] { make("umount", {small.path()}); });
     for (const ProgramDescription &program : {ProgramDescription::tolvane(), ProgramDescription::mirrosk()}) {
@@ -816,8 +829,7 @@ void TestRealFiles::outputFolderFull_failsNamingTheCause()
         const QByteArray bytes = readAll(source);
         QVERIFY(f.fileList.AddFile(source));
         f.runBatch();
-        QCOMPARE(f.reason(QFileInfo(source).fileName()),
-                 QString("LAME could not write the output in \"%1/\": No space left on device").arg(small.path()));
+        QCOMPARE(f.reason(QFileInfo(source).fileName()), reason.arg(small.path()));
         QCOMPARE(readAll(source), bytes);
         QCOMPARE(QDir(small.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
     }
