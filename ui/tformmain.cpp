@@ -552,6 +552,9 @@ void TFormMain::startUp()
             runAction(ActionDecode, &TFormMain::ActionDecodeExecute);
     });
     focusHome();
+    // What the status line says as the window opens is read with it; only what changes later is news.
+    ActionListUpdate();
+    m_announcer->know(LabelWorking->text());
     m_startedUp = true;
     ActionListUpdate();
 }
