@@ -128,7 +128,7 @@ int run(const ProgramDescription &program, int argc, char **argv)
     batch.setStopsLogged(true);
     batch.setOverwriteRule(overwriteRule(options.overwrite));
     if (!options.logFile.isEmpty())
-        batch.setLogFile(Paths::fromWorkingFolder(options.logFile));
+        batch.setLogFile(Paths::fromWorkingFolder(Paths::withHomeFolder(options.logFile)));
 
     // Ctrl+C, a closed terminal and a termination request stop the batch as "Stop now" does: the converters end,
     // what they wrote goes, the sources stay and the log is written. The converters lead process groups of their

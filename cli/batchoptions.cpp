@@ -10,7 +10,20 @@
 
 namespace {
 
-enum class Option { Output, KeepFolders, Jobs, Bitrate, Vbr, Delete, Overwrite, Log, Quiet, Help, Version };
+enum class Option {
+    Output,
+    KeepFolders,
+    NoKeepFolders,
+    Jobs,
+    Bitrate,
+    Vbr,
+    Delete,
+    Overwrite,
+    Log,
+    Quiet,
+    Help,
+    Version
+};
 
 struct OptionSpec
 {
@@ -34,6 +47,12 @@ const OptionSpec Options[] = {
      {},
      false,
      "below DIR, keep the folders that a named folder holds (Artist/Album/...)"_L1},
+    {Option::NoKeepFolders,
+     {},
+     "no-keep-folders"_L1,
+     {},
+     false,
+     "put every new file straight into DIR, whatever the settings say"_L1},
     {Option::Jobs, u'j', "jobs"_L1, "N"_L1, false, "convert N files at once, at most one per core"_L1},
     {Option::Bitrate, u'b', "bitrate"_L1, "N"_L1, true,
      "constant bitrate of N kbit/s: 8 16 24 32 40 48 56 64 80 96 112 128 160 192 224 256 320"_L1},
@@ -136,6 +155,9 @@ QString take(const OptionSpec &spec, const QString &value, BatchOptions &options
         break;
     case Option::KeepFolders:
         options.keepFolders = true;
+        break;
+    case Option::NoKeepFolders:
+        options.keepFolders = false;
         break;
     case Option::Delete:
         options.deleteSources = true;
@@ -262,9 +284,9 @@ QStringList BatchOptions::longOptions(const ProgramDescription &program)
 void BatchOptions::applyTo(TGlobalVars &globals, TMP3Settings &mp3) const
 {
     if (outputFolder)
-        globals.OutDir = Paths::withDelimiter(Paths::fromWorkingFolder(*outputFolder));
+        globals.OutDir = Paths::withDelimiter(Paths::fromWorkingFolder(Paths::withHomeFolder(*outputFolder)));
     if (keepFolders)
-        globals.KeepFolders = true;
+        globals.KeepFolders = *keepFolders;
     if (jobs)
         globals.Jobs = TSettings::allowedJobs(*jobs);
     if (deleteSources)

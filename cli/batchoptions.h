@@ -21,7 +21,8 @@ struct BatchOptions
     /** Files, folders and playlists, as given. */
     QStringList inputs;
     std::optional<QString> outputFolder;
-    bool keepFolders = false;
+    /** Nothing: as the settings say. */
+    std::optional<bool> keepFolders;
     std::optional<qint32> jobs;
     std::optional<qint32> bitrate;
     std::optional<qint32> vbrQuality;

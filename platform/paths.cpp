@@ -54,6 +54,15 @@ QString fromWorkingFolder(const QString &path)
     return QDir::cleanPath(QDir::current().absoluteFilePath(path));
 }
 
+QString withHomeFolder(const QString &path)
+{
+    if (path == u"~")
+        return QDir::homePath();
+    if (path.startsWith(u"~/"))
+        return QDir::homePath() + path.mid(1);
+    return path;
+}
+
 QString withDelimiter(const QString &folder)
 {
     return folder.endsWith(Delimiter) ? folder : folder + Delimiter;

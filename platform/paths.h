@@ -27,6 +27,12 @@ bool isAbsolute(const QString &path);
 /** A path as typed in a shell, taken from the working folder where it is relative, with "." and ".." resolved. */
 QString fromWorkingFolder(const QString &path);
 
+/**
+ * A folder or file as a user types it into a field or a quoted option, where no shell turned a leading "~" into
+ * the home folder: "~" and "~/…" stand for the home folder; anything else is as typed.
+ */
+QString withHomeFolder(const QString &path);
+
 /** The folder with the delimiter at its end, added unless it is there already. */
 QString withDelimiter(const QString &folder);
 

@@ -59,6 +59,6 @@ QString OptionsChoices::storedFolder(const QString &text)
 {
     // A lone delimiter would be the root folder here, where nobody may write: no folder stays no folder, and
     // the files go beside their sources.
-    const QString folder = Text::trimmed(text);
+    const QString folder = Paths::withHomeFolder(Text::trimmed(text));
     return folder.isEmpty() ? QString() : Paths::withDelimiter(folder);
 }

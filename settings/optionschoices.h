@@ -45,6 +45,9 @@ struct OptionsChoices
     static int positionOfBitrate(qint32 bitrate);
     /** The bitrate text of a slider position. */
     static QString bitrateText(int position);
-    /** A folder as it is stored: trimmed, with one delimiter at its end; a blank text stays empty. */
+    /**
+     * A folder as it is stored: trimmed, a leading "~" as the home folder, with one delimiter at its end; a blank
+     * text stays empty.
+     */
     static QString storedFolder(const QString &text);
 };

@@ -10,7 +10,8 @@
 #include <QFileInfo>
 
 #include <cerrno>
-#include <sys/stat.h>
+#include <filesystem>
+#include <system_error>
 
 namespace OutputPaths {
 
@@ -41,8 +42,13 @@ QString startOutputPath(const QString &outDir, const QString &sourcePath, const 
 {
     if (Text::trimmed(outDir).isEmpty())
         return plannedOutputPath(outDir, sourcePath, extension);
-    if (!QFileInfo(outDir).isDir() && ::mkdir(QFile::encodeName(outDir).constData(), 0777) != 0)
-        throw AppError::inputOutput(errno);
+    // Made with every folder above it that is missing: a folder typed as ~/Music/MP3 may name two new ones.
+    if (!QFileInfo(outDir).isDir()) {
+        std::error_code failure;
+        std::filesystem::create_directories(std::filesystem::path(QFile::encodeName(outDir).toStdString()), failure);
+        if (failure)
+            throw AppError::inputOutput(failure.value());
+    }
     if (!subfolder.isEmpty() && !QDir().mkpath(outDir + subfolder))
         throw AppError::inputOutput(EACCES);
     return plannedOutputPath(outDir, sourcePath, extension, subfolder);

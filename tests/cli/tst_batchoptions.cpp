@@ -1,6 +1,8 @@
 // The batch command's options and the lines it prints, without running a batch.
 #include "batchoptions.h"
 #include "fileoutcome.h"
+#include "optionschoices.h"
+#include "paths.h"
 #include "programdescription.h"
 #include "terminalhost.h"
 #include "tglobalvars.h"
@@ -36,7 +38,7 @@ void TestBatchOptions::parse_acceptsTheOptionsInTheirForms()
     const BatchOptions &options = parsed.options;
     QCOMPARE(options.inputs, (QStringList{"a.wav", "-b.wav"}));
     QCOMPARE(options.outputFolder, QString("out"));
-    QVERIFY(options.keepFolders && options.deleteSources && options.quiet);
+    QVERIFY(options.keepFolders == true && options.deleteSources && options.quiet);
     QCOMPARE(options.jobs, 2);
     QCOMPARE(options.bitrate, 192);
     QCOMPARE(options.vbrQuality, std::nullopt);
@@ -115,6 +117,20 @@ void TestBatchOptions::applyTo_overridesOnlyWhatIsNamed()
     QVERIFY(mp3.VBR && !mp3.ABR);
     QCOMPARE(mp3.VBRQuality, 4);
     QCOMPARE(globals.Jobs, TSettings::maxJobs());
+
+    // Quoted, "~" reaches the program as it is: it is the home folder all the same, for the output and the log.
+    globals.KeepFolders = true;
+    parsed = BatchOptions::parse(ProgramDescription::tolvane(), {"-o", "~/MP3", "--no-keep-folders", "a.wav"});
+    parsed.options.applyTo(globals, mp3);
+    QCOMPARE(globals.OutDir, QDir::homePath() + "/MP3/");
+    QVERIFY(!globals.KeepFolders);
+    parsed = BatchOptions::parse(ProgramDescription::tolvane(), {"a.wav"});
+    parsed.options.applyTo(globals, mp3);
+    QVERIFY(!globals.KeepFolders); // neither option: as the settings say
+    QCOMPARE(Paths::withHomeFolder("~"), QDir::homePath());
+    QCOMPARE(Paths::withHomeFolder("~user/x"), QString("~user/x"));
+    QCOMPARE(Paths::withHomeFolder("a/~/b"), QString("a/~/b"));
+    QCOMPARE(OptionsChoices::storedFolder(" ~/Music/MP3 "), QDir::homePath() + "/Music/MP3/");
 }
 
 void TestBatchOptions::everyOptionIsDocumented_data()

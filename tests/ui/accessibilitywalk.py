@@ -121,13 +121,20 @@ def start(program_dir, name, arguments):
     process = subprocess.Popen([os.path.join(program_dir, name)] + arguments, env=environment)
 
     def application():
+        if process.poll() is not None:
+            raise SystemExit(f"FAIL: {name} ended with status {process.returncode} before it was on the bus")
         for app in pyatspi.Registry.getDesktop(0):
             if app is not None and app.name == name and app.childCount > 0:
                 return app
         return None
 
     # A sanitizer build beside other tests can take its time to come up.
-    return process, wait_for(application, f"{name} on the accessibility bus", 3 * TIMEOUT)
+    try:
+        return process, wait_for(application, f"{name} on the accessibility bus", 3 * TIMEOUT)
+    except SystemExit:
+        names = [(app.name, app.childCount) for app in pyatspi.Registry.getDesktop(0) if app is not None]
+        print(f"on the bus: {names}")
+        raise
 
 
 def program_copy(source_dir, name, folder):

@@ -276,10 +276,11 @@ void TestBatchRules::encoder_overwriteAnswers()
 void TestBatchRules::encoder_missingOutDir_isCreated()
 {
     SessionFixture f(ProgramDescription::tolvane());
-    f.globals.OutDir = f.path("out") + '/';
+    // Three levels below the last folder there is: each is made.
+    f.globals.OutDir = f.path("out/x/y") + '/';
     f.add("a.wav", 0.3);
     f.runBatch();
-    QVERIFY(QFileInfo(f.path("out/a.mp3")).size() > 0);
+    QVERIFY(QFileInfo(f.path("out/x/y/a.mp3")).size() > 0);
     QVERIFY(!QFileInfo::exists(f.path("a.mp3")));
 }
 
