@@ -11,68 +11,69 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
+/**
+ * A widget whose value a screen reader reads in the program's own terms: a number, and the text that says it.
+ * Values come in whole steps.
+ */
+template<typename Widget>
+class ValueWidgetInterface : public QAccessibleWidget, public QAccessibleValueInterface
+{
+public:
+    ValueWidgetInterface(Widget *widget, QAccessible::Role role)
+        : QAccessibleWidget(widget, role)
+    {}
+
+    void *interface_cast(QAccessible::InterfaceType type) override
+    {
+        if (type == QAccessible::ValueInterface)
+            return static_cast<QAccessibleValueInterface *>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
+
+    QString text(QAccessible::Text t) const override
+    {
+        return t == QAccessible::Value ? valueText() : QAccessibleWidget::text(t);
+    }
+
+    QVariant minimumStepSize() const override { return 1; }
+
+protected:
+    virtual QString valueText() const = 0;
+    Widget *own() const { return static_cast<Widget *>(widget()); }
+};
+
 /** The gauge as a progress bar whose value is its percent, and whose value text is what it shows. */
-class GaugeInterface final : public QAccessibleWidget, public QAccessibleValueInterface
+class GaugeInterface final : public ValueWidgetInterface<PercentGauge>
 {
 public:
     explicit GaugeInterface(PercentGauge *gauge)
-        : QAccessibleWidget(gauge, QAccessible::ProgressBar)
+        : ValueWidgetInterface(gauge, QAccessible::ProgressBar)
     {}
 
-    void *interface_cast(QAccessible::InterfaceType type) override
-    {
-        if (type == QAccessible::ValueInterface)
-            return static_cast<QAccessibleValueInterface *>(this);
-        return QAccessibleWidget::interface_cast(type);
-    }
-
-    QString text(QAccessible::Text t) const override
-    {
-        if (t == QAccessible::Value)
-            return gauge()->text();
-        return QAccessibleWidget::text(t);
-    }
-
-    QVariant currentValue() const override { return gauge()->percent(); }
+    QVariant currentValue() const override { return own()->percent(); }
     void setCurrentValue(const QVariant &) override {}
     QVariant maximumValue() const override { return 100; }
     QVariant minimumValue() const override { return 0; }
-    QVariant minimumStepSize() const override { return 1; }
 
-private:
-    PercentGauge *gauge() const { return static_cast<PercentGauge *>(widget()); }
+protected:
+    QString valueText() const override { return own()->text(); }
 };
 
 /** The bitrate slider as a slider whose value is the bitrate itself, from the first bitrate to the last. */
-class BitrateSliderInterface final : public QAccessibleWidget, public QAccessibleValueInterface
+class BitrateSliderInterface final : public ValueWidgetInterface<BitrateSlider>
 {
 public:
     explicit BitrateSliderInterface(BitrateSlider *slider)
-        : QAccessibleWidget(slider, QAccessible::Slider)
+        : ValueWidgetInterface(slider, QAccessible::Slider)
     {}
 
-    void *interface_cast(QAccessible::InterfaceType type) override
-    {
-        if (type == QAccessible::ValueInterface)
-            return static_cast<QAccessibleValueInterface *>(this);
-        return QAccessibleWidget::interface_cast(type);
-    }
-
-    QString text(QAccessible::Text t) const override
-    {
-        if (t == QAccessible::Value)
-            return QStringLiteral("%1 kbit/s").arg(slider()->bitrate());
-        return QAccessibleWidget::text(t);
-    }
-
-    QVariant currentValue() const override { return slider()->bitrate(); }
-    void setCurrentValue(const QVariant &value) override { slider()->setBitrate(value.toInt()); }
+    QVariant currentValue() const override { return own()->bitrate(); }
+    void setCurrentValue(const QVariant &value) override { own()->setBitrate(value.toInt()); }
     QVariant maximumValue() const override { return OptionsChoices::BitrateTable.last().toInt(); }
     QVariant minimumValue() const override { return OptionsChoices::BitrateTable.first().toInt(); }
-    QVariant minimumStepSize() const override { return 1; }
 
-private:
-    BitrateSlider *slider() const { return static_cast<BitrateSlider *>(widget()); }
+protected:
+    QString valueText() const override { return QStringLiteral("%1 kbit/s").arg(own()->bitrate()); }
 };
 
 QAccessibleInterface *interfaceFor(const QString &className, QObject *object)
