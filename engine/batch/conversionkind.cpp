@@ -6,6 +6,7 @@
 #include "encoderswitches.h"
 #include "failure.h"
 #include "filekind.h"
+#include "fileprogress.h"
 #include "paths.h"
 #include "programdescription.h"
 #include "programmessages.h"
@@ -47,6 +48,7 @@ public:
         if (const auto audio = AudioSource::read(source, stop)) {
             if (audio->channels < 1 || audio->channels > 2)
                 return FailureReasons::channels(audio->channels);
+            facts.decodable = true;
             return accept(source, {audio->frames, audio->frames, double(audio->sampleRate)}, audio->floatCoded, facts);
         }
         if (const auto why = unreadable(source))
@@ -68,8 +70,22 @@ public:
 
     FileVerdict verify(const SourceFacts &facts, const TFileProgress &file, const QString &written) const override
     {
-        return facts.length ? OutputVerification::checkEncoded(*facts.length, file, MpegAudio::findStream(written))
-                            : FileVerdict::done();
+        if (!facts.length)
+            return FileVerdict::done();
+        const auto output = MpegAudio::findStream(written);
+        FileVerdict verdict = OutputVerification::checkEncoded(*facts.length, file, output);
+        // A header that promised more than the file holds: what the output holds is weighed against what is there,
+        // as for a WAV file cut short. Counted only then, since it takes a decode of the whole source.
+        if (verdict.kind == FileVerdict::Kind::Failed && verdict.failure->kind == Failure::Kind::EncodedShort &&
+            facts.decodable) {
+            if (const auto held = AudioSource::decodedFrames(file.CurrentSourcePath);
+                held && *held < facts.length->announcedFrames) {
+                OutputVerification::SourceLength length = *facts.length;
+                length.framesPresent = *held;
+                verdict = OutputVerification::checkEncoded(length, file, output);
+            }
+        }
+        return verdict;
     }
 
     BatchFigures::RemainingTimePacing::Rule remainingPacing() const override

@@ -27,6 +27,11 @@ struct SourceFacts
     std::optional<MpegAudio::Stream> stream;
     /** Switches the source needs beyond the program's own, each beginning with a blank. */
     QString switches;
+    /**
+     * The encoder's source is read through libsndfile, whose header may promise more than the file holds (a FLAC
+     * cut short): what it holds is counted by decoding when the output falls short.
+     */
+    bool decodable = false;
 
     /** The source's playing time, when its header told it. */
     std::optional<double> audioSeconds() const;

@@ -59,6 +59,15 @@ std::optional<Facts> read(const QString &path, std::stop_token stop)
     return facts;
 }
 
+std::optional<qint64> decodedFrames(const QString &path)
+{
+    SF_INFO info;
+    const SoundFile file = open(path, info);
+    if (!file)
+        return std::nullopt;
+    return countFrames(file.get(), info.channels, {});
+}
+
 std::optional<double> floatPeak(const QString &path)
 {
     SF_INFO info;

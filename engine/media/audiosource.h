@@ -30,6 +30,9 @@ struct Facts
  */
 std::optional<Facts> read(const QString &path, std::stop_token stop = {});
 
+/** The frames the source really decodes to, read to its end; nothing when LAME's reader cannot open it. */
+std::optional<qint64> decodedFrames(const QString &path);
+
 /**
  * The largest absolute sample of a source coded as floating point, as LAME's reader sees it; nothing for a source
  * of integer samples or one that reader cannot open.

@@ -34,6 +34,16 @@ for name in tolvane mirrosk; do
     grep -qx "Exec=\"$folder/$name\" %F" "$entry" || fail "$entry does not start $folder/$name"
     grep -qx "Icon=$name" "$entry" || fail "$entry names no icon"
 done
+# "Open With" offers Tolvane for every kind it takes, not for WAV alone; neither is made a default player.
+tolvane_types=$(grep '^MimeType=' "$prefix/share/applications/tolvane.desktop")
+for type in audio/x-wav audio/flac audio/ogg audio/x-opus+ogg audio/x-aiff; do
+    case "$tolvane_types;" in *"=$type;"* | *";$type;"*) ;; *) fail "tolvane.desktop does not take $type" ;; esac
+done
+grep -qx "GenericName=Audio to MP3 Converter" "$prefix/share/applications/tolvane.desktop" ||
+    fail "tolvane.desktop does not say it converts audio to MP3"
+for name in tolvane mirrosk; do
+    grep -qx "InitialPreference=1" "$prefix/share/applications/$name.desktop" || fail "$name.desktop is preferred"
+done
 for converter in Lame utils; do
     [ -x "$folder/$converter" ] || fail "the converter link $converter is missing"
 done

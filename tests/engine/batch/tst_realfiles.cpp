@@ -93,6 +93,7 @@ private slots:
     void decoder_lowRatesTrailingTagsAndPadding();
     void decoder_tagsAsTaggersWroteThem_carriedOver();
     void sourcesAreOnlyRead();
+    void encoder_otherFormatsCutShort_keepTheirOutput();
     void outputFolderFull_failsNamingTheCause_data();
     void outputFolderFull_failsNamingTheCause();
 };
@@ -796,6 +797,30 @@ void TestRealFiles::sourcesAreOnlyRead()
         QCOMPARE(probedTags(f.path("tagged") + program.outputExtension).first.value("title"), QString("T"));
         QVERIFY2(closedForWriting < 0, qPrintable(program.outputExtension));
     }
+}
+
+void TestRealFiles::encoder_otherFormatsCutShort_keepTheirOutput()
+{
+    Fixture f(ProgramDescription::tolvane());
+    const QString wav = f.path("whole.wav");
+    QVERIFY(make("sox", {"-n", "-r", "44100", "-c", "2", "-b", "16", wav, "synth", "4", "pinknoise"}));
+    QVERIFY(make("flac", {"--silent", wav, "-o", f.path("whole.flac")}));
+    // Copied and cut in half: its header still promises four seconds.
+    const QByteArray bytes = readAll(f.path("whole.flac"));
+    const QString cut = f.path("cut.flac");
+    QVERIFY(writeAll(cut, bytes.left(bytes.size() / 2)));
+    QVERIFY(f.fileList.AddFile(cut));
+    f.runBatch();
+    QCOMPARE(f.run().DoneCount(), 0);
+    QVERIFY2(QRegularExpression("^the source holds (1\\.9|2\\.0) s of the 4\\.0 s its header announces; the output "
+                                "holds all of it and was kept$")
+                 .match(f.reason("cut.flac"))
+                 .hasMatch(),
+             qPrintable(f.reason("cut.flac")));
+    // Delete is on, and the source stays: it failed.
+    QCOMPARE(readAll(cut), bytes.left(bytes.size() / 2));
+    const double seconds = mp3Seconds(f.path("cut.mp3"));
+    QVERIFY2(seconds > 1.8 && seconds < 2.2, qPrintable(QString::number(seconds)));
 }
 
 void TestRealFiles::outputFolderFull_failsNamingTheCause_data()
