@@ -127,6 +127,9 @@ int run(const ProgramDescription &program, int argc, char **argv)
     batch.setConvertersApart(true);
     batch.setStopsLogged(true);
     batch.setOverwriteRule(overwriteRule(options.overwrite));
+    // The run log goes where --log says, and nowhere without it: the window's own log is the window's last batch,
+    // and the lines in the terminal are this one's record.
+    batch.setOwnLogFileWritten(false);
     if (!options.logFile.isEmpty())
         batch.setLogFile(Paths::fromWorkingFolder(Paths::withHomeFolder(options.logFile)));
 

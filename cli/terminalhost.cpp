@@ -130,10 +130,10 @@ void TerminalHost::askOverwrite(const QString &outputPath, std::function<void(Ov
 OverwriteAnswer TerminalHost::overwriteAnswer(const QString &outputPath)
 {
     // Nobody can answer a script: what exists stays.
-    if (!m_streams.canAsk || !m_streams.readAnswer)
+    if (!m_streams.canAsk || !m_streams.readAnswer || m_keepingAll)
         return OverwriteAnswer::No;
     for (;;) {
-        write(m_streams.err, u"%1 exists. Replace it? [y]es, [n]o, [a]ll: "_s.arg(shown(outputPath)), false);
+        write(m_streams.err, u"%1 exists. Replace it? [y]es, [n]o, [a]ll, n[o]ne: "_s.arg(shown(outputPath)), false);
         const std::optional<QString> answer = m_streams.readAnswer();
         // Ctrl+C at the question stops the program before anything starts.
         if (m_interrupted && m_interrupted())
@@ -145,6 +145,11 @@ OverwriteAnswer TerminalHost::overwriteAnswer(const QString &outputPath)
             return OverwriteAnswer::No;
         if (word == "a"_L1 || word == "all"_L1)
             return OverwriteAnswer::YesToAll;
+        // None: this output and every later one stay, without another question.
+        if (word == "o"_L1 || word == "none"_L1) {
+            m_keepingAll = true;
+            return OverwriteAnswer::No;
+        }
         if (word == "y"_L1 || word == "yes"_L1)
             return OverwriteAnswer::Yes;
     }

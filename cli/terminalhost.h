@@ -95,6 +95,8 @@ private:
     std::function<void()> m_onOver;
     std::function<bool()> m_interrupted;
     bool m_failed = false;
+    /** "None" was the answer: every existing output stays. */
+    bool m_keepingAll = false;
     bool m_running = false;
     bool m_lineDrawn = false;
     /** What the progress line shows. */

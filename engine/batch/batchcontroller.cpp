@@ -338,6 +338,8 @@ void BatchController::logOffered()
 
 void BatchController::writeLogFile()
 {
+    if (m_logFile.isEmpty() && !m_ownLogFileWritten)
+        return;
     const QString logFile = !m_logFile.isEmpty() ? m_logFile
                                                  : m_folders.place(m_folders.programFolder() + m_program.logFileName,
                                                                    UserFolders::Kind::State);

@@ -91,6 +91,8 @@ public:
     void setConvertersApart(bool apart) { m_convertersApart = apart; }
     /** The run log goes to this file in place of the program's own log file. */
     void setLogFile(const QString &path) { m_logFile = path; }
+    /** No log file is written at all unless one was named: a terminal's batch leaves the window's own alone. */
+    void setOwnLogFileWritten(bool written) { m_ownLogFileWritten = written; }
     /**
      * A batch stopped at once closes its run log with how many files converted, as a finished one does; the
      * window's log keeps its own form without that line.
@@ -202,6 +204,7 @@ private:
     BatchFigures::RemainingTimePacing m_remainingPacing;
     bool m_convertersApart = false;
     bool m_stopsLogged = false;
+    bool m_ownLogFileWritten = true;
     /** Empty: the program's own log file. */
     QString m_logFile;
     /** The summary of the batch at its end, told again when it is finished. */

@@ -124,6 +124,8 @@ private slots:
     void usageErrors_startNothing_data();
     void usageErrors_startNothing();
     void terminal_showsALiveLineAndAsks();
+    void terminal_noneKeepsEveryOutput_ctrlCStops_data();
+    void terminal_noneKeepsEveryOutput_ctrlCStops();
     void decoder_convertsBack();
     void withoutProcessDescriptors_convertsAsUsual();
 };
@@ -163,12 +165,13 @@ void TestBatchCommand::folder_convertsTheGoodAndNamesTheBad()
     QVERIFY2(failures.contains("FAIL  missing.wav: not found"), qPrintable(run.err));
     QVERIFY2(failures.filter(QRegularExpression("^FAIL  Recordings/bad.wav: .*WAV")).size() == 1, qPrintable(run.err));
     QVERIFY(!hasControlCharacters(run.out) && !hasControlCharacters(run.err));
-    // The bad file stays where it was; the settings and the window's list are as they were; the log was written.
+    // The bad file stays where it was; the settings, the window's list and its log are as they were: without --log
+    // there is no log file.
     QVERIFY(QFile::exists(folder + "/bad.wav"));
     QCOMPARE(TestSupport::readAll(copy.settingsFile()), settings);
     QCOMPARE(TestSupport::readAll(copy.listFile()), list);
     QVERIFY(!QFile::exists(work.filePath("listed.mp3")));
-    QVERIFY(TestSupport::readAll(copy.path("Tolvane.log")).contains("bad.wav"));
+    QVERIFY(!QFile::exists(copy.path("Tolvane.log")));
 }
 
 void TestBatchCommand::keepFolders_twoAlbumsAtOnce()
@@ -321,12 +324,50 @@ void TestBatchCommand::terminal_showsALiveLineAndAsks()
     const QString shown = QString::fromUtf8(process.readAllStandardOutput());
 
     QCOMPARE(process.exitCode(), 0);
-    QVERIFY2(shown.contains("b.mp3 exists. Replace it? [y]es, [n]o, [a]ll: "), qPrintable(shown));
+    QVERIFY2(shown.contains("b.mp3 exists. Replace it? [y]es, [n]o, [a]ll, n[o]ne: "), qPrintable(shown));
     QVERIFY(TestSupport::mp3Seconds(work.filePath("b.mp3")) > 0.9);
     QVERIFY2(shown.contains("\r\x1b[K  0% ["), qPrintable(shown));
     QVERIFY2(shown.contains(" 0/2 files"), qPrintable(shown));
     QVERIFY2(shown.contains(u"ok  a.wav → a.mp3  0:20"_s), qPrintable(shown));
     QVERIFY2(shown.contains("Encoded 2 files in "), qPrintable(shown));
+}
+
+void TestBatchCommand::terminal_noneKeepsEveryOutput_ctrlCStops_data()
+{
+    QTest::addColumn<QByteArray>("typed");
+    QTest::addColumn<int>("exitCode");
+    QTest::newRow("none") << QByteArray("o\n") << 0;
+    // The terminal turns Ctrl+C into SIGINT for the program, as at a user's keyboard.
+    QTest::newRow("Ctrl+C") << QByteArray("\x03") << 130;
+}
+
+void TestBatchCommand::terminal_noneKeepsEveryOutput_ctrlCStops()
+{
+    QFETCH(QByteArray, typed);
+    QFETCH(int, exitCode);
+    ProgramCopy copy("tolvane");
+    QTemporaryDir work;
+    for (const char *name : {"a", "b", "c"}) {
+        TestSupport::writeWav(work.filePath(QString(name) + ".wav"), 1);
+        if (QByteArray(name) != "c")
+            QVERIFY(TestSupport::writeAll(work.filePath(QString(name) + ".mp3"), "older"));
+    }
+    QProcess process;
+    process.setProcessEnvironment(withoutDisplay());
+    process.setWorkingDirectory(work.path());
+    process.start("script", {"-qefc", copy.program() + " --batch a.wav b.wav c.wav", "/dev/null"});
+    QVERIFY(process.waitForStarted());
+    QTRY_VERIFY_WITH_TIMEOUT(QString::fromUtf8(process.peek(4096)).contains("Replace it?"), RunTimeoutMs);
+    process.write(typed);
+    QVERIFY(process.waitForFinished(RunTimeoutMs));
+    const QString shown = QString::fromUtf8(process.readAllStandardOutput());
+
+    QCOMPARE(process.exitCode(), exitCode);
+    QCOMPARE(shown.count("Replace it?"), 1);
+    for (const char *name : {"a.mp3", "b.mp3"})
+        QCOMPARE(TestSupport::readAll(work.filePath(name)), QByteArray("older"));
+    // None: the files whose outputs stay are skipped and the rest converts; Ctrl+C: nothing starts.
+    QCOMPARE(QFileInfo(work.filePath("c.mp3")).size() > 0, exitCode == 0);
 }
 
 void TestBatchCommand::decoder_convertsBack()
