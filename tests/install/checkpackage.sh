@@ -68,12 +68,15 @@ setpriv --reuid=nobody --regid=nogroup --clear-groups \
 [ -s "$home/.config/tolvane/tolvane.ini" ] || fail "no settings in the user's config folder"
 grep -q "Encoded one file in " "$home/.local/state/tolvane/Tolvane.log" || fail "no run log in the user's state folder"
 [ -e "$home/.local/state/tolvane/tolvane.lst" ] || fail "no list in the user's state folder"
-# A batch without a window, as the user and without a display: the window's settings stand, its list stays.
+# A batch without a window, as the user and without a display: the window's settings stand, its list and its
+# log stay as they were.
+window_log=$(md5sum < "$home/.local/state/tolvane/Tolvane.log")
 setpriv --reuid=nobody --regid=nogroup --clear-groups \
     env -i HOME="$home" PATH=/usr/bin:/bin LC_ALL=C.UTF-8 \
     "$root/usr/bin/tolvane" --batch -o "$home/out" "$music/song.wav" > "$top/batch.out" 2>&1 ||
     fail "the batch failed: $(cat "$top/batch.out")"
 [ -s "$home/out/song.mp3" ] || fail "the batch wrote no output: $(cat "$top/batch.out")"
 grep -q "^ok  .*song.wav" "$top/batch.out" || fail "the batch did not tell the file: $(cat "$top/batch.out")"
+[ "$(md5sum < "$home/.local/state/tolvane/Tolvane.log")" = "$window_log" ] || fail "the batch wrote the window's log"
 if find "$root" -name '*.ini' -o -name '*.lst' -o -name '*.log' | grep .; then fail "files written into the package's folders"; fi
 echo "package checked: $deb"
