@@ -3,10 +3,11 @@
 namespace {
 
 const QString Playlists = QStringLiteral("Playlists (*.m3u;*.pls)=*.m3u;*.pls");
-// Besides WAV, what Debian's LAME reads through libsndfile at its right length.
+// Every kind the encoder takes: WAV and what Debian's LAME reads through libsndfile at its right length. First in
+// the open dialog, so that a library of FLAC files shows as it is.
 const QString AudioFiles =
-    QStringLiteral("Audio Files (*.flac;*.aif;*.aiff;*.aifc;*.ogg;*.oga;*.opus;*.caf;*.w64;*.au)="
-                   "*.flac;*.aif;*.aiff;*.aifc;*.ogg;*.oga;*.opus;*.caf;*.w64;*.au");
+    QStringLiteral("Audio Files (*.wav;*.flac;*.aif;*.aiff;*.aifc;*.ogg;*.oga;*.opus;*.caf;*.w64;*.au)="
+                   "*.wav;*.flac;*.aif;*.aiff;*.aifc;*.ogg;*.oga;*.opus;*.caf;*.w64;*.au");
 const QString MakerName = QStringLiteral("Tolvane");
 const QString HomePage = QStringLiteral("https://tolvane.example.org/");
 const QString SupportPage = QStringLiteral("https://tolvane.example.org/support/");
@@ -27,7 +28,7 @@ const ProgramDescription &ProgramDescription::tolvane()
         .trayShowsBatchPercent = false,
         .recountsWhileConverting = false,
         .refreshesActionsWhenFileEnds = false,
-        .fileTypes = {QStringLiteral("Wave Files (*.wav)=*.wav"), AudioFiles, Playlists},
+        .fileTypes = {AudioFiles, QStringLiteral("Wave Files (*.wav)=*.wav"), Playlists},
         .exactFileTypes = {AudioFiles},
         .outputExtension = QStringLiteral(".mp3"),
         .fileListName = QStringLiteral("Files to encode"),

@@ -49,6 +49,16 @@ QStringList Prompter::chooseFiles(QFileDialog &dialog)
     return asking([&] { return choose(dialog); });
 }
 
+QString Prompter::chooseFolder(QWidget *parent, const QString &title, const QString &start)
+{
+    return asking([&] { return pickFolder(parent, title, start); });
+}
+
+QString Prompter::pickFolder(QWidget *parent, const QString &title, const QString &start)
+{
+    return QFileDialog::getExistingDirectory(parent, title, start);
+}
+
 int Prompter::answer(const MessageRequest &, const std::function<int()> &show)
 {
     return show();

@@ -44,6 +44,8 @@ public:
     void showLog(const QString &caption, const QStringList &lines, QWidget *parent);
     /** Shows the open dialog modally; returns the chosen names, none when it was cancelled. */
     QStringList chooseFiles(QFileDialog &dialog);
+    /** Asks for a folder, starting in start; returns it, or nothing when the user cancelled. */
+    QString chooseFolder(QWidget *parent, const QString &title, const QString &start);
     /** Whether a question or dialog of this prompter is open, however it is answered. */
     bool isAsking() const { return m_openQuestions > 0; }
     /** Runs whenever the last open question or dialog has closed. */
@@ -54,6 +56,8 @@ protected:
     virtual int answer(const MessageRequest &request, const std::function<int()> &show);
     /** Chooses in the open dialog as the program prepared it; the real prompter lets the user choose. */
     virtual QStringList choose(QFileDialog &dialog);
+    /** Chooses a folder; the real prompter shows the desktop's folder picker. */
+    virtual QString pickFolder(QWidget *parent, const QString &title, const QString &start);
 
 private:
     /** Counts a question as open for as long as it runs. */

@@ -21,6 +21,7 @@
 #include "tformoptions.h"
 #include "tfrmabout.h"
 #include "thelpviewer.h"
+#include "userfolders.h"
 #include "utilfuncs.h"
 #include "windowlook.h"
 
@@ -195,6 +196,7 @@ void TFormMain::bindCommands()
             connect(button, &QPushButton::clicked, this, [this, action, handler] { runAction(action, handler); });
     };
     bind(ActionAddFiles, btnAdd, &TFormMain::ActionAddFilesExecute);
+    bind(ActionAddFolder, nullptr, &TFormMain::ActionAddFolderExecute);
     bind(ActionRemove, btnRemove, &TFormMain::ActionRemoveExecute);
     bind(ActionClearList, btnClear, &TFormMain::ActionClearListExecute);
     bind(ActionOptions, btnOptions, &TFormMain::ActionOptionsExecute);
@@ -300,6 +302,18 @@ void TFormMain::ActionAddFilesExecute()
     const auto endBusy = qScopeGuard([] { EndBusy(); });
     AddFiles(names);
     m_globals.LastOpenDir = Paths::folderOf(names.first());
+    m_settings.WriteSettingValue(SettingsFile::SystemSection, SettingsFile::LastOpenDirKey, m_globals.LastOpenDir);
+}
+
+void TFormMain::ActionAddFolderExecute()
+{
+    const QString start = m_globals.LastOpenDir.isEmpty() ? UserFolders::musicFolder() : m_globals.LastOpenDir;
+    const QString folder = m_prompter.chooseFolder(this, tr("Add a folder"), start);
+    if (folder.isEmpty())
+        return;
+    // Every file below it, in the order a file manager shows them, with its folders kept where that is wanted.
+    filesDropped({folder});
+    m_globals.LastOpenDir = Paths::withDelimiter(folder);
     m_settings.WriteSettingValue(SettingsFile::SystemSection, SettingsFile::LastOpenDirKey, m_globals.LastOpenDir);
 }
 

@@ -76,6 +76,8 @@ public:
 
     /** Lists the names, reading playlists for their entries, and saves the list once at the end. */
     void AddFiles(const QStringList &names);
+    /** Asks for a folder and takes it as a dropped one. */
+    void ActionAddFolderExecute();
     /** How files reach the window: the start's own arguments are told of as the saved list is. */
     enum class Arrival { Later, AtStart };
     /** Files and folders dropped on the window: folders are scanned, and the list is saved once. */

@@ -163,6 +163,7 @@ void TFormMainUi::setupUi(QWidget &form, AnchoredLayout &layout, const ProgramDe
         return created;
     };
     ActionAddFiles = action(tr("&Add"), QKeySequence(Qt::CTRL | Qt::Key_O));
+    ActionAddFolder = action(tr("Add &Folder..."), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_O));
     ActionRemove = action(tr("&Remove"), QKeySequence(Qt::Key_Delete));
     ActionClearList = action(tr("&Clear"), QKeySequence(Qt::CTRL | Qt::Key_Delete));
     ActionOptions = action(tr("&Options"), {});
@@ -176,6 +177,7 @@ void TFormMainUi::setupUi(QWidget &form, AnchoredLayout &layout, const ProgramDe
     PopupMenu1->addAction(ActionRemove);
     PopupMenu1->addSeparator();
     PopupMenu1->addAction(ActionAddFiles);
+    PopupMenu1->addAction(ActionAddFolder);
     PopupMenu1->addAction(ActionClearList);
     PopupMenu1->addSeparator();
     PopupMenu1->addAction(ActionOptions);

@@ -51,6 +51,8 @@ public:
     QCheckBox *CheckBoxCloseApp = nullptr;
 
     QAction *ActionAddFiles = nullptr;
+    /** Beside the Parts' commands: a folder, taken as a drop takes it. */
+    QAction *ActionAddFolder = nullptr;
     QAction *ActionRemove = nullptr;
     QAction *ActionClearList = nullptr;
     QAction *ActionOptions = nullptr;

@@ -88,9 +88,9 @@ void TestFileFacts::acceptedTypes()
 void TestFileFacts::openFilter()
 {
     QCOMPARE(BuildOpenFilter(ProgramDescription::tolvane().fileTypes),
-             QString("Wave Files (*.wav)|*.wav|"
-                     "Audio Files (*.flac;*.aif;*.aiff;*.aifc;*.ogg;*.oga;*.opus;*.caf;*.w64;*.au)|"
-                     "*.flac;*.aif;*.aiff;*.aifc;*.ogg;*.oga;*.opus;*.caf;*.w64;*.au|"
+             QString("Audio Files (*.wav;*.flac;*.aif;*.aiff;*.aifc;*.ogg;*.oga;*.opus;*.caf;*.w64;*.au)|"
+                     "*.wav;*.flac;*.aif;*.aiff;*.aifc;*.ogg;*.oga;*.opus;*.caf;*.w64;*.au|"
+                     "Wave Files (*.wav)|*.wav|"
                      "Playlists (*.m3u;*.pls)|*.m3u;*.pls|All Files|*.*"));
     QCOMPARE(BuildOpenFilter(ProgramDescription::mirrosk().fileTypes),
              QString("MP3 Files (*.mp3)|*.mp3|Playlists (*.m3u;*.pls)|*.m3u;*.pls|All Files|*.*"));

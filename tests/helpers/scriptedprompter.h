@@ -19,6 +19,8 @@ public:
     std::function<int(const MessageRequest &)> answerWith;
     /** Chooses in the open dialog; nothing when unset. */
     std::function<QStringList(QFileDialog &)> chooseWith;
+    /** Picks a folder, given where the picker starts; nothing when unset. */
+    std::function<QString(const QString &)> pickFolderWith;
     /** Shows the real windows, for tests of the windows themselves. */
     bool realWindows = false;
 
@@ -43,6 +45,12 @@ protected:
         if (realWindows)
             return Prompter::choose(dialog);
         return chooseWith ? chooseWith(dialog) : QStringList();
+    }
+    QString pickFolder(QWidget *parent, const QString &title, const QString &start) override
+    {
+        if (realWindows)
+            return Prompter::pickFolder(parent, title, start);
+        return pickFolderWith ? pickFolderWith(start) : QString();
     }
 };
 

@@ -7,10 +7,12 @@
 #include "skipnotice.h"
 #include "testsupport.h"
 #include "tglobalvars.h"
+#include "userfolders.h"
 #include "windowfixture.h"
 
 #include <QClipboard>
 #include <QDialog>
+#include <QMenu>
 #include <QDir>
 #include <QFileDialog>
 #include <QLineEdit>
@@ -37,6 +39,7 @@ class TestIntake : public QObject
 private slots:
     void addCommand_readsPlaylistsAndRemembersTheFolder();
     void addCommand_cancelled_changesNothing();
+    void addFolderCommand_takesAFolderAsADrop();
     void addDialog_startsInTheMusicFolder_data();
     void addDialog_startsInTheMusicFolder();
     void drops_onWindowAndList_scanFoldersAndSave();
@@ -76,9 +79,8 @@ void TestIntake::addCommand_readsPlaylistsAndRemembersTheFolder()
     window.btnAdd->click();
     QCOMPARE(window.fileList().fullPaths(), (QStringList{music + "a.wav", music + "c.wav", music + "b.wav"}));
     QCOMPARE(filters.first(),
-             (QStringList{"Wave Files (*.wav)",
-                          "Audio Files (*.flac *.aif *.aiff *.aifc *.ogg *.oga *.opus *.caf *.w64 *.au)",
-                          "Playlists (*.m3u *.pls)", "All Files (*)"}));
+             (QStringList{"Audio Files (*.wav *.flac *.aif *.aiff *.aifc *.ogg *.oga *.opus *.caf *.w64 *.au)",
+                          "Wave Files (*.wav)", "Playlists (*.m3u *.pls)", "All Files (*)"}));
     QCOMPARE(window.globals().LastOpenDir, music);
     QVERIFY(readAll(window.settingsFile().fileName()).contains(("LastOpenDir=" + music).toUtf8()));
     QCOMPARE(listFile(f), (QStringList{music + "a.wav", music + "c.wav", music + "b.wav"}).join("\r\n") + "\r\n");
@@ -94,7 +96,40 @@ void TestIntake::addCommand_readsPlaylistsAndRemembersTheFolder()
     QCOMPARE(folders.last(), QDir(music).path());
     QCOMPARE(nameBox(), QString("a.wav")); // one name chosen: it stays
     // Only the name box is cleared: the filter the user chose is there at each opening.
-    QCOMPARE(chosenFilters, (QStringList{"Wave Files (*.wav)", "Playlists (*.m3u *.pls)"}));
+    QCOMPARE(chosenFilters,
+             (QStringList{"Audio Files (*.wav *.flac *.aif *.aiff *.aifc *.ogg *.oga *.opus *.caf *.w64 *.au)",
+                          "Playlists (*.m3u *.pls)"}));
+}
+
+void TestIntake::addFolderCommand_takesAFolderAsADrop()
+{
+    WindowFixture f(ProgramDescription::tolvane());
+    TFormMain &window = f.open();
+    QVERIFY(QDir().mkpath(f.path("library/Album/CD 2")));
+    for (const char *name : {"library/Album/02.flac", "library/Album/10.wav", "library/Album/CD 2/01.wav"})
+        TestSupport::writeWav(f.path(name), 0.1);
+    QVERIFY(TestSupport::writeAll(f.path("library/Album/cover.jpg"), QByteArray(64, '\xff')));
+    QString startedIn;
+    f.prompter.pickFolderWith = [&](const QString &start) {
+        startedIn = start;
+        return f.path("library");
+    };
+    // From the list's menu, or by its shortcut.
+    QVERIFY(window.PopupMenu1->actions().contains(window.ActionAddFolder));
+    QCOMPARE(window.ActionAddFolder->shortcut(), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_O));
+    window.ActionAddFolder->trigger();
+    QCOMPARE(startedIn, UserFolders::musicFolder());
+    QCOMPARE(window.fileList().fullPaths(),
+             (QStringList{f.path("library/Album/02.flac"), f.path("library/Album/10.wav"),
+                          f.path("library/Album/CD 2/01.wav")}));
+    QCOMPARE(window.skipNotice().text(), QString("1 file not added: 1 JPG file"));
+    QCOMPARE(window.globals().LastOpenDir, f.path("library/"));
+    // Cancelled: nothing changes.
+    f.prompter.pickFolderWith = [](const QString &) {
+        return QString();
+    };
+    window.ActionAddFolder->trigger();
+    QCOMPARE(window.fileList().rowCount(), 3);
 }
 
 void TestIntake::addCommand_cancelled_changesNothing()
