@@ -12,10 +12,10 @@
 
 #include <QClipboard>
 #include <QDialog>
-#include <QMenu>
 #include <QDir>
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QMenu>
 #include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTimer>
