@@ -97,9 +97,12 @@ QList<const TFileProgress *> BatchController::convertingFiles() const
 
 QSet<QString> BatchController::convertingPaths() const
 {
+    // A source still being looked at is as good as converting: its converter starts as soon as the look is over.
     QSet<QString> paths;
-    for (const TFileProgress *file : convertingFiles())
-        paths.insert(file->CurrentSourcePath);
+    for (const auto &job : m_jobs) {
+        if (job->isBusy())
+            paths.insert(job->file().CurrentSourcePath);
+    }
     return paths;
 }
 

@@ -77,7 +77,7 @@ public:
     const BatchRun &run() const { return m_run; }
     /** Whether any converter runs right now. */
     bool anyConverterActive() const;
-    /** The sources whose converters run right now. */
+    /** The sources whose jobs are under way right now, their source looked at or converting: rows not to remove. */
     QSet<QString> convertingPaths() const;
     /** How many files convert at once in a batch: the setting, kept within 1 and the machine's cores. */
     int jobLimit() const;

@@ -299,6 +299,8 @@ void TestBatchController::sourceLookedAtElsewhere_stopMeanwhileLeavesTheRow()
     QCOMPARE(f.controller.jobs().size(), size_t(1));
     QVERIFY(f.controller.jobs().front()->isInspecting());
     QVERIFY(!f.controller.anyConverterActive());
+    // Its row cannot be taken off meanwhile: the converter starts once the look is over.
+    QCOMPARE(f.controller.convertingPaths(), QSet<QString>{source});
     f.controller.ActionCancelExecute();
     TestSupport::waitUntilIdle(f.controller);
     QCOMPARE(f.run().BatchState(), BatchStates::StoppedNow);
