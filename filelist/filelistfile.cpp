@@ -14,6 +14,21 @@ namespace {
 
 const QString OldFilesSection = QStringLiteral("Files");
 
+/**
+ * Writes the bytes unless the file holds what was last written to it, at that size: a batch saves after every
+ * file, often twice. Returns whether it wrote; raises what writing raises, and then nothing counts as written.
+ */
+bool writeUnlessUnchanged(const QString &fileName, const QByteArray &bytes, std::optional<QByteArray> &written)
+{
+    const QFileInfo file(fileName);
+    if (written == bytes && file.isFile() && file.size() == bytes.size())
+        return false;
+    written.reset();
+    FileWriter::replaceContentOrRaise(fileName, bytes);
+    written = bytes;
+    return true;
+}
+
 } // namespace
 
 FileListFile::FileListFile(const UserFolders &folders, IniFile &settings)
@@ -32,13 +47,8 @@ QString FileListFile::listFileName(const QString &executablePath)
 void FileListFile::save(const QStringList &paths, const QHash<QString, QString> &originFolders)
 {
     saveOriginFolders(paths, originFolders);
-    const QByteArray bytes = Text::joinCrLf(paths);
-    const QFileInfo file(m_fileName);
-    if (m_written == bytes && file.isFile() && file.size() == bytes.size())
+    if (!writeUnlessUnchanged(m_fileName, Text::joinCrLf(paths), m_written))
         return;
-    m_written.reset();
-    FileWriter::replaceContentOrRaise(m_fileName, bytes);
-    m_written = bytes;
     if (!m_oldSectionErased) {
         m_settings.eraseSection(OldFilesSection);
         m_oldSectionErased = true;
@@ -70,12 +80,7 @@ void FileListFile::saveOriginFolders(const QStringList &paths, const QHash<QStri
         m_originsWritten = QByteArray();
         return;
     }
-    const QByteArray bytes = Text::joinCrLf(lines);
-    if (m_originsWritten == bytes && QFileInfo(m_originsFileName).size() == bytes.size())
-        return;
-    m_originsWritten.reset();
-    FileWriter::replaceContentOrRaise(m_originsFileName, bytes);
-    m_originsWritten = bytes;
+    writeUnlessUnchanged(m_originsFileName, Text::joinCrLf(lines), m_originsWritten);
 }
 
 QHash<QString, QString> FileListFile::savedOriginFolders() const

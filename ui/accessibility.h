@@ -90,8 +90,6 @@ public:
     void say(const QString &text);
     /** The text stands as known without being said: what a screen reader reads anyway, as a window opens. */
     void know(const QString &text) { setAccessibleName(text); }
-    /** What was said last; empty before anything was. */
-    QString said() const { return accessibleName(); }
 
 private:
     void announce();

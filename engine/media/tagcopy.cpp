@@ -1,6 +1,7 @@
 #include "tagcopy.h"
 
 #include "failure.h"
+#include "mpegaudio.h"
 
 #include <QFile>
 #include <QtEndian>
@@ -102,16 +103,20 @@ std::optional<Picture> pictureOf(TagLib::File *file)
     return std::nullopt;
 }
 
+/** The second tag's values over the first's: what the second holds wins, the first fills what it lacks. */
+TagLib::PropertyMap overlaid(TagLib::PropertyMap under, const TagLib::PropertyMap &over)
+{
+    for (const auto &[key, values] : over)
+        under.replace(key, values);
+    return under;
+}
+
 /** The source's properties; a WAV's ID3v2 and INFO tags both count, the ID3v2 tag first. */
 TagLib::PropertyMap propertiesOf(TagLib::File *file)
 {
     if (auto *wave = dynamic_cast<TagLib::RIFF::WAV::File *>(file)) {
-        TagLib::PropertyMap merged = wave->hasInfoTag() ? wave->InfoTag()->properties() : TagLib::PropertyMap();
-        if (wave->hasID3v2Tag()) {
-            for (const auto &[key, values] : wave->ID3v2Tag()->properties())
-                merged.replace(key, values);
-        }
-        return merged;
+        return overlaid(wave->hasInfoTag() ? wave->InfoTag()->properties() : TagLib::PropertyMap(),
+                        wave->hasID3v2Tag() ? wave->ID3v2Tag()->properties() : TagLib::PropertyMap());
     }
     return file->properties();
 }
@@ -238,7 +243,6 @@ TagLib::ID3v2::AttachedPictureFrame *pictureFrame(const Picture &picture)
 /** An MP3's ID3v2 tag as mended, read by TagLib from memory; no file when it needed no mending. */
 struct MendedTag
 {
-    TagLib::ByteVector bytes;
     std::unique_ptr<TagLib::ByteVectorStream> stream;
     std::unique_ptr<TagLib::MPEG::File> file;
 };
@@ -249,19 +253,18 @@ MendedTag mendedTagOf(const QString &mp3)
     QFile file(mp3);
     if (!file.open(QIODevice::ReadOnly))
         return mended;
-    const QByteArray header = file.peek(Id3HeaderSize);
-    if (header.size() < Id3HeaderSize || !header.startsWith("ID3"))
+    const qint64 size = MpegAudio::id3v2Size(file.peek(Id3HeaderSize));
+    if (size == 0)
         return mended;
-    const qint64 size = Id3HeaderSize + syncSafe(header.constData() + 6) + (header.at(5) & 0x10 ? Id3HeaderSize : 0);
     const QByteArray tag = file.read(size);
     const QByteArray repaired = mendedId3v2(tag);
     if (repaired == tag)
         return mended;
     // A few frames of the audio after it, so that TagLib takes the bytes for an MP3.
     const QByteArray audio = file.read(16384);
-    mended.bytes = TagLib::ByteVector(repaired.constData(), uint(repaired.size())) +
-                   TagLib::ByteVector(audio.constData(), uint(audio.size()));
-    mended.stream = std::make_unique<TagLib::ByteVectorStream>(mended.bytes);
+    mended.stream =
+        std::make_unique<TagLib::ByteVectorStream>(TagLib::ByteVector(repaired.constData(), uint(repaired.size())) +
+                                                   TagLib::ByteVector(audio.constData(), uint(audio.size())));
     mended.file =
         std::make_unique<TagLib::MPEG::File>(mended.stream.get(), TagLib::ID3v2::FrameFactory::instance(), false);
     if (!mended.file->isValid())
@@ -314,11 +317,9 @@ QString toWave(const QString &mp3, const QString &wave)
     if (!hasId3v2 && !hasId3v1)
         return {};
     // The ID3v1 tag fills what the ID3v2 tag leaves out, as players read the two.
-    TagLib::PropertyMap properties = hasId3v1 ? withoutEmpty(source.ID3v1Tag()->properties()) : TagLib::PropertyMap();
-    if (hasId3v2) {
-        for (const auto &[key, values] : withoutEmpty(id3v2->properties()))
-            properties.replace(key, values);
-    }
+    const TagLib::PropertyMap properties =
+        overlaid(hasId3v1 ? withoutEmpty(source.ID3v1Tag()->properties()) : TagLib::PropertyMap(),
+                 hasId3v2 ? withoutEmpty(id3v2->properties()) : TagLib::PropertyMap());
 
     TagLib::RIFF::WAV::File output(QFile::encodeName(wave).constData(), false);
     if (!output.isValid())
