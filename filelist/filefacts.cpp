@@ -76,6 +76,19 @@ bool IsAcceptedFileType(const QString &extension, const QStringList &fileTypes, 
     return false;
 }
 
+QStringList extensionsOf(const QStringList &fileTypes)
+{
+    QStringList extensions;
+    for (const QString &fileType : fileTypes) {
+        for (const QString &pattern : patternsOf(fileType).split(u';')) {
+            const QString extension = pattern.startsWith(u"*.") ? Paths::asciiLower(pattern.mid(1)) : QString();
+            if (extension.size() > 1 && !extensions.contains(extension))
+                extensions.append(extension);
+        }
+    }
+    return extensions;
+}
+
 QString BuildOpenFilter(const QStringList &fileTypes)
 {
     QString filter;

@@ -29,6 +29,9 @@ QDateTime parseDateText(const QString &text, const QLocale &locale);
  */
 bool IsAcceptedFileType(const QString &extension, const QStringList &fileTypes, const QStringList &exactTypes = {});
 
+/** The extensions, with their dots, that the types' patterns name ("*.wav" gives ".wav"), each once. */
+QStringList extensionsOf(const QStringList &fileTypes);
+
 /** "description|patterns|" for every type, then "All Files|*.*". */
 QString BuildOpenFilter(const QStringList &fileTypes);
 

@@ -1,6 +1,8 @@
 #include "fileintake.h"
 
 #include "apperror.h"
+#include "audiosource.h"
+#include "filefacts.h"
 #include "filelistmodel.h"
 #include "paths.h"
 #include "playlistreaders.h"
@@ -23,6 +25,7 @@ FileIntake::FileIntake(FileListModel &fileList)
 
 void FileIntake::AddFiles(const QStringList &names)
 {
+    takeSheetsFirst(names);
     for (const QString &name : names)
         addPath(name, 0, true);
 }
@@ -37,12 +40,89 @@ void FileIntake::addDropped(const QString &path)
         addPath(path, 0, true);
 }
 
+void FileIntake::takeSheetsFirst(const QStringList &names)
+{
+    if (!m_fileList.acceptsSheets())
+        return;
+    for (const QString &name : names) {
+        if (CueSheet::isSheetName(name) && QFileInfo(name).isFile())
+            sheetAt(name);
+    }
+}
+
+const CueSheet::Reading &FileIntake::sheetAt(const QString &path)
+{
+    const QString key = QDir::cleanPath(path);
+    if (const auto found = m_sheets.constFind(key); found != m_sheets.cend())
+        return *found;
+    QStringList audio;
+    for (const QString &extension : FileFacts::extensionsOf(m_fileList.fileTypes())) {
+        if (!CueSheet::isSheetName(extension) && !PlaylistReaders::isPlaylist(extension))
+            audio.append(extension);
+    }
+    const CueSheet::Reading &reading = *m_sheets.insert(key, CueSheet::read(key, audio));
+    if (reading.sheet) {
+        for (const QString &file : reading.sheet->files())
+            m_sheetFiles.insert(QDir::cleanPath(file));
+    }
+    return reading;
+}
+
+void FileIntake::addSheet(const QString &path, const QString &origin, int number)
+{
+    const CueSheet::Reading &reading = sheetAt(path);
+    if (!reading.sheet) {
+        if (number == 0 && m_fileList.offerFile(path, origin) == FileListModel::Offer::Added)
+            ++m_added;
+        return;
+    }
+    const CueSheet &sheet = *reading.sheet;
+    // Each track weighs in the batch's progress by its share of its image; the last one of a file runs to its end.
+    QHash<QString, std::optional<AudioSource::Facts>> images;
+    for (const QString &file : sheet.files())
+        images.insert(file, AudioSource::read(file));
+    for (std::size_t i = 0; i < sheet.tracks.size(); ++i) {
+        const CueSheet::Track &track = sheet.tracks[i];
+        if (number != 0 && track.number != number)
+            continue;
+        const qint64 fileSize = FileFacts::GetFileSize(track.file);
+        qint64 size = fileSize / qint64(sheet.tracks.size());
+        if (const auto &image = images.value(track.file); image && image->frames > 0 && image->sampleRate > 0) {
+            const qint64 perSecond = image->sampleRate;
+            const qint64 start = track.start * perSecond / CueSheet::FramesPerSecond;
+            const qint64 end = track.end ? *track.end * perSecond / CueSheet::FramesPerSecond : image->frames;
+            size = fileSize * std::clamp<qint64>(end - start, 0, image->frames) / image->frames;
+        }
+        const FileListModel::Offer outcome =
+            m_fileList.offerTrack({reading.sheet, i}, size, FileFacts::GetFileDate(track.file), origin);
+        if (outcome == FileListModel::Offer::Added)
+            ++m_added;
+        else
+            m_skipped.append({sheet.trackPath(sheet.path, track.number), outcome});
+    }
+}
+
 void FileIntake::offer(const QString &path, bool inFolder, const QString &listedOrigin)
 {
     // A blank line of a list or the clipboard names no file at all.
     if (Text::trimmed(path).isEmpty())
         return;
-    const FileListModel::Offer outcome = m_fileList.offerFile(path, inFolder ? m_origin : listedOrigin);
+    const QString origin = inFolder ? m_origin : listedOrigin;
+    if (m_fileList.acceptsSheets()) {
+        // An image a sheet names comes in as the sheet's tracks.
+        if (m_sheetFiles.contains(QDir::cleanPath(path)))
+            return;
+        if (CueSheet::isSheetName(path) && QFileInfo(path).isFile()) {
+            addSheet(path, origin);
+            return;
+        }
+        // A track's line of a saved list.
+        if (const auto track = CueSheet::splitTrackPath(path); track && QFileInfo(track->first).isFile()) {
+            addSheet(track->first, origin, track->second);
+            return;
+        }
+    }
+    const FileListModel::Offer outcome = m_fileList.offerFile(path, origin);
     if (outcome == FileListModel::Offer::Added)
         ++m_added;
     // In a folder, hidden files and links to folders or to nothing were never meant to be converted.
@@ -128,6 +208,13 @@ void FileIntake::scan(const QString &folder)
         const int order = collator.compare(a.name, b.name);
         return order != 0 ? order < 0 : a.name < b.name;
     });
+    // A disc's image and the sheet that splits it: the sheet is read before the image is met.
+    QStringList files;
+    for (const Entry &entry : entries) {
+        if (!entry.isFolder)
+            files.append(base + entry.name);
+    }
+    takeSheetsFirst(files);
     for (const Entry &entry : entries) {
         const QString path = base + entry.name;
         if (entry.isFolder)

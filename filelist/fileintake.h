@@ -1,7 +1,9 @@
 #pragma once
 
+#include "cuesheet.h"
 #include "filelistmodel.h"
 
+#include <QHash>
 #include <QList>
 #include <QSet>
 #include <QString>
@@ -29,8 +31,14 @@ public:
      * came in with when the saved list remembers one.
      */
     void addListed(const QString &path, const QString &originFolder = {}) { offer(path, false, originFolder); }
-    /** A dropped name: a folder is scanned, a playlist read, anything else listed. */
+    /** A dropped name: a folder is scanned, a playlist read, a cue sheet taken as its tracks, anything else listed. */
     void addDropped(const QString &path);
+    /**
+     * Reads the cue sheets among names about to be added, so that an image one of them names is taken as the
+     * sheet's tracks, never whole as well, whichever of the two comes first. AddFiles() and a folder's scan do this
+     * by themselves.
+     */
+    void takeSheetsFirst(const QStringList &names);
     /**
      * Every file below the folder, depth first in name order as a file manager shows it (numbers in names
      * compare as numbers, letter case aside), hidden ones included; a link to a folder is not followed, so a link
@@ -69,10 +77,21 @@ private:
     void addPath(const QString &path, int depth, bool named);
     void offer(const QString &path, bool inFolder, const QString &listedOrigin = {});
     void scan(const QString &folder);
+    /** The sheet at path, read once in this intake; the files it names are taken as its tracks only. */
+    const CueSheet::Reading &sheetAt(const QString &path);
+    /**
+     * A sheet's tracks (number 0) or one of them into the list, each weighed by its share of its image. A sheet
+     * that cannot be read, or names a file that is not there, is listed as it is and fails with the reason in
+     * the batch, so that it is never dropped without a word.
+     */
+    void addSheet(const QString &path, const QString &origin, int number = 0);
 
     FileListModel &m_fileList;
     /** Playlists read in this intake, by their canonical path. */
     QSet<QString> m_readPlaylists;
+    QHash<QString, CueSheet::Reading> m_sheets;
+    /** The audio files that sheets of this intake name: listed as tracks, not as files of their own. */
+    QSet<QString> m_sheetFiles;
     /** The parent of the folder being scanned: the files below it keep their way from there. */
     QString m_origin;
     int m_added = 0;

@@ -41,7 +41,7 @@ QVariant FileListModel::data(const QModelIndex &index, int role) const
     if (role == Qt::DisplayRole) {
         switch (index.column()) {
         case NameColumn:
-            return row.item.FileName;
+            return row.item.caption();
         case PathColumn:
             return row.item.Folder;
         case SizeColumn:
@@ -60,7 +60,7 @@ QVariant FileListModel::data(const QModelIndex &index, int role) const
     if (role == Qt::AccessibleDescriptionRole && !row.failure.isEmpty())
         return FailedRowText.arg(row.failure);
     if (role == Qt::AccessibleTextRole && !row.failure.isEmpty() && index.column() == NameColumn)
-        return row.item.FileName + QStringLiteral(", ") + FailedRowText.arg(row.failure);
+        return row.item.caption() + QStringLiteral(", ") + FailedRowText.arg(row.failure);
     return {};
 }
 
@@ -132,14 +132,38 @@ FileListModel::Offer FileListModel::offerFile(const QString &path, const QString
     row.item.FileName = Paths::fileNameOf(path);
     row.item.Folder = Paths::folderOf(path);
     row.item.OriginFolder = originFolder;
-    const QString key = keyOf(row.item.FileName, row.item.Folder);
-    if (m_keys.value(key) > 0)
+    if (m_keys.value(keyOf(row.item.FileName, row.item.Folder)) > 0)
         return Offer::AlreadyListed;
     row.item.Size = FileFacts::GetFileSize(path);
     row.item.Date = FileFacts::GetFileDate(path);
+    return addRow(std::move(row));
+}
+
+FileListModel::Offer FileListModel::offerTrack(const SheetTrack &track, qint64 size, const QDateTime &date,
+                                               const QString &originFolder)
+{
+    Row row;
+    row.item.FileName = CueSheet::trackPath(Paths::fileNameOf(track.sheet->path), track.track().number);
+    row.item.Folder = Paths::folderOf(track.sheet->path);
+    row.item.OriginFolder = originFolder;
+    row.item.Track = track;
+    if (m_keys.value(keyOf(row.item.FileName, row.item.Folder)) > 0)
+        return Offer::AlreadyListed;
+    row.item.Size = size;
+    row.item.Date = date;
+    return addRow(std::move(row));
+}
+
+bool FileListModel::acceptsSheets() const
+{
+    return FileFacts::IsAcceptedFileType(QStringLiteral(".cue"), m_fileTypes, m_program.exactFileTypes);
+}
+
+FileListModel::Offer FileListModel::addRow(Row row)
+{
     row.sizeText = FileFacts::sizeText(row.item.Size, m_locale);
     row.dateText = FileFacts::dateText(row.item.Date, m_locale);
-    ++m_keys[key];
+    ++m_keys[keyOf(row.item.FileName, row.item.Folder)];
     const qint64 size = row.item.Size;
     m_listChanged = true;
 
@@ -154,6 +178,15 @@ FileListModel::Offer FileListModel::offerFile(const QString &path, const QString
     hideSortArrow();
     emit fileAdded(size);
     return Offer::Added;
+}
+
+int FileListModel::rowOfPath(const QString &path) const
+{
+    // A track's path ends in its number below the sheet's name; its row is filed under the sheet's folder.
+    if (const auto track = CueSheet::splitTrackPath(path))
+        return FindFileRow(CueSheet::trackPath(Paths::fileNameOf(track->first), track->second),
+                           Paths::folderOf(track->first));
+    return FindFileRow(Paths::fileNameOf(path), Paths::folderOf(path));
 }
 
 int FileListModel::FindFileRow(const QString &name, const QString &folder) const
@@ -217,7 +250,7 @@ FileListModel::RemoveResult FileListModel::removeSelected(const QList<int> &sele
         mark = row;
         // A file in a converter's hands keeps its row while it is there.
         if (convertingPaths.contains(item(row).fullPath())) {
-            result.refusedName = item(row).FileName;
+            result.refusedName = item(row).caption();
             continue;
         }
         if (row == 0) {
@@ -244,7 +277,7 @@ void FileListModel::clear()
 bool FileListModel::RemoveFileRow(const QString &path)
 {
     flushPending();
-    const int row = FindFileRow(Paths::fileNameOf(path), Paths::folderOf(path));
+    const int row = rowOfPath(path);
     if (row < 0)
         return false;
     deleteRow(row);
@@ -254,7 +287,7 @@ bool FileListModel::RemoveFileRow(const QString &path)
 bool FileListModel::MoveFileRowToEnd(const QString &path, const QString &failure)
 {
     flushPending();
-    const int row = FindFileRow(Paths::fileNameOf(path), Paths::folderOf(path));
+    const int row = rowOfPath(path);
     if (row < 0)
         return false;
     const int end = rowCount();

@@ -48,6 +48,14 @@ public:
     enum class Offer { Added, NotFound, NotAccepted, AlreadyListed };
     /** Lists an existing file of an accepted type that is not listed yet; says why any other file was not. */
     Offer offerFile(const QString &path, const QString &originFolder = {});
+    /**
+     * Lists a track of a read cue sheet unless it is listed already. size: the track's share of its image, which
+     * weighs it in the batch's progress.
+     */
+    Offer offerTrack(const SheetTrack &track, qint64 size, const QDateTime &date, const QString &originFolder = {});
+    const QStringList &fileTypes() const { return m_fileTypes; }
+    /** Whether cue sheets are among the accepted types, so that a sheet is taken as its tracks. */
+    bool acceptsSheets() const;
     /** offerFile() for whom only a new row matters; returns whether one was added. */
     bool AddFile(const QString &path) { return offerFile(path) == Offer::Added; }
     /** The first row with this file name (any letter case) in exactly this folder, or -1. */
@@ -139,6 +147,9 @@ private:
     };
 
     static QString keyOf(const QString &name, const QString &folder);
+    /** The row of a full path as offerFile() or offerTrack() listed it, or -1. */
+    int rowOfPath(const QString &path) const;
+    Offer addRow(Row row);
     void flushPending();
     void deleteRow(int row);
     bool lessThan(const Row &a, const Row &b, const QCollator &collator,

@@ -1,7 +1,12 @@
 #pragma once
 
+#include "cuesheet.h"
+#include "paths.h"
+
 #include <QDateTime>
 #include <QString>
+
+#include <optional>
 
 /** One listed file: what a row of the file list carries in machine form. */
 struct TFileItem
@@ -18,6 +23,18 @@ struct TFileItem
      * own, or from a list saved or pasted, which tells no folder of origin.
      */
     QString OriginFolder;
+    /**
+     * A track of a cue sheet: the row converts that part of its image. FileName is then the sheet's name, a slash
+     * and the track's number, so the full path is the track's line in a saved list, which no real file can have.
+     */
+    std::optional<SheetTrack> Track;
 
     QString fullPath() const { return Folder + FileName; }
+    /** How the list and the status line name the row. */
+    QString caption() const { return Track ? Track->sheet->trackCaption(Track->track()) : FileName; }
+    /** The name the output takes before its extension: the source's own name, or the track's. */
+    QString outputStem() const
+    {
+        return Track ? CueSheet::outputStem(Track->track()) : Paths::changeExtension(FileName, QString());
+    }
 };

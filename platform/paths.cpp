@@ -44,6 +44,30 @@ QString besideExecutable(const QString &executablePath, const QString &extension
     return changeExtension(folderOf(executablePath) + name, extension);
 }
 
+QString fileNameFrom(const QString &text, qsizetype maximumBytes)
+{
+    static const QString refused = QStringLiteral("/\\:*?\"<>|");
+    QString name;
+    name.reserve(text.size());
+    for (const QChar c : text)
+        name.append(c.unicode() < 0x20 || c.unicode() == 0x7f || refused.contains(c) ? u'_' : c);
+    // A leading dot hides the file; Windows drops trailing dots and blanks, which would make two names one.
+    qsizetype begin = 0;
+    while (begin < name.size() && name.at(begin) == u'.')
+        ++begin;
+    qsizetype end = name.size();
+    while (end > begin && (name.at(end - 1) == u'.' || name.at(end - 1) == u' '))
+        --end;
+    name = name.mid(begin, end - begin);
+    // The cut never splits a character.
+    while (name.toUtf8().size() > maximumBytes) {
+        name.chop(name.size() > 1 && name.at(name.size() - 1).isLowSurrogate() ? 2 : 1);
+        while (!name.isEmpty() && (name.back() == u'.' || name.back() == u' '))
+            name.chop(1);
+    }
+    return name;
+}
+
 bool isAbsolute(const QString &path)
 {
     return path.startsWith(Delimiter);

@@ -6,6 +6,9 @@
 /** Path rules of the programs, each in one place. */
 namespace Paths {
 
+/** What a Linux file system holds in one name. */
+constexpr qsizetype MaximumNameBytes = 255;
+
 /** The one path delimiter; a folder as the programs keep it ends with it. */
 inline constexpr QChar Delimiter = u'/';
 
@@ -40,6 +43,13 @@ QString withDelimiter(const QString &folder);
 QString asciiLower(const QString &text);
 
 /** A file beside the executable: its path with the extension replaced, the file name lower-cased on request. */
+/**
+ * A text (a title, a tag's value) as one file name that any file system and player holds: the characters FAT and
+ * Windows refuse (/ \\ : * ? " < > |) and control characters become "_", leading dots and trailing dots and blanks
+ * go, and the name is cut at a character's end to maximumBytes in UTF-8. Empty when nothing of the text is left.
+ */
+QString fileNameFrom(const QString &text, qsizetype maximumBytes = MaximumNameBytes);
+
 QString besideExecutable(const QString &executablePath, const QString &extension, bool lowerCaseName);
 
 } // namespace Paths

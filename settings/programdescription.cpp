@@ -3,11 +3,13 @@
 namespace {
 
 const QString Playlists = QStringLiteral("Playlists (*.m3u;*.pls)=*.m3u;*.pls");
-// Every kind the encoder takes: WAV and what Debian's LAME reads through libsndfile at its right length. First in
-// the open dialog, so that a library of FLAC files shows as it is.
+// Every kind the encoder takes: WAV and what Debian's LAME reads through libsndfile at its right length, and the cue
+// sheets that split a disc's image into tracks. First in the open dialog, so that a library of FLAC files shows as
+// it is.
 const QString AudioFiles =
-    QStringLiteral("Audio Files (*.wav;*.flac;*.aif;*.aiff;*.aifc;*.ogg;*.oga;*.opus;*.caf;*.w64;*.au)="
-                   "*.wav;*.flac;*.aif;*.aiff;*.aifc;*.ogg;*.oga;*.opus;*.caf;*.w64;*.au");
+    QStringLiteral("Audio Files (*.wav;*.flac;*.aif;*.aiff;*.aifc;*.ogg;*.oga;*.opus;*.caf;*.w64;*.au;*.cue)="
+                   "*.wav;*.flac;*.aif;*.aiff;*.aifc;*.ogg;*.oga;*.opus;*.caf;*.w64;*.au;*.cue");
+const QString CueSheets = QStringLiteral("Cue Sheets (*.cue)=*.cue");
 const QString MakerName = QStringLiteral("Tolvane");
 const QString HomePage = QStringLiteral("https://tolvane.example.org/");
 const QString SupportPage = QStringLiteral("https://tolvane.example.org/support/");
@@ -28,8 +30,8 @@ const ProgramDescription &ProgramDescription::tolvane()
         .trayShowsBatchPercent = false,
         .recountsWhileConverting = false,
         .refreshesActionsWhenFileEnds = false,
-        .fileTypes = {AudioFiles, QStringLiteral("Wave Files (*.wav)=*.wav"), Playlists},
-        .exactFileTypes = {AudioFiles},
+        .fileTypes = {AudioFiles, QStringLiteral("Wave Files (*.wav)=*.wav"), CueSheets, Playlists},
+        .exactFileTypes = {AudioFiles, CueSheets},
         .outputExtension = QStringLiteral(".mp3"),
         .fileListName = QStringLiteral("Files to encode"),
         .fileColumnCaption = QStringLiteral("Wave File"),

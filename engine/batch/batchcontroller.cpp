@@ -133,8 +133,8 @@ void BatchController::ActionDecodeExecute()
     }
     for (int row = 0; row < m_fileList.rowCount(); ++row) {
         const TFileItem &item = m_fileList.item(row);
-        const QString output = OutputPaths::checkedOutputPath(m_globals.OutDir, item.fullPath(),
-                                                              m_program.outputExtension, keptSubfolder(item));
+        const QString output =
+            OutputPaths::checkedOutputPath(m_globals.OutDir, item, m_program.outputExtension, keptSubfolder(item));
         if (QString::compare(output, item.fullPath(), Qt::CaseInsensitive) == 0) {
             refuse(StartRefusal::SameInputAndOutput);
             return;
@@ -158,8 +158,8 @@ void BatchController::continueOverwriteChecks()
 {
     for (; m_checkRow < m_fileList.rowCount(); ++m_checkRow) {
         const TFileItem &item = m_fileList.item(m_checkRow);
-        const QString output = OutputPaths::checkedOutputPath(m_globals.OutDir, item.fullPath(),
-                                                              m_program.outputExtension, keptSubfolder(item));
+        const QString output =
+            OutputPaths::checkedOutputPath(m_globals.OutDir, item, m_program.outputExtension, keptSubfolder(item));
         // A folder of that name is nothing to overwrite; the converter fails on it like on any unwritable place.
         if (const QFileInfo existing(output); !existing.exists() || existing.isDir())
             continue;
@@ -356,16 +356,15 @@ QString BatchController::keptSubfolder(const TFileItem &item) const
 
 QString BatchController::outputPathOf(const TFileItem &item) const
 {
-    return OutputPaths::plannedOutputPath(m_globals.OutDir, item.fullPath(), m_program.outputExtension,
-                                          keptSubfolder(item));
+    return OutputPaths::plannedOutputPath(m_globals.OutDir, item, m_program.outputExtension, keptSubfolder(item));
 }
 
-QString BatchController::commandLine(const TFileItem &item, const QString &outputPath,
+QString BatchController::commandLine(const QString &input, const QString &outputPath,
                                      const QString &sourceSwitches) const
 {
     // Quoted so that any file name reaches the converter as one argument; a plain converter path stays bare.
     return CommandLine::quoteIfNeeded(m_globals.ConverterPath) + m_kind.switches(m_mp3) + sourceSwitches + u' ' +
-           CommandLine::quote(item.fullPath()) + u' ' + CommandLine::quote(outputPath);
+           CommandLine::quote(input) + u' ' + CommandLine::quote(outputPath);
 }
 
 void BatchController::startJobs()
@@ -466,13 +465,14 @@ void BatchController::startRow(const TFileItem &item, const QString &plannedOutp
     m_started.insert(item.fullPath());
     TFileProgress file;
     file.CurrentSourcePath = item.fullPath();
-    file.CurrentFileName = item.FileName;
+    file.CurrentFileName = item.caption();
     file.CurrentFileSize = item.Size;
     file.CurrentOutputPath = plannedOutput;
     JobOwner &owner = *this;
     ParserEvents &events = *this;
-    m_jobs.push_back(std::make_unique<ConversionJob>(m_kind, file, m_tableLayout, events, owner,
-                                                     [this](std::exception_ptr error) { m_host.errorRaised(error); }));
+    m_jobs.push_back(std::make_unique<ConversionJob>(
+        m_kind, file, m_tableLayout, events, owner, [this](std::exception_ptr error) { m_host.errorRaised(error); },
+        item.Track));
     ConversionJob &job = *m_jobs.back();
     if (refusal) {
         job.failWithoutRun(*refusal);
@@ -491,13 +491,13 @@ void BatchController::startRow(const TFileItem &item, const QString &plannedOutp
 void BatchController::startConverter(ConversionJob &job, const TFileItem &item)
 {
     const auto start = [&] {
-        OutputPaths::startOutputPath(m_globals.OutDir, item.fullPath(), m_program.outputExtension, keptSubfolder(item));
+        OutputPaths::startOutputPath(m_globals.OutDir, item, m_program.outputExtension, keptSubfolder(item));
         if (const std::optional<Failure> why = job.prepareOutput()) {
             job.failWithoutRun(*why);
             return;
         }
         // LAME writes beside the output's place; only a verified run takes that place.
-        job.start(commandLine(item, job.workingOutputPath(), job.sourceSwitches()), m_convertersApart);
+        job.start(commandLine(job.inputPath(), job.workingOutputPath(), job.sourceSwitches()), m_convertersApart);
         // The status line names the file as it starts; LAME's first words come with its first hand-over.
         tellWorkingOn();
     };

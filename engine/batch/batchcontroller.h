@@ -99,8 +99,8 @@ public:
      */
     void setStopsLogged(bool logged) { m_stopsLogged = logged; }
 
-    /** The command line that converts the row's file into outputPath, with switches the source needs. */
-    QString commandLine(const TFileItem &item, const QString &outputPath, const QString &sourceSwitches = {}) const;
+    /** The command line that converts input into outputPath, with switches the source needs. */
+    QString commandLine(const QString &input, const QString &outputPath, const QString &sourceSwitches = {}) const;
     /** The jobs that run or have ended without their end being handled yet, oldest first. */
     const std::vector<std::unique_ptr<ConversionJob>> &jobs() const { return m_jobs; }
 

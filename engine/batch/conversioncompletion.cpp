@@ -87,16 +87,39 @@ void ConversionCompletion::judgeDone(const ConversionJob &job)
 {
     const TFileProgress &file = job.file();
     // The file is converted whether or not its source could go; the log says when it could not.
-    QString note;
-    if (m_settings.Delete && ::unlink(QFile::encodeName(file.CurrentSourcePath).constData()) != 0) {
-        note = FileNotes::sourceNotDeleted(Text::systemError(errno));
+    const QString note = m_settings.Delete ? deleteSource(job) : QString();
+    if (!note.isEmpty())
         m_run.appendLog(note);
-    }
     // The list saves itself when a row goes.
     attempt([&] { m_fileList.RemoveFileRow(file.CurrentSourcePath); });
     attempt([&] { fileDone(job); });
     m_run.fileDone();
     tellEnded(job, FileVerdict::Kind::Done, std::nullopt, note);
+}
+
+QString ConversionCompletion::deleteSource(const ConversionJob &job)
+{
+    const auto removed = [](const QString &path) {
+        return ::unlink(QFile::encodeName(path).constData()) == 0 ? QString() : Text::systemError(errno);
+    };
+    const std::optional<SheetTrack> &track = job.sheetTrack();
+    if (!track) {
+        const QString failed = removed(job.file().CurrentSourcePath);
+        return failed.isEmpty() ? QString() : FileNotes::sourceNotDeleted(failed);
+    }
+    const CueSheet &sheet = *track->sheet;
+    QSet<int> &verified = m_verifiedTracks[sheet.path];
+    verified.insert(track->track().number);
+    if (verified.size() < qsizetype(sheet.tracks.size()))
+        return {};
+    QStringList sources = sheet.files();
+    sources.append(sheet.path);
+    QString why;
+    for (const QString &file : std::as_const(sources)) {
+        if (const QString failed = removed(file); !failed.isEmpty() && why.isEmpty())
+            why = failed;
+    }
+    return why.isEmpty() ? QString() : FileNotes::sourceNotDeleted(why);
 }
 
 void ConversionCompletion::judgeFailed(const ConversionJob &job, const Failure &failure)

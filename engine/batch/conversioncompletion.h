@@ -2,6 +2,8 @@
 
 #include "fileverdict.h"
 
+#include <QHash>
+#include <QSet>
 #include <QString>
 
 #include <functional>
@@ -35,7 +37,11 @@ public:
     Q_DISABLE_COPY_MOVE(ConversionCompletion)
 
     /** A new batch: its log starts empty. */
-    void batchStarted() { m_filesLogged = 0; }
+    void batchStarted()
+    {
+        m_filesLogged = 0;
+        m_verifiedTracks.clear();
+    }
     /**
      * The file's lines go to the run log, kept together and apart from the file before; then, unless the batch
      * was stopped at once, the verdict with its counts and rows. An error in one of its steps goes to the error
@@ -72,5 +78,13 @@ private:
     FileListModel &m_fileList;
     BatchHost &m_host;
     /** Files whose lines are in the run log of this batch. */
+    /**
+     * The source goes, once its output was verified: a plain file at once, a disc's image and its sheet once every
+     * track of the sheet was verified in this batch. Why a source could not go, for the log, or nothing.
+     */
+    QString deleteSource(const ConversionJob &job);
+
     qint32 m_filesLogged = 0;
+    /** The tracks verified in this batch, by their sheet. */
+    QHash<QString, QSet<int>> m_verifiedTracks;
 };

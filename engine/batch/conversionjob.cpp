@@ -3,6 +3,8 @@
 #include "failure.h"
 #include "outputparser.h"
 #include "paths.h"
+#include "tagcopy.h"
+#include "trackfeed.h"
 
 #include <QFileInfo>
 #include <QObject>
@@ -17,14 +19,18 @@ constexpr int OutputDeliveryPauseMs = 1000;
 } // namespace
 
 ConversionJob::ConversionJob(const ConversionKind &kind, const TFileProgress &file, ProgressTableLayout &layout,
-                             ParserEvents &events, JobOwner &owner, TRedirector::ErrorHook onError)
+                             ParserEvents &events, JobOwner &owner, TRedirector::ErrorHook onError,
+                             std::optional<SheetTrack> track)
     : m_kind(kind)
     , m_file(file)
     , m_owner(owner)
     , m_parser(kind.makeParser(m_file, events, layout))
     , m_output(file.CurrentOutputPath)
     , m_reporter(std::make_unique<QObject>())
+    , m_track(std::move(track))
 {
+    if (m_track)
+        m_feed = std::make_unique<TrackFeed>(*m_track);
     m_runner.OnError = std::move(onError);
 }
 
@@ -44,7 +50,16 @@ ConversionJob::~ConversionJob()
 
 std::optional<Failure> ConversionJob::prepareOutput()
 {
+    if (m_feed) {
+        if (std::optional<Failure> why = m_feed->prepare())
+            return why;
+    }
     return m_output.create();
+}
+
+QString ConversionJob::inputPath() const
+{
+    return m_feed ? m_feed->pipePath() : m_file.CurrentSourcePath;
 }
 
 void ConversionJob::start(const QString &commandLine, bool ownProcessGroup)
@@ -72,6 +87,8 @@ void ConversionJob::start(const QString &commandLine, bool ownProcessGroup)
     m_runTime.start();
     m_runner.Execute();
     m_ran = true;
+    if (m_feed && m_source.excerpt)
+        m_feed->start(*m_source.excerpt);
 }
 
 void ConversionJob::inspectSource(std::function<void(std::optional<Failure>)> inspected)
@@ -81,10 +98,11 @@ void ConversionJob::inspectSource(std::function<void(std::optional<Failure>)> in
     m_inspection = inspection;
     // A thread of its own, so the window paints on while an hour of Vorbis is decoded for its peak. It owns what it
     // reads; the job may go before it is done, and a stop only makes it give up sooner.
-    std::thread([inspection, &kind = m_kind, source = m_file.CurrentSourcePath, inspected = std::move(inspected),
-                 this] {
+    std::thread([inspection, &kind = m_kind, source = m_file.CurrentSourcePath, track = m_track,
+                 inspected = std::move(inspected), this] {
         SourceFacts facts;
-        std::optional<Failure> failure = kind.checkSource(source, facts, inspection->stop.get_token());
+        std::optional<Failure> failure =
+            track ? TrackFeed::inspect(*track, facts) : kind.checkSource(source, facts, inspection->stop.get_token());
         const std::lock_guard lock(inspection->mutex);
         if (!inspection->receiver)
             return;
@@ -157,6 +175,9 @@ FileVerdict ConversionJob::verdict() const
 
 FileVerdict ConversionJob::runVerdict() const
 {
+    // A track whose image could not be read to its end gave LAME less than the track: that is why.
+    if (const std::optional<Failure> unread = m_feed ? m_feed->failure() : std::nullopt)
+        return FileVerdict::failed(*unread);
     // One that crashed, was killed or returned an error has cut its output short; one that ended before the
     // progress table began (input refused, input gone) has converted nothing.
     if (m_file.FileFailed)
@@ -182,7 +203,8 @@ FileVerdict ConversionJob::outputVerdict() const
 
 QString ConversionJob::copyTags() const
 {
-    return m_kind.copyTags(m_file.CurrentSourcePath, m_output.workingPath());
+    return m_track ? TagCopy::trackToMp3(*m_track, m_output.workingPath())
+                   : m_kind.copyTags(m_file.CurrentSourcePath, m_output.workingPath());
 }
 
 std::optional<Failure> ConversionJob::putOutputInPlace()

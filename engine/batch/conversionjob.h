@@ -1,6 +1,7 @@
 #pragma once
 
 #include "conversionkind.h"
+#include "cuesheet.h"
 #include "fileprogress.h"
 #include "fileverdict.h"
 #include "parserevents.h"
@@ -16,6 +17,7 @@
 
 class ConversionJob;
 class OutputParser;
+class TrackFeed;
 class QObject;
 struct FileSummary;
 struct ProgressTableLayout;
@@ -44,9 +46,11 @@ public:
      * file: a fresh progress with the row's paths and size; the converter's reports fill in the rest.
      * layout: the progress table's columns, shared by every file of the program's run.
      * events: hears from the output's parser what moves the batch.
+     * track: the row is a cue sheet's track, which LAME gets from its image through a pipe.
      */
     ConversionJob(const ConversionKind &kind, const TFileProgress &file, ProgressTableLayout &layout,
-                  ParserEvents &events, JobOwner &owner, TRedirector::ErrorHook onError);
+                  ParserEvents &events, JobOwner &owner, TRedirector::ErrorHook onError,
+                  std::optional<SheetTrack> track = std::nullopt);
     ~ConversionJob();
     Q_DISABLE_COPY_MOVE(ConversionJob)
 
@@ -70,6 +74,10 @@ public:
      */
     std::optional<Failure> prepareOutput();
     QString workingOutputPath() const { return m_output.workingPath(); }
+    /** What the command line names as LAME's input: the source, or the pipe a track comes through. */
+    QString inputPath() const;
+    /** The cue sheet's track the job converts, when it converts one. */
+    const std::optional<SheetTrack> &sheetTrack() const { return m_track; }
     /**
      * Starts the converter at low priority; raises when it cannot be started, and the job is then not active.
      * ownProcessGroup: the converter is kept out of the terminal's Ctrl+C, which its starter handles.
@@ -143,5 +151,7 @@ private:
     std::unique_ptr<QObject> m_reporter;
     /** Shared with the thread that looks at the source while it does. */
     std::shared_ptr<Inspection> m_inspection;
+    std::optional<SheetTrack> m_track;
+    std::unique_ptr<TrackFeed> m_feed;
     bool m_stoppedBeforeRun = false;
 };

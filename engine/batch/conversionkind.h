@@ -33,6 +33,16 @@ struct SourceFacts
      */
     bool decodable = false;
 
+    /** A cue sheet's track: the part of its image LAME gets, and the integer samples it gets it in. */
+    struct Excerpt
+    {
+        QString file;
+        qint64 firstFrame = 0;
+        qint64 frames = 0;
+        int bits = 16;
+    };
+    std::optional<Excerpt> excerpt;
+
     /** The source's playing time, when its header told it. */
     std::optional<double> audioSeconds() const;
 };

@@ -22,26 +22,25 @@ QString keptSubfolder(const TFileItem &item, bool keepFolders)
     return item.Folder.mid(item.OriginFolder.size());
 }
 
-QString checkedOutputPath(const QString &outDir, const QString &sourcePath, const QString &extension,
+QString checkedOutputPath(const QString &outDir, const TFileItem &item, const QString &extension,
                           const QString &subfolder)
 {
     const bool inOutDir = !Text::trimmed(outDir).isEmpty() && QFileInfo(outDir).isDir();
-    return (inOutDir ? outDir + subfolder : Paths::folderOf(sourcePath)) +
-           outputFileName(Paths::fileNameOf(sourcePath), extension);
+    return (inOutDir ? outDir + subfolder : item.Folder) + outputFileName(item, extension);
 }
 
-QString plannedOutputPath(const QString &outDir, const QString &sourcePath, const QString &extension,
+QString plannedOutputPath(const QString &outDir, const TFileItem &item, const QString &extension,
                           const QString &subfolder)
 {
-    const QString folder = Text::trimmed(outDir).isEmpty() ? Paths::folderOf(sourcePath) : outDir + subfolder;
-    return folder + outputFileName(Paths::fileNameOf(sourcePath), extension);
+    const QString folder = Text::trimmed(outDir).isEmpty() ? item.Folder : outDir + subfolder;
+    return folder + outputFileName(item, extension);
 }
 
-QString startOutputPath(const QString &outDir, const QString &sourcePath, const QString &extension,
+QString startOutputPath(const QString &outDir, const TFileItem &item, const QString &extension,
                         const QString &subfolder)
 {
     if (Text::trimmed(outDir).isEmpty())
-        return plannedOutputPath(outDir, sourcePath, extension);
+        return plannedOutputPath(outDir, item, extension);
     // Made with every folder above it that is missing: a folder typed as ~/Music/MP3 may name two new ones.
     if (!QFileInfo(outDir).isDir()) {
         std::error_code failure;
@@ -51,7 +50,7 @@ QString startOutputPath(const QString &outDir, const QString &sourcePath, const 
     }
     if (!subfolder.isEmpty() && !QDir().mkpath(outDir + subfolder))
         throw AppError::inputOutput(EACCES);
-    return plannedOutputPath(outDir, sourcePath, extension, subfolder);
+    return plannedOutputPath(outDir, item, extension, subfolder);
 }
 
 QString identity(const QString &outputPath)
@@ -62,9 +61,9 @@ QString identity(const QString &outputPath)
            Paths::fileNameOf(outputPath);
 }
 
-QString outputFileName(const QString &sourceName, const QString &extension)
+QString outputFileName(const TFileItem &item, const QString &extension)
 {
-    return Paths::changeExtension(sourceName, extension);
+    return item.outputStem() + extension;
 }
 
 } // namespace OutputPaths

@@ -18,11 +18,11 @@ QString keptSubfolder(const TFileItem &item, bool keepFolders);
  * The output path as the start checks and the completion see it: in OutDir (and the kept subfolder) when it is
  * set and exists, otherwise beside the source, with the output extension.
  */
-QString checkedOutputPath(const QString &outDir, const QString &sourcePath, const QString &extension,
+QString checkedOutputPath(const QString &outDir, const TFileItem &item, const QString &extension,
                           const QString &subfolder = {});
 
 /** The output path a file's start will use: in OutDir whenever it is set, otherwise beside the source. */
-QString plannedOutputPath(const QString &outDir, const QString &sourcePath, const QString &extension,
+QString plannedOutputPath(const QString &outDir, const TFileItem &item, const QString &extension,
                           const QString &subfolder = {});
 
 /**
@@ -30,7 +30,7 @@ QString plannedOutputPath(const QString &outDir, const QString &sourcePath, cons
  * missing (one level; raises "I/O error %d" when that fails) and the kept subfolders below it as needed,
  * otherwise beside the source.
  */
-QString startOutputPath(const QString &outDir, const QString &sourcePath, const QString &extension,
+QString startOutputPath(const QString &outDir, const TFileItem &item, const QString &extension,
                         const QString &subfolder = {});
 
 /**
@@ -39,7 +39,8 @@ QString startOutputPath(const QString &outDir, const QString &sourcePath, const 
  */
 QString identity(const QString &outputPath);
 
-/** The source's file name with the output extension in place of its own. */
-QString outputFileName(const QString &sourceName, const QString &extension);
+/** The source's file name with the output extension in place of its own; a cue sheet's track by its number and title.
+ */
+QString outputFileName(const TFileItem &item, const QString &extension);
 
 } // namespace OutputPaths

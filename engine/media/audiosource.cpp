@@ -1,10 +1,14 @@
 #include "audiosource.h"
 
 #include <QFile>
+#include <QtEndian>
 
 #include <algorithm>
+#include <cerrno>
 #include <memory>
+#include <poll.h>
 #include <sndfile.h>
+#include <unistd.h>
 #include <vector>
 
 namespace AudioSource {
@@ -43,7 +47,114 @@ qint64 countFrames(SNDFILE *file, int channels, const std::stop_token &stop)
     return frames;
 }
 
+/** What became of a write to the pipe. */
+enum class Written { All, ReaderGone, Stopped };
+
+Written writeAll(int fd, const char *data, std::size_t size, const std::stop_token &stop)
+{
+    while (size > 0) {
+        if (stop.stop_requested())
+            return Written::Stopped;
+        const ssize_t written = ::write(fd, data, size);
+        if (written > 0) {
+            data += written;
+            size -= std::size_t(written);
+            continue;
+        }
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written < 0 && errno == EAGAIN) {
+            // Waits for the reader a while at a time, so that a stop is seen soon.
+            pollfd ready{fd, POLLOUT, 0};
+            ::poll(&ready, 1, 200);
+            continue;
+        }
+        return Written::ReaderGone;
+    }
+    return Written::All;
+}
+
+/** The canonical 44 bytes of a PCM WAV file of this many frames. */
+QByteArray waveHeader(qint64 frames, int channels, int sampleRate, int bits)
+{
+    const quint32 blockAlign = quint32(channels * bits / 8);
+    const quint32 dataBytes = quint32(std::min<qint64>(frames * blockAlign, 0xFFFFFFFFLL - 36));
+    QByteArray header(44, '\0');
+    char *at = header.data();
+    const auto put32 = [&](int offset, quint32 value) {
+        qToLittleEndian(value, at + offset);
+    };
+    const auto put16 = [&](int offset, quint16 value) {
+        qToLittleEndian(value, at + offset);
+    };
+    std::copy_n("RIFF", 4, at);
+    put32(4, 36 + dataBytes);
+    std::copy_n("WAVEfmt ", 8, at + 8);
+    put32(16, 16);
+    put16(20, 1);
+    put16(22, quint16(channels));
+    put32(24, quint32(sampleRate));
+    put32(28, quint32(sampleRate) * blockAlign);
+    put16(32, quint16(blockAlign));
+    put16(34, quint16(bits));
+    std::copy_n("data", 4, at + 36);
+    put32(40, dataBytes);
+    return header;
+}
+
 } // namespace
+
+int waveBitsFor(const QString &path)
+{
+    SF_INFO info;
+    const SoundFile file = open(path, info);
+    switch (info.format & SF_FORMAT_SUBMASK) {
+    case SF_FORMAT_PCM_S8:
+    case SF_FORMAT_PCM_U8:
+    case SF_FORMAT_PCM_16:
+    case SF_FORMAT_ULAW:
+    case SF_FORMAT_ALAW:
+        return 16;
+    default:
+        return 24;
+    }
+}
+
+std::optional<QString> writeWave(const QString &path, qint64 first, qint64 frames, int bits, int fd,
+                                 std::stop_token stop)
+{
+    SF_INFO info;
+    const SoundFile file = open(path, info);
+    if (!file)
+        return QString::fromUtf8(sf_strerror(nullptr));
+    if (first > 0 && sf_seek(file.get(), first, SEEK_SET) != first)
+        return QString::fromUtf8(sf_strerror(file.get()));
+    const QByteArray header = waveHeader(frames, info.channels, info.samplerate, bits);
+    if (writeAll(fd, header.constData(), std::size_t(header.size()), stop) != Written::All)
+        return std::nullopt;
+    constexpr sf_count_t BlockFrames = 8192;
+    const std::size_t channels = std::size_t(std::max(info.channels, 1));
+    const std::size_t bytesPerSample = std::size_t(bits / 8);
+    std::vector<int> samples(std::size_t(BlockFrames) * channels);
+    std::vector<char> bytes(samples.size() * bytesPerSample);
+    // libsndfile's ints hold a sample in their top bits, whatever its own width: the top two or three bytes are it.
+    for (qint64 left = frames; left > 0;) {
+        const sf_count_t got = sf_readf_int(file.get(), samples.data(), std::min<sf_count_t>(BlockFrames, left));
+        if (got <= 0)
+            return QStringLiteral("the file ends %1 frames early").arg(left);
+        const std::size_t count = std::size_t(got) * channels;
+        char *out = bytes.data();
+        for (std::size_t i = 0; i < count; ++i) {
+            const auto sample = quint32(samples[i]);
+            for (std::size_t b = 0; b < bytesPerSample; ++b)
+                *out++ = char(sample >> (8 * (4 - bytesPerSample + b)));
+        }
+        if (writeAll(fd, bytes.data(), count * bytesPerSample, stop) != Written::All)
+            return std::nullopt;
+        left -= got;
+    }
+    return std::nullopt;
+}
 
 std::optional<Facts> read(const QString &path, std::stop_token stop)
 {

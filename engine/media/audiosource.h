@@ -30,6 +30,18 @@ struct Facts
  */
 std::optional<Facts> read(const QString &path, std::stop_token stop = {});
 
+/**
+ * Writes frames first to first + frames of the source to fd, a pipe, as a WAV file of integer samples of bits (16,
+ * or 24 for a source of more than 16 bits or of float samples) with a header that tells its length; writes that do
+ * not go at once wait, and give up once stop is requested. Returns why the source could not be read to the last
+ * frame, or nothing; a reader that closed the pipe early is no fault of the source.
+ */
+std::optional<QString> writeWave(const QString &path, qint64 first, qint64 frames, int bits, int fd,
+                                 std::stop_token stop);
+
+/** The bits per sample a source's samples keep without loss in writeWave(): 16, or 24. */
+int waveBitsFor(const QString &path);
+
 /** The frames the source really decodes to, read to its end; nothing when LAME's reader cannot open it. */
 std::optional<qint64> decodedFrames(const QString &path);
 

@@ -98,6 +98,14 @@ QString Failure::text() const
         return QStringLiteral("writing the tags damaged the output, which was not kept: %1").arg(first);
     case Kind::NotStarted:
         return QStringLiteral("LAME could not be started: %1").arg(first);
+    case Kind::SheetUnreadable:
+        return QStringLiteral("the cue sheet cannot be read: %1").arg(first);
+    case Kind::SheetFileMissing:
+        return QStringLiteral("the audio file \"%1\" that the cue sheet names is not there").arg(first);
+    case Kind::TrackOutsideFile:
+        return QStringLiteral("the cue sheet places track %1 after the end of \"%2\"").arg(first, second);
+    case Kind::TrackNotRead:
+        return QStringLiteral("the samples of \"%1\" could not be read to the track's end: %2").arg(first, second);
     }
     return {};
 }

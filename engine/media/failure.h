@@ -70,6 +70,14 @@ struct Failure
         TaggedOutputDamaged,
         /** detail: the error the start raised. */
         NotStarted,
+        /** A cue sheet that cannot be read as one; detail: why. */
+        SheetUnreadable,
+        /** detail: the name of the file the sheet names that is not there. */
+        SheetFileMissing,
+        /** detail: the track's number and its file; the sheet places the track after the file's end. */
+        TrackOutsideFile,
+        /** detail: the track's file, then why its samples could not be read to the end. */
+        TrackNotRead,
     };
 
     Kind kind;
@@ -188,6 +196,22 @@ inline Failure taggedOutputDamaged(const QString &why)
 inline Failure notStarted(const QString &error)
 {
     return {Failure::Kind::NotStarted, {error}};
+}
+inline Failure sheetUnreadable(const QString &why)
+{
+    return {Failure::Kind::SheetUnreadable, {why}};
+}
+inline Failure sheetFileMissing(const QString &name)
+{
+    return {Failure::Kind::SheetFileMissing, {name}};
+}
+inline Failure trackOutsideFile(int number, const QString &file)
+{
+    return {Failure::Kind::TrackOutsideFile, {QString::number(number), file}};
+}
+inline Failure trackNotRead(const QString &file, const QString &why)
+{
+    return {Failure::Kind::TrackNotRead, {file, why}};
 }
 
 } // namespace FailureReasons

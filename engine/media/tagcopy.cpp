@@ -1,8 +1,11 @@
 #include "tagcopy.h"
 
+#include "cuesheet.h"
 #include "failure.h"
 #include "mpegaudio.h"
+#include "paths.h"
 
+#include <QDir>
 #include <QFile>
 #include <QtEndian>
 
@@ -274,7 +277,16 @@ MendedTag mendedTagOf(const QString &mp3)
 
 } // namespace
 
-QString toMp3(const QString &source, const QString &mp3)
+namespace {
+
+/** A source's tags as an MP3 keeps them, and its picture. */
+struct SourceTags
+{
+    TagLib::PropertyMap properties;
+    std::optional<Picture> picture;
+};
+
+SourceTags tagsOf(const QString &source)
 {
     // The source is only read, never opened for writing: TagLib's default would.
     TagLib::FileStream stream(QFile::encodeName(source).constData(), true);
@@ -285,22 +297,88 @@ QString toMp3(const QString &source, const QString &mp3)
     TagLib::PropertyMap properties = propertiesOf(ref.file());
     joinTotal(properties, "TRACKNUMBER", {"TRACKTOTAL", "TOTALTRACKS"});
     joinTotal(properties, "DISCNUMBER", {"DISCTOTAL", "TOTALDISCS"});
-    const TagLib::PropertyMap chosen = only(properties, Mp3Keys);
-    const std::optional<Picture> picture = pictureOf(ref.file());
-    if (chosen.isEmpty() && !picture)
-        return {};
+    return {only(properties, Mp3Keys), pictureOf(ref.file())};
+}
 
+QString writeMp3Tag(const QString &mp3, const SourceTags &tags)
+{
+    if (tags.properties.isEmpty() && !tags.picture)
+        return {};
     TagLib::MPEG::File output(QFile::encodeName(mp3).constData(), false);
     if (!output.isValid())
         return FileNotes::TagsNotWritten;
     TagLib::ID3v2::Tag *tag = output.ID3v2Tag(true);
-    tag->setProperties(chosen);
-    if (picture)
-        tag->addFrame(pictureFrame(*picture));
+    tag->setProperties(tags.properties);
+    if (tags.picture)
+        tag->addFrame(pictureFrame(*tags.picture));
     // ID3v2.3, what car radios and older players read; the tag goes before LAME's own first frame.
     if (!output.save(TagLib::MPEG::File::ID3v2, TagLib::File::StripOthers, TagLib::ID3v2::v3))
         return FileNotes::TagsNotWritten;
     return {};
+}
+
+String fromQt(const QString &text)
+{
+    return String(text.toUtf8().constData(), String::UTF8);
+}
+
+/** The picture a ripper leaves beside the sheet when the image holds none. */
+std::optional<Picture> coverBeside(const QString &sheet)
+{
+    const QDir folder(Paths::folderOf(sheet));
+    const QStringList entries = folder.entryList(QDir::Files, QDir::Name);
+    for (const char *wanted : {"cover.jpg", "folder.jpg", "front.jpg"}) {
+        for (const QString &entry : entries) {
+            if (entry.compare(QLatin1String(wanted), Qt::CaseInsensitive) != 0)
+                continue;
+            QFile file(folder.filePath(entry));
+            if (!file.open(QIODevice::ReadOnly))
+                continue;
+            const QByteArray data = file.readAll();
+            if (data.isEmpty())
+                continue;
+            return Picture{TagLib::ByteVector(data.constData(), uint(data.size())), "image/jpeg", "",
+                           TagLib::ID3v2::AttachedPictureFrame::FrontCover};
+        }
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+QString toMp3(const QString &source, const QString &mp3)
+{
+    return writeMp3Tag(mp3, tagsOf(source));
+}
+
+QString trackToMp3(const SheetTrack &sheetTrack, const QString &mp3)
+{
+    const CueSheet &sheet = *sheetTrack.sheet;
+    const CueSheet::Track &track = sheetTrack.track();
+    SourceTags tags = tagsOf(track.file);
+    // The image's title and number are the whole disc's: each track has its own.
+    tags.properties.erase("TITLE");
+    tags.properties.erase("TRACKNUMBER");
+    TagLib::PropertyMap fromSheet;
+    const auto put = [&](const char *key, const QString &value) {
+        if (!value.isEmpty())
+            fromSheet.replace(key, StringList(fromQt(value)));
+    };
+    put("TITLE", track.title);
+    put("ARTIST", sheet.artistOf(track));
+    put("ALBUM", sheet.title);
+    put("ALBUMARTIST", sheet.performer);
+    put("TRACKNUMBER", QStringLiteral("%1/%2").arg(track.number).arg(sheet.tracks.size()));
+    put("DATE", sheet.date);
+    put("GENRE", sheet.genre);
+    put("COMPOSER", track.songwriter.isEmpty() ? sheet.songwriter : track.songwriter);
+    if (sheet.disc > 0)
+        put("DISCNUMBER", sheet.totalDiscs > 0 ? QStringLiteral("%1/%2").arg(sheet.disc).arg(sheet.totalDiscs)
+                                               : QString::number(sheet.disc));
+    tags.properties = overlaid(tags.properties, fromSheet);
+    if (!tags.picture)
+        tags.picture = coverBeside(sheet.path);
+    return writeMp3Tag(mp3, tags);
 }
 
 QString toWave(const QString &mp3, const QString &wave)

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+struct SheetTrack;
+
 /**
  * Carries a source's tags and cover art over to its output, with TagLib, the library players and taggers use. A
  * source without tags gives an output without tags; a tag that cannot be read or written costs the tags, never
@@ -16,6 +18,14 @@ namespace TagCopy {
  * not, in plain words for the run log, or nothing.
  */
 QString toMp3(const QString &source, const QString &mp3);
+
+/**
+ * A cue sheet's track into the MP3 it became: the sheet's album, album artist, title, artist (the track's
+ * performer, else the album's), track n/N, date, genre, disc n/N and composer (its songwriter), the image's own
+ * tags where the sheet says nothing, and the image's cover, else a cover.jpg, folder.jpg or front.jpg beside the
+ * sheet. Why it could not, or nothing.
+ */
+QString trackToMp3(const SheetTrack &track, const QString &mp3);
 
 /**
  * The MP3's ID3v2 tag, else its ID3v1 tag, into the WAV: title, artist, album, track, year, genre and comment in

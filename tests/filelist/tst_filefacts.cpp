@@ -66,6 +66,9 @@ void TestFileFacts::acceptedTypes_data()
     QTest::newRow("mp3 in the decoder") << false << ".mp3" << true;
     QTest::newRow("wav in the decoder") << false << ".wav" << false;
     QTest::newRow("pls in the decoder") << false << ".PLS" << true;
+    QTest::newRow("cue sheet") << true << ".CUE" << true;
+    QTest::newRow("cue sheet in the decoder") << false << ".cue" << false;
+    QTest::newRow("cu") << true << ".cu" << false;
     // The added audio types match whole extensions only: a folder's source code or artwork is no sound.
     QTest::newRow("c") << true << ".c" << false;
     QTest::newRow("o") << true << ".o" << false;
@@ -88,9 +91,10 @@ void TestFileFacts::acceptedTypes()
 void TestFileFacts::openFilter()
 {
     QCOMPARE(BuildOpenFilter(ProgramDescription::tolvane().fileTypes),
-             QString("Audio Files (*.wav;*.flac;*.aif;*.aiff;*.aifc;*.ogg;*.oga;*.opus;*.caf;*.w64;*.au)|"
-                     "*.wav;*.flac;*.aif;*.aiff;*.aifc;*.ogg;*.oga;*.opus;*.caf;*.w64;*.au|"
+             QString("Audio Files (*.wav;*.flac;*.aif;*.aiff;*.aifc;*.ogg;*.oga;*.opus;*.caf;*.w64;*.au;*.cue)|"
+                     "*.wav;*.flac;*.aif;*.aiff;*.aifc;*.ogg;*.oga;*.opus;*.caf;*.w64;*.au;*.cue|"
                      "Wave Files (*.wav)|*.wav|"
+                     "Cue Sheets (*.cue)|*.cue|"
                      "Playlists (*.m3u;*.pls)|*.m3u;*.pls|All Files|*.*"));
     QCOMPARE(BuildOpenFilter(ProgramDescription::mirrosk().fileTypes),
              QString("MP3 Files (*.mp3)|*.mp3|Playlists (*.m3u;*.pls)|*.m3u;*.pls|All Files|*.*"));

@@ -79,8 +79,8 @@ void TestIntake::addCommand_readsPlaylistsAndRemembersTheFolder()
     window.btnAdd->click();
     QCOMPARE(window.fileList().fullPaths(), (QStringList{music + "a.wav", music + "c.wav", music + "b.wav"}));
     QCOMPARE(filters.first(),
-             (QStringList{"Audio Files (*.wav *.flac *.aif *.aiff *.aifc *.ogg *.oga *.opus *.caf *.w64 *.au)",
-                          "Wave Files (*.wav)", "Playlists (*.m3u *.pls)", "All Files (*)"}));
+             (QStringList{"Audio Files (*.wav *.flac *.aif *.aiff *.aifc *.ogg *.oga *.opus *.caf *.w64 *.au *.cue)",
+                          "Wave Files (*.wav)", "Cue Sheets (*.cue)", "Playlists (*.m3u *.pls)", "All Files (*)"}));
     QCOMPARE(window.globals().LastOpenDir, music);
     QVERIFY(readAll(window.settingsFile().fileName()).contains(("LastOpenDir=" + music).toUtf8()));
     QCOMPARE(listFile(f), (QStringList{music + "a.wav", music + "c.wav", music + "b.wav"}).join("\r\n") + "\r\n");
@@ -97,7 +97,7 @@ void TestIntake::addCommand_readsPlaylistsAndRemembersTheFolder()
     QCOMPARE(nameBox(), QString("a.wav")); // one name chosen: it stays
     // Only the name box is cleared: the filter the user chose is there at each opening.
     QCOMPARE(chosenFilters,
-             (QStringList{"Audio Files (*.wav *.flac *.aif *.aiff *.aifc *.ogg *.oga *.opus *.caf *.w64 *.au)",
+             (QStringList{"Audio Files (*.wav *.flac *.aif *.aiff *.aifc *.ogg *.oga *.opus *.caf *.w64 *.au *.cue)",
                           "Playlists (*.m3u *.pls)"}));
 }
 

@@ -1,0 +1,122 @@
+#include "trackfeed.h"
+
+#include "audiosource.h"
+#include "failure.h"
+#include "filekind.h"
+#include "paths.h"
+#include "text.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <cerrno>
+#include <chrono>
+#include <csignal>
+#include <fcntl.h>
+#include <mutex>
+#include <pthread.h>
+#include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
+
+/** What the feed and its thread share while it writes. */
+struct TrackFeed::Shared
+{
+    std::stop_source stop;
+    mutable std::mutex mutex;
+    std::optional<Failure> failure;
+};
+
+TrackFeed::TrackFeed(SheetTrack track)
+    : m_track(std::move(track))
+    , m_shared(std::make_shared<Shared>())
+{}
+
+TrackFeed::~TrackFeed()
+{
+    m_shared->stop.request_stop();
+    // A thread still writing holds the pipe open; it goes with its last reader and writer.
+    if (!m_pipePath.isEmpty())
+        ::unlink(QFile::encodeName(m_pipePath).constData());
+    if (!m_folder.isEmpty())
+        ::rmdir(QFile::encodeName(m_folder).constData());
+}
+
+std::optional<Failure> TrackFeed::inspect(const SheetTrack &track, SourceFacts &facts)
+{
+    const CueSheet::Track &part = track.track();
+    const QString name = Paths::fileNameOf(part.file);
+    const auto audio = AudioSource::read(part.file);
+    if (!audio) {
+        if (!QFileInfo::exists(part.file))
+            return FailureReasons::sheetFileMissing(name);
+        return FailureReasons::notAudio(FileKind::describeFile(part.file));
+    }
+    if (audio->channels < 1 || audio->channels > 2)
+        return FailureReasons::channels(audio->channels);
+    // Every common rate is a whole number of samples per CD frame.
+    const qint64 rate = audio->sampleRate;
+    const qint64 first = part.start * rate / CueSheet::FramesPerSecond;
+    if (first >= audio->frames)
+        return FailureReasons::trackOutsideFile(part.number, name);
+    const qint64 end = std::min(part.end ? *part.end * rate / CueSheet::FramesPerSecond : audio->frames, audio->frames);
+    const qint64 frames = end - first;
+    if (frames <= 0)
+        return FailureReasons::NoSamples;
+    facts.length = OutputVerification::SourceLength{frames, frames, double(rate)};
+    facts.excerpt = SourceFacts::Excerpt{part.file, first, frames, AudioSource::waveBitsFor(part.file)};
+    return std::nullopt;
+}
+
+std::optional<Failure> TrackFeed::prepare()
+{
+    QByteArray folder = QFile::encodeName(QDir::tempPath() + QStringLiteral("/tolvane-track-XXXXXX"));
+    if (!::mkdtemp(folder.data()))
+        return FailureReasons::outputNotWritable(QDir::tempPath(), Text::systemError(errno));
+    m_folder = QFile::decodeName(folder);
+    // Named after the track, so that LAME's lines in the log tell which one it read.
+    const QString pipe = m_folder + u'/' + CueSheet::outputStem(m_track.track()) + QStringLiteral(".wav");
+    if (::mkfifo(QFile::encodeName(pipe).constData(), 0600) != 0)
+        return FailureReasons::outputNotWritable(m_folder, Text::systemError(errno));
+    m_pipePath = pipe;
+    return std::nullopt;
+}
+
+void TrackFeed::start(const SourceFacts::Excerpt &excerpt)
+{
+    std::thread([shared = m_shared, pipe = QFile::encodeName(m_pipePath), excerpt] {
+        // A LAME that went away makes the next write fail; the thread is not to take the program down with it.
+        sigset_t blocked;
+        sigemptyset(&blocked);
+        sigaddset(&blocked, SIGPIPE);
+        pthread_sigmask(SIG_BLOCK, &blocked, nullptr);
+        const std::stop_token stop = shared->stop.get_token();
+        int fd = -1;
+        // Opening a pipe for writing waits for its reader; without one it fails at once, and is tried again.
+        while (!stop.stop_requested()) {
+            fd = ::open(pipe.constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+            if (fd >= 0 || (errno != ENXIO && errno != EINTR))
+                break;
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        if (fd < 0)
+            return;
+        // Fewer, larger hand-overs between the two processes.
+        constexpr int PipeBytes = 1 << 20;
+        ::fcntl(fd, F_SETPIPE_SZ, PipeBytes);
+        const std::optional<QString> why =
+            AudioSource::writeWave(excerpt.file, excerpt.firstFrame, excerpt.frames, excerpt.bits, fd, stop);
+        if (why) {
+            const std::lock_guard lock(shared->mutex);
+            shared->failure = FailureReasons::trackNotRead(Paths::fileNameOf(excerpt.file), *why);
+        }
+        ::close(fd);
+    }).detach();
+}
+
+std::optional<Failure> TrackFeed::failure() const
+{
+    const std::lock_guard lock(m_shared->mutex);
+    return m_shared->failure;
+}
