@@ -35,6 +35,10 @@ void takeInputs(const QStringList &inputs, FileListModel &list, TerminalHost &ho
     QSet<QString> named;
     const FileListModel::BulkUpdate update(list);
     FileIntake intake(list);
+    QStringList paths;
+    for (const QString &input : inputs)
+        paths.append(Paths::fromWorkingFolder(input));
+    intake.takeSheetsFirst(paths);
     for (const QString &input : inputs) {
         const QString path = Paths::fromWorkingFolder(input);
         named.insert(path);

@@ -335,6 +335,7 @@ void TFormMain::filesDropped(const QStringList &paths, Arrival arrival)
     std::exception_ptr failure;
     FileIntake intake(*m_fileList);
     try {
+        intake.takeSheetsFirst(paths);
         for (const QString &path : paths) {
             const auto update = m_fileList->bulkUpdate();
             intake.addDropped(path);

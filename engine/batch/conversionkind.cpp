@@ -1,6 +1,7 @@
 #include "conversionkind.h"
 
 #include "audiosource.h"
+#include "cuesheet.h"
 #include "decoderoutputparser.h"
 #include "encoderoutputparser.h"
 #include "encoderswitches.h"
@@ -53,6 +54,12 @@ public:
         }
         if (const auto why = unreadable(source))
             return why;
+        // A sheet is listed as it is only when it could not be read as its tracks.
+        if (CueSheet::isSheetName(source)) {
+            const CueSheet::Reading reading = CueSheet::read(source, {});
+            return reading.failure.value_or(
+                FailureReasons::sheetUnreadable(QStringLiteral("it changed since it was listed; add it again")));
+        }
         const QString kind = FileKind::describeFile(source);
         if (kind == FileKind::WaveKind)
             return FailureReasons::DamagedWaveHeader;

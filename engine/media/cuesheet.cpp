@@ -11,6 +11,7 @@
 
 #include <array>
 #include <libcue.h>
+#include <mutex>
 
 namespace {
 
@@ -175,7 +176,11 @@ CueSheet::Reading CueSheet::read(const QString &path, const QStringList &audioEx
     const QString text = decodeSheet(file.readAll());
     if (!looksLikeSheet(text))
         return {nullptr, unreadableSheet(QStringLiteral("not a cue sheet"))};
+    // libcue's parser keeps its state in globals: one sheet at a time, whichever thread reads it.
+    static std::mutex parserLock;
+    std::unique_lock parsing(parserLock);
     const std::unique_ptr<Cd, void (*)(Cd *)> cd(cue_parse_string(text.toUtf8().constData()), &cd_delete);
+    parsing.unlock();
     if (!cd)
         return {nullptr, unreadableSheet(QStringLiteral("its text does not follow the cue sheet's rules"))};
 

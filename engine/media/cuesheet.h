@@ -70,7 +70,7 @@ struct CueSheet
      * The sheet at path, in UTF-8 (with or without a byte-order mark) or, where its text is no valid UTF-8, in
      * Windows-1252. A file a track names that is missing is looked for with any letter case and then under the
      * same name with another extension of fileTypes' (a sheet written for the WAV image that was packed to FLAC).
-     * Runs on the thread that reads lists: libcue's parser is not reentrant.
+     * Runs on any thread.
      */
     static Reading read(const QString &path, const QStringList &audioExtensions);
 

@@ -117,6 +117,7 @@ class TestBatchCommand : public QObject
 private slots:
     void folder_convertsTheGoodAndNamesTheBad();
     void keepFolders_twoAlbumsAtOnce();
+    void cueSheets_splitTheImage_badSheetsOnStandardError();
     void overwrite_keepsOrReplacesAsTold_data();
     void overwrite_keepsOrReplacesAsTold();
     void interrupt_stopsLikeStopNow_data();
@@ -172,6 +173,30 @@ void TestBatchCommand::folder_convertsTheGoodAndNamesTheBad()
     QCOMPARE(TestSupport::readAll(copy.listFile()), list);
     QVERIFY(!QFile::exists(work.filePath("listed.mp3")));
     QVERIFY(!QFile::exists(copy.path("Tolvane.log")));
+}
+
+void TestBatchCommand::cueSheets_splitTheImage_badSheetsOnStandardError()
+{
+    ProgramCopy copy("tolvane");
+    QTemporaryDir work;
+    const QString album = work.filePath("Album");
+    QVERIFY(QDir().mkpath(album));
+    QVERIFY(TestSupport::make(
+        "sox", {"-q", "-n", "-r", "44100", "-c", "2", "-b", "16", album + "/Album.wav", "synth", "4", "pinknoise"}));
+    QVERIFY(
+        TestSupport::make("flac", {"-s", "--delete-input-file", "-o", album + "/Album.flac", album + "/Album.wav"}));
+    QVERIFY(TestSupport::writeAll(album + "/Album.cue", "FILE \"Album.flac\" WAVE\n  TRACK 01 AUDIO\n    TITLE \"A\"\n"
+                                                        "    INDEX 01 00:00:00\n  TRACK 02 AUDIO\n    TITLE \"B\"\n"
+                                                        "    INDEX 01 00:01:00\n"));
+    QVERIFY(TestSupport::writeAll(work.filePath("liner.cue"), "Recorded live in one take.\n"));
+
+    const Run run = runBatch(copy, {"-j", "2", "-o", "MP3", "Album", "liner.cue"}, work.path());
+
+    QVERIFY2(run.exitCode == 1, qPrintable(described(run)));
+    QCOMPARE(filesBelow(work.filePath("MP3")), (QStringList{"01 - A.mp3", "02 - B.mp3"}));
+    QVERIFY2(run.out.contains(u"ok  Album/Album.cue/2 → MP3/02 - B.mp3"_s), qPrintable(described(run)));
+    QCOMPARE(run.err, u"FAIL  liner.cue: the cue sheet cannot be read: not a cue sheet\n"_s);
+    QVERIFY(QFile::exists(work.filePath("liner.cue")));
 }
 
 void TestBatchCommand::keepFolders_twoAlbumsAtOnce()

@@ -49,6 +49,7 @@ private slots:
     void startEntries_toldOnlyForTheirKind();
     void folderArgument_atTheFirstStart_takenLikeADrop();
     void droppedFolder_keptAcrossARestart();
+    void droppedImageAndSheet_tracksKeptAcrossARestart();
     void handOverDuringTheLogOffer_waitsForTheBatchsEnd();
     void handOverDuringTheOptions_waitsUntilTheyClose();
 };
@@ -322,6 +323,38 @@ void TestIntake::droppedFolder_keptAcrossARestart()
     QVERIFY(QFileInfo::exists(f.path("out/single.mp3")));
     // Once no row came with a folder, the file beside the list goes.
     QVERIFY(!QFileInfo::exists(f.path("Tolvane.origins")));
+}
+
+void TestIntake::droppedImageAndSheet_tracksKeptAcrossARestart()
+{
+    WindowFixture f(ProgramDescription::tolvane());
+    QVERIFY(QDir().mkpath(f.path("rip")));
+    TestSupport::writeWav(f.path("rip/Disc.wav"), 2.0);
+    QVERIFY(TestSupport::writeAll(f.path("rip/Disc.cue"), "TITLE \"Live\"\nFILE \"Disc.wav\" WAVE\n"
+                                                          "  TRACK 01 AUDIO\n    TITLE \"Opening\"\n"
+                                                          "    INDEX 01 00:00:00\n  TRACK 02 AUDIO\n"
+                                                          "    TITLE \"Encore\"\n    INDEX 01 00:01:30\n"));
+    f.open();
+    // The image first: it still comes in as the sheet's tracks only.
+    TestSupport::dropFiles(f.window.get(), {f.path("rip/Disc.wav"), f.path("rip/Disc.cue")});
+    const auto captions = [&] {
+        QStringList shown;
+        const QAbstractItemModel *model = f.window->ListViewFiles->model();
+        for (int row = 0; row < model->rowCount(); ++row)
+            shown.append(model->index(row, 0).data().toString());
+        return shown;
+    };
+    QCOMPARE(captions(), (QStringList{"Disc.cue · 01 - Opening", "Disc.cue · 02 - Encore"}));
+    QCOMPARE(listFile(f), f.path("rip/Disc.cue/1") + "\r\n" + f.path("rip/Disc.cue/2") + "\r\n");
+    f.window->close();
+    f.window.reset();
+
+    TFormMain &window = f.open();
+    QCOMPARE(captions(), (QStringList{"Disc.cue · 01 - Opening", "Disc.cue · 02 - Encore"}));
+    f.runBatch();
+    QCOMPARE(window.batch().run().DoneCount(), 2);
+    QVERIFY(QFileInfo::exists(f.path("rip/01 - Opening.mp3")));
+    QVERIFY(QFileInfo::exists(f.path("rip/02 - Encore.mp3")));
 }
 
 void TestIntake::handOverDuringTheLogOffer_waitsForTheBatchsEnd()
