@@ -4,6 +4,7 @@
 //   - by "xargs -P JOBS" over the same command lines,
 //   - by "tolvane -C" with Jobs 1 and with JOBS, exit-when-done on,
 //   - by "tolvane --batch -j JOBS" over the album's folder, its lines to /dev/null,
+//   - by "tolvane --batch -j JOBS" over the same album as one FLAC image with its cue sheet, split as it goes,
 // in ROUNDS rounds of one run each, the order turned each round; medians of the wall times, and of the ratios within
 // each round. The program's own CPU (utime + stime of its process, its children excluded) is read from its zombie
 // before it is reaped. A one-second file through a timing stand-in in front of LAME gives the start (program
@@ -16,6 +17,7 @@
 #include <QDir>
 #include <QEventLoop>
 #include <QFile>
+#include <QProcess>
 #include <QProcessEnvironment>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -207,9 +209,46 @@ int main(int argc, char *argv[])
         loud.append(QStringLiteral("'%1' -b 128 -m j '%2' '%3' 2>/dev/null").arg(lame, input, output));
         quiet.append(QStringLiteral("'%1' --quiet -b 128 -m j '%2' '%3'").arg(lame, input, output));
     }
+    // The same tracks as a disc's image: their samples one after the other, packed to FLAC, and a sheet that
+    // starts each track where it began.
+    const QString imageFolder = dir.filePath("image");
+    QDir().mkpath(imageFolder);
+    {
+        QByteArray samples;
+        for (const QString &input : inputs) {
+            QFile track(input);
+            track.open(QIODevice::ReadOnly);
+            samples += track.readAll().mid(44);
+        }
+        QFile image(imageFolder + "/Album.wav");
+        image.open(QIODevice::WriteOnly);
+        image.write(TestSupport::waveHeader(1, 2, 44100, 16, quint32(samples.size())));
+        image.write(samples);
+    }
+    QProcess::execute(
+        "flac", {"--silent", "--delete-input-file", imageFolder + "/Album.wav", "-o", imageFolder + "/Album.flac"});
+    QByteArray sheet = "FILE \"Album.flac\" WAVE\n";
+    for (int i = 0; i < tracks; ++i) {
+        const qint64 start = qint64(std::llround(i * seconds * 44100)) / 588;
+        sheet += QStringLiteral("  TRACK %1 AUDIO\n    INDEX 01 %2:%3:%4\n")
+                     .arg(i + 1, 2, 10, QLatin1Char('0'))
+                     .arg(start / 75 / 60, 2, 10, QLatin1Char('0'))
+                     .arg(start / 75 % 60, 2, 10, QLatin1Char('0'))
+                     .arg(start % 75, 2, 10, QLatin1Char('0'))
+                     .toUtf8();
+    }
+    QFile sheetFile(imageFolder + "/Album.cue");
+    sheetFile.open(QIODevice::WriteOnly);
+    sheetFile.write(sheet);
+    sheetFile.close();
+    const auto trackOutput = [&](int i) {
+        return imageFolder + QStringLiteral("/%1.mp3").arg(i + 1, 2, 10, QLatin1Char('0'));
+    };
     const auto removeOutputs = [&] {
         for (const QString &input : inputs)
             QFile::remove(QString(input).replace(".wav", ".mp3"));
+        for (int i = 0; i < tracks; ++i)
+            QFile::remove(trackOutput(i));
     };
     QFile commandFile(dir.filePath("commands"));
     commandFile.open(QIODevice::WriteOnly);
@@ -253,11 +292,16 @@ int main(int argc, char *argv[])
              return run(several + "/tolvane",
                         {"--batch", "-j", QString::number(jobs), "--overwrite=yes", dir.filePath("album")}, {}, true);
          }},
+        {QStringLiteral("cue -j %1").arg(jobs),
+         [&] {
+             return run(several + "/tolvane", {"--batch", "-j", QString::number(jobs), "--overwrite=yes", imageFolder},
+                        {}, true);
+         }},
     };
     Q_UNUSED(niced);
     std::map<QString, std::vector<double>> walls;
     std::map<QString, std::vector<double>> cpus;
-    std::vector<double> againstLoop, floorRatio, severalAgainstXargs, batchAgainstXargs;
+    std::vector<double> againstLoop, floorRatio, severalAgainstXargs, batchAgainstXargs, cueAgainstXargs;
     std::printf("%d tracks of %.0f s, %d rounds, Jobs %d\n", tracks, seconds, rounds, jobs);
     for (int round = 0; round < rounds; ++round) {
         std::map<QString, double> wall;
@@ -265,10 +309,12 @@ int main(int argc, char *argv[])
             const Contender &contender = contenders[(k + std::size_t(round)) % contenders.size()];
             removeOutputs();
             const Outcome outcome = contender.run();
-            const bool converted = QFileInfo(QString(inputs.last()).replace(".wav", ".mp3")).size() > 0;
+            const bool cue = contender.name.startsWith("cue");
+            const bool converted =
+                QFileInfo(cue ? trackOutput(tracks - 1) : QString(inputs.last()).replace(".wav", ".mp3")).size() > 0;
             wall[contender.name] = outcome.wall;
             walls[contender.name].push_back(outcome.wall);
-            const bool ours = contender.name.startsWith("tolvane") || contender.name.startsWith("batch");
+            const bool ours = contender.name.startsWith("tolvane") || contender.name.startsWith("batch") || cue;
             if (ours)
                 cpus[contender.name].push_back(outcome.ownCpu);
             std::printf("round %d %-14s %7.3f s%s%s\n", round + 1, qPrintable(contender.name), outcome.wall,
@@ -281,6 +327,8 @@ int main(int argc, char *argv[])
                                       wall[QStringLiteral("xargs -P %1").arg(jobs)]);
         batchAgainstXargs.push_back(wall[QStringLiteral("batch -j %1").arg(jobs)] /
                                     wall[QStringLiteral("xargs -P %1").arg(jobs)]);
+        cueAgainstXargs.push_back(wall[QStringLiteral("cue -j %1").arg(jobs)] /
+                                  wall[QStringLiteral("xargs -P %1").arg(jobs)]);
     }
     std::printf("\nmedians:\n");
     for (const auto &[name, values] : walls)
@@ -295,6 +343,10 @@ int main(int argc, char *argv[])
     std::printf("tolvane --batch -j %d / xargs -P %d: %.3f (rounds %.3f-%.3f)\n", jobs, jobs, median(batchAgainstXargs),
                 *std::min_element(batchAgainstXargs.begin(), batchAgainstXargs.end()),
                 *std::max_element(batchAgainstXargs.begin(), batchAgainstXargs.end()));
+    std::printf("tolvane --batch -j %d over the image and sheet / xargs -P %d over the cut tracks: %.3f (rounds "
+                "%.3f-%.3f)\n",
+                jobs, jobs, median(cueAgainstXargs), *std::min_element(cueAgainstXargs.begin(), cueAgainstXargs.end()),
+                *std::max_element(cueAgainstXargs.begin(), cueAgainstXargs.end()));
     for (const auto &[name, values] : cpus)
         std::printf("%s own CPU: median %.2f s\n", qPrintable(name), median(values));
 

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cmath>
 #include <memory>
 #include <poll.h>
 #include <sndfile.h>
@@ -135,14 +136,21 @@ std::optional<QString> writeWave(const QString &path, qint64 first, qint64 frame
     constexpr sf_count_t BlockFrames = 8192;
     const std::size_t channels = std::size_t(std::max(info.channels, 1));
     const std::size_t bytesPerSample = std::size_t(bits / 8);
+    // Integers as libsndfile gives them hold a sample in their top bits, whatever its own width. Float samples
+    // are read as floats and put on that scale here, clipped at full scale rather than wrapped round.
+    const bool floatCoded = isFloatCoded(info);
     std::vector<int> samples(std::size_t(BlockFrames) * channels);
+    std::vector<float> floats(floatCoded ? samples.size() : 0);
     std::vector<char> bytes(samples.size() * bytesPerSample);
-    // libsndfile's ints hold a sample in their top bits, whatever its own width: the top two or three bytes are it.
     for (qint64 left = frames; left > 0;) {
-        const sf_count_t got = sf_readf_int(file.get(), samples.data(), std::min<sf_count_t>(BlockFrames, left));
+        const sf_count_t wanted = std::min<sf_count_t>(BlockFrames, left);
+        const sf_count_t got = floatCoded ? sf_readf_float(file.get(), floats.data(), wanted)
+                                          : sf_readf_int(file.get(), samples.data(), wanted);
         if (got <= 0)
             return QStringLiteral("the file ends %1 frames early").arg(left);
         const std::size_t count = std::size_t(got) * channels;
+        for (std::size_t i = 0; floatCoded && i < count; ++i)
+            samples[i] = int(std::lround(double(std::clamp(floats[i], -1.0f, 1.0f)) * 8388607.0)) * 256;
         char *out = bytes.data();
         for (std::size_t i = 0; i < count; ++i) {
             const auto sample = quint32(samples[i]);

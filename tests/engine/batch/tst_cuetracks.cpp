@@ -120,6 +120,8 @@ private slots:
     void folderWithImageAndSheet_becomesTaggedGaplessTracks();
     void oneTrackFails_imageAndSheetStay();
     void windows1252SheetOfOneFilePerTrack();
+    void deepImages_keepTheirLevelAndLength_data();
+    void deepImages_keepTheirLevelAndLength();
     void unreadableSheets_failWithTheirReason();
     void savedList_keepsTheTracks();
 };
@@ -219,6 +221,37 @@ void TestCueTracks::windows1252SheetOfOneFilePerTrack()
     QCOMPARE(tagValue(tagsOf(f.path("disc/02 - “Noir”.mp3")).first, "ALBUM"), QString("Café"));
     // Every track of the sheet verified: its files and the sheet go.
     QVERIFY(QDir(f.path("disc")).entryList({"*.wav", "*.cue"}, QDir::Files).isEmpty());
+}
+
+void TestCueTracks::deepImages_keepTheirLevelAndLength_data()
+{
+    QTest::addColumn<QStringList>("format");
+    QTest::addColumn<QString>("image");
+    QTest::newRow("float WAV at 48 kHz") << QStringList{"-r", "48000", "-e", "floating-point", "-b", "32"} << "img.wav";
+    QTest::newRow("24-bit FLAC") << QStringList{"-r", "44100", "-b", "24"} << "img.flac";
+}
+
+void TestCueTracks::deepImages_keepTheirLevelAndLength()
+{
+    QFETCH(QStringList, format);
+    QFETCH(QString, image);
+    Fixture f;
+    // A sine at half of full scale: -6 dB at its peak, whatever the samples are coded in.
+    QVERIFY(make("sox", QStringList{"-n", "-c", "2"} + format +
+                            QStringList{f.path(image), "synth", "4", "sine", "1000", "vol", "0.5"}));
+    QVERIFY(writeAll(f.path("img.cue"), "FILE \"" + image.toUtf8() +
+                                            "\" WAVE\n TRACK 01 AUDIO\n  INDEX 01 00:00:00\n"
+                                            " TRACK 02 AUDIO\n  INDEX 01 00:01:00\n"));
+    FileIntake intake(f.fileList);
+    intake.addDropped(f.path("img.cue"));
+    f.runBatch();
+    QVERIFY2(f.run().DoneCount() == 2, qPrintable(f.run().RunLog().join('\n')));
+    const qint64 rate = format.at(1).toLongLong();
+    QCOMPARE(decodedFrames(f.path("01.mp3")), rate);
+    QCOMPARE(decodedFrames(f.path("02.mp3")), 3 * rate);
+    const auto [peak, rms] = TestSupport::mp3Levels(f.path("02.mp3"));
+    QVERIFY2(std::abs(peak + 6.0) < 1.0, qPrintable(QString::number(peak)));
+    QVERIFY2(std::abs(rms + 9.0) < 1.0, qPrintable(QString::number(rms)));
 }
 
 void TestCueTracks::unreadableSheets_failWithTheirReason()
