@@ -17,6 +17,8 @@ enum class Option {
     Jobs,
     Bitrate,
     Vbr,
+    ReplayGain,
+    Name,
     Delete,
     Overwrite,
     Log,
@@ -57,6 +59,18 @@ const OptionSpec Options[] = {
     {Option::Bitrate, u'b', "bitrate"_L1, "N"_L1, true,
      "constant bitrate of N kbit/s: 8 16 24 32 40 48 56 64 80 96 112 128 160 192 224 256 320"_L1},
     {Option::Vbr, u'V', "vbr"_L1, "N"_L1, true, "variable bitrate of quality N, from 0 (best) to 9 (smallest)"_L1},
+    {Option::ReplayGain,
+     {},
+     "replaygain"_L1,
+     {},
+     true,
+     "write each MP3's ReplayGain: its track's and its album's gain and peak"_L1},
+    {Option::Name,
+     {},
+     "name"_L1,
+     "PATTERN"_L1,
+     false,
+     "name the new files from their tags, as in \"%artist%/%album%/%track% - %title%\""_L1},
     {Option::Delete, {}, "delete"_L1, {}, false, "delete each source once its output was verified whole"_L1},
     {Option::Overwrite,
      {},
@@ -166,6 +180,14 @@ QString take(const OptionSpec &spec, const QString &value, BatchOptions &options
         break;
     case Option::Delete:
         options.deleteSources = true;
+        break;
+    case Option::ReplayGain:
+        options.replayGain = true;
+        break;
+    case Option::Name:
+        if (value.trimmed().isEmpty())
+            return badValue("the pattern is empty"_L1);
+        options.namePattern = value;
         break;
     case Option::Quiet:
         options.quiet = true;
@@ -296,6 +318,10 @@ void BatchOptions::applyTo(TGlobalVars &globals, TMP3Settings &mp3) const
         globals.Jobs = TSettings::allowedJobs(*jobs);
     if (deleteSources)
         globals.Delete = true;
+    if (replayGain)
+        globals.ReplayGain = true;
+    if (namePattern)
+        globals.NamePattern = *namePattern;
     if (bitrate) {
         mp3.Bitrate = *bitrate;
         mp3.VBR = false;

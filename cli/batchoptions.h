@@ -26,6 +26,8 @@ struct BatchOptions
     std::optional<qint32> jobs;
     std::optional<qint32> bitrate;
     std::optional<qint32> vbrQuality;
+    bool replayGain = false;
+    std::optional<QString> namePattern;
     bool deleteSources = false;
     Overwrite overwrite = Overwrite::Ask;
     /** Empty: the program's own log file. */

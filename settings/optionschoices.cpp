@@ -22,6 +22,8 @@ OptionsChoices OptionsChoices::LoadFromSettings(const TSettings &settings, const
     choices.openFolder = settings.AutoOpen;
     choices.jobs = settings.Jobs;
     choices.keepFolders = settings.KeepFolders;
+    choices.replayGain = settings.ReplayGain;
+    choices.namePattern = settings.NamePattern;
     return choices;
 }
 
@@ -42,6 +44,9 @@ void OptionsChoices::StoreToSettings(TSettings &settings, TMP3Settings &mp3, boo
     settings.AutoOpen = openFolder;
     settings.Jobs = TSettings::allowedJobs(jobs);
     settings.KeepFolders = keepFolders;
+    settings.NamePattern = Text::trimmed(namePattern);
+    if (encoder)
+        settings.ReplayGain = replayGain;
 }
 
 int OptionsChoices::positionOfBitrate(qint32 bitrate)

@@ -30,6 +30,10 @@ struct OptionsChoices
     bool keepFolders = false;
     /** Files converted at once. */
     int jobs = 1;
+    /** The encoder's MP3s get their ReplayGain. */
+    bool replayGain = false;
+    /** How outputs are named from tags; empty for the source's own name. */
+    QString namePattern;
     int bitratePosition = FallbackPosition;
     /** The channel mode's list index; -1 when none is selected. */
     int modeIndex = -1;

@@ -27,6 +27,8 @@ const QString BitrateKey = QStringLiteral("Bitrate");
 const QString JobsKey = QStringLiteral("Jobs");
 const QString VBRKey = QStringLiteral("VBR");
 const QString KeepFoldersKey = QStringLiteral("KeepFolders");
+const QString ReplayGainKey = QStringLiteral("ReplayGain");
+const QString NamePatternKey = QStringLiteral("NamePattern");
 const QString VBRQualityKey = QStringLiteral("VBRQuality");
 
 } // namespace
@@ -80,6 +82,9 @@ bool SettingsFile::ReadSettings(TGlobalVars &globals, TMP3Settings &mp3) const
             TMP3Settings::allowedVBRQuality(m_ini.readInteger(OptionsSection, VBRQualityKey, mp3.VBRQuality));
     }
     globals.KeepFolders = std::clamp(m_ini.readInteger(OptionsSection, KeepFoldersKey, 0), 0, 1) == 1;
+    if (m_program.storesEncoderOptions)
+        globals.ReplayGain = std::clamp(m_ini.readInteger(OptionsSection, ReplayGainKey, 0), 0, 1) == 1;
+    globals.NamePattern = m_ini.readString(OptionsSection, NamePatternKey, QString());
     globals.LastOpenDir = m_ini.readString(SystemSection, LastOpenDirKey, QString());
     if (const auto jobs = IniFile::parseInteger(m_ini.readString(GeneralSection, JobsKey, QString())))
         globals.Jobs = TSettings::allowedJobs(*jobs);
@@ -108,6 +113,11 @@ void SettingsFile::SaveSettings(const TGlobalVars &globals, const TMP3Settings &
         m_ini.writeString(SystemSection, LastOpenDirKey, globals.LastOpenDir);
     writeOnceChosen(GeneralSection, JobsKey, globals.Jobs, TSettings::DefaultJobs);
     writeOnceChosen(OptionsSection, KeepFoldersKey, globals.KeepFolders, 0);
+    if (m_program.storesEncoderOptions)
+        writeOnceChosen(OptionsSection, ReplayGainKey, globals.ReplayGain, 0);
+    if (!globals.NamePattern.isEmpty() ||
+        m_ini.readSection(OptionsSection).contains(NamePatternKey, Qt::CaseInsensitive))
+        m_ini.writeString(OptionsSection, NamePatternKey, globals.NamePattern);
 }
 
 void SettingsFile::writeOnceChosen(const QString &section, const QString &key, qint32 value, qint32 defaultValue)

@@ -19,6 +19,13 @@ struct TSettings
     QString LastOpenDir;
     /** Outputs of a file that came in inside a folder go below the output folder as that folder holds them. */
     bool KeepFolders = false;
+    /** The encoder writes each MP3's ReplayGain: its track's gain and peak, and its album's. */
+    bool ReplayGain = false;
+    /**
+     * How outputs are named from their source's tags ("%artist%/%album%/%track% - %title%"); empty: after the
+     * source's own name.
+     */
+    QString NamePattern;
     /** Files converted one after another unless the user asks for more at once. */
     static constexpr qint32 DefaultJobs = 1;
     /** How many files convert at once. */

@@ -5,11 +5,13 @@
 #include "commandline.h"
 #include "conversioncompletion.h"
 #include "conversionkind.h"
+#include "encoderlevel.h"
 #include "failure.h"
 #include "filelistmodel.h"
 #include "filewriter.h"
 #include "outputpaths.h"
 #include "programdescription.h"
+#include "tagcopy.h"
 #include "text.h"
 #include "tglobalvars.h"
 #include "userfolders.h"
@@ -123,6 +125,8 @@ void BatchController::ActionDecodeExecute()
 {
     if (isBusy())
         return;
+    // Tags may have changed since the last batch.
+    m_namingTags.clear();
     if (!QFileInfo::exists(m_globals.ConverterPath)) {
         refuse(StartRefusal::ConverterMissing, m_globals.ConverterPath);
         return;
@@ -134,7 +138,7 @@ void BatchController::ActionDecodeExecute()
     for (int row = 0; row < m_fileList.rowCount(); ++row) {
         const TFileItem &item = m_fileList.item(row);
         const QString output =
-            OutputPaths::checkedOutputPath(m_globals.OutDir, item, m_program.outputExtension, keptSubfolder(item));
+            OutputPaths::checkedOutputPath(m_globals.OutDir, item, m_program.outputExtension, outputName(item));
         if (QString::compare(output, item.fullPath(), Qt::CaseInsensitive) == 0) {
             refuse(StartRefusal::SameInputAndOutput);
             return;
@@ -159,7 +163,7 @@ void BatchController::continueOverwriteChecks()
     for (; m_checkRow < m_fileList.rowCount(); ++m_checkRow) {
         const TFileItem &item = m_fileList.item(m_checkRow);
         const QString output =
-            OutputPaths::checkedOutputPath(m_globals.OutDir, item, m_program.outputExtension, keptSubfolder(item));
+            OutputPaths::checkedOutputPath(m_globals.OutDir, item, m_program.outputExtension, outputName(item));
         // A folder of that name is nothing to overwrite; the converter fails on it like on any unwritable place.
         if (const QFileInfo existing(output); !existing.exists() || existing.isDir())
             continue;
@@ -247,6 +251,8 @@ void BatchController::RunBatch()
         m_sourcesAtStart.insert(m_fileList.item(row).fullPath());
     m_summary = {};
     m_forExit = false;
+    // What the listener hears is the source at LAME's own level; the batch's switches tell it once.
+    m_encoderScale = m_globals.ReplayGain ? EncoderLevel::scaleOf(m_globals.ConverterPath, m_kind.switches(m_mp3)) : 1;
     m_phase = Phase::Running;
     m_host.batchStarted(m_run.TotalFiles());
     startJobs();
@@ -349,14 +355,35 @@ void BatchController::writeLogFile()
     FileWriter::replaceContentOrRaise(logFile, Text::joinCrLf(m_run.RunLog()));
 }
 
-QString BatchController::keptSubfolder(const TFileItem &item) const
+OutputPaths::OutputName BatchController::outputName(const TFileItem &item) const
 {
-    return OutputPaths::keptSubfolder(item, m_globals.KeepFolders);
+    return nameWith(item, m_globals.NamePattern);
+}
+
+OutputPaths::OutputName BatchController::nameWith(const TFileItem &item, const QString &pattern) const
+{
+    if (Text::trimmed(pattern).isEmpty())
+        return OutputPaths::sourceName(item, m_globals.KeepFolders);
+    // A batch reads each source's tags once; the start checks and the start ask for its name again.
+    auto tags = m_namingTags.constFind(item.fullPath());
+    if (tags == m_namingTags.cend())
+        tags = m_namingTags.insert(item.fullPath(), item.Track ? TagCopy::namingValues(*item.Track)
+                                                               : TagCopy::namingValues(item.fullPath()));
+    return OutputPaths::patternName(item, m_globals.KeepFolders, pattern, *tags);
+}
+
+QString BatchController::namePreview(const QString &pattern) const
+{
+    if (m_fileList.rowCount() == 0)
+        return {};
+    const OutputPaths::OutputName name = nameWith(m_fileList.item(0), pattern);
+    return (Text::trimmed(m_globals.OutDir).isEmpty() ? name.belowSource : name.belowOutDir) + name.stem +
+           m_program.outputExtension;
 }
 
 QString BatchController::outputPathOf(const TFileItem &item) const
 {
-    return OutputPaths::plannedOutputPath(m_globals.OutDir, item, m_program.outputExtension, keptSubfolder(item));
+    return OutputPaths::plannedOutputPath(m_globals.OutDir, item, m_program.outputExtension, outputName(item));
 }
 
 QString BatchController::commandLine(const QString &input, const QString &outputPath,
@@ -474,6 +501,8 @@ void BatchController::startRow(const TFileItem &item, const QString &plannedOutp
         m_kind, file, m_tableLayout, events, owner, [this](std::exception_ptr error) { m_host.errorRaised(error); },
         item.Track));
     ConversionJob &job = *m_jobs.back();
+    if (m_globals.ReplayGain)
+        job.measureLoudness(m_encoderScale);
     if (refusal) {
         job.failWithoutRun(*refusal);
         return;
@@ -491,7 +520,7 @@ void BatchController::startRow(const TFileItem &item, const QString &plannedOutp
 void BatchController::startConverter(ConversionJob &job, const TFileItem &item)
 {
     const auto start = [&] {
-        OutputPaths::startOutputPath(m_globals.OutDir, item, m_program.outputExtension, keptSubfolder(item));
+        OutputPaths::startOutputPath(m_globals.OutDir, item, m_program.outputExtension, outputName(item));
         if (const std::optional<Failure> why = job.prepareOutput()) {
             job.failWithoutRun(*why);
             return;

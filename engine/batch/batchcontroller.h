@@ -5,7 +5,9 @@
 #include "batchrun.h"
 #include "conversionjob.h"
 #include "encoderoutputparser.h"
+#include "outputpaths.h"
 #include "parserevents.h"
+#include "tagcopy.h"
 
 #include <QHash>
 #include <QMetaObject>
@@ -85,6 +87,11 @@ public:
     /** Where the row's file is converted to, by the output settings. */
     QString outputPathOf(const TFileItem &item) const;
     /**
+     * The name the first listed file's output would get by the pattern, below the output folder (or its source's
+     * folder when there is none); empty when the list is empty.
+     */
+    QString namePreview(const QString &pattern) const;
+    /**
      * For a host in a terminal, which handles Ctrl+C itself: the converters lead process groups of their own, so
      * the terminal's signal does not kill them before the batch stops them.
      */
@@ -115,8 +122,9 @@ private:
     void continueOverwriteChecks();
     void overwriteAnsweredAtStart(OverwriteAnswer answer);
     void checksPassed();
-    /** The folders below the output folder that the file's output goes to, when the source folders are kept. */
-    QString keptSubfolder(const TFileItem &item) const;
+    /** The folders and the name of the file's output, by its source's name or the name pattern. */
+    OutputPaths::OutputName outputName(const TFileItem &item) const;
+    OutputPaths::OutputName nameWith(const TFileItem &item, const QString &pattern) const;
 
     void RunBatch();
     /** Runs step() once the events queued now have been handled; several requests run it once. */
@@ -209,6 +217,10 @@ private:
     QString m_logFile;
     /** The summary of the batch at its end, told again when it is finished. */
     BatchSummary m_summary;
+    /** The factor LAME scales its input by with this batch's switches, when ReplayGain is written. */
+    double m_encoderScale = 1;
+    /** The sources' tags a name pattern reads, by source, read once in a batch. */
+    mutable QHash<QString, TagCopy::Values> m_namingTags;
     /** Files added and withdrawn during a batch change its figures. */
     QMetaObject::Connection m_added;
     QMetaObject::Connection m_withdrawn;

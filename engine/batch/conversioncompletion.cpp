@@ -35,6 +35,11 @@ void ConversionCompletion::attempt(const std::function<void()> &step)
 void ConversionCompletion::fileEnded(ConversionJob &job)
 {
     logLines(job);
+    // Known before the source may go.
+    const AlbumGain::Membership album = m_settings.ReplayGain
+                                            ? AlbumGain::albumOf(job.file().CurrentSourcePath, job.sheetTrack())
+                                            : AlbumGain::Membership{};
+    const qint32 doneBefore = m_run.DoneCount();
     // A file that never reached its converter failed before the stop, whenever its end is told; one whose source
     // was still being looked at was stopped.
     const bool stopped = m_run.BatchState() == BatchStates::StoppedNow && (job.ran() || job.stoppedBeforeRun());
@@ -59,6 +64,10 @@ void ConversionCompletion::fileEnded(ConversionJob &job)
             judgeFailed(job, *verdict.failure);
         break;
     }
+    if (m_run.DoneCount() > doneBefore)
+        m_albums.fileDone(album, job.file().CurrentOutputPath, job.loudness(), job.loudnessScale());
+    else
+        m_albums.fileFailed(album);
 }
 
 std::optional<Failure> ConversionCompletion::keepOutput(ConversionJob &job)
@@ -145,6 +154,10 @@ void ConversionCompletion::tellEnded(const ConversionJob &job, FileVerdict::Kind
 
 QStringList ConversionCompletion::finishBatch()
 {
+    attempt([&] {
+        for (const QString &note : m_albums.finish(m_fileList))
+            m_run.appendLog(note);
+    });
     m_run.finish();
     const QString elapsed = BatchFigures::formatDuration(BatchFigures::elapsedDays(m_run.BatchStart()));
     QStringList closing;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "albumgain.h"
 #include "fileverdict.h"
 
 #include <QHash>
@@ -41,6 +42,7 @@ public:
     {
         m_filesLogged = 0;
         m_verifiedTracks.clear();
+        m_albums.clear();
     }
     /**
      * The file's lines go to the run log, kept together and apart from the file before; then, unless the batch
@@ -87,4 +89,6 @@ private:
     qint32 m_filesLogged = 0;
     /** The tracks verified in this batch, by their sheet. */
     QHash<QString, QSet<int>> m_verifiedTracks;
+    /** The albums of the batch whose gain goes into their files at its end. */
+    AlbumGain m_albums;
 };

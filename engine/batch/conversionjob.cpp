@@ -1,6 +1,7 @@
 #include "conversionjob.h"
 
 #include "failure.h"
+#include "loudness.h"
 #include "outputparser.h"
 #include "paths.h"
 #include "tagcopy.h"
@@ -46,6 +47,19 @@ struct ConversionJob::Inspection
 ConversionJob::~ConversionJob()
 {
     endInspection();
+    if (m_loudness)
+        m_loudness->cancel();
+}
+
+void ConversionJob::measureLoudness(double scale)
+{
+    m_loudness = std::make_shared<PendingLoudness>();
+    m_loudnessScale = scale;
+}
+
+std::shared_ptr<const LoudnessMeter> ConversionJob::loudness() const
+{
+    return m_measuring ? m_loudness->wait() : nullptr;
 }
 
 std::optional<Failure> ConversionJob::prepareOutput()
@@ -87,8 +101,16 @@ void ConversionJob::start(const QString &commandLine, bool ownProcessGroup)
     m_runTime.start();
     m_runner.Execute();
     m_ran = true;
-    if (m_feed && m_source.excerpt)
-        m_feed->start(*m_source.excerpt);
+    // The source is read again beside LAME, on a core of its own; a track's feed measures what it feeds.
+    if (m_feed && m_source.excerpt) {
+        m_feed->start(*m_source.excerpt, m_loudness);
+        m_measuring = bool(m_loudness);
+    } else if (m_loudness) {
+        std::thread([loudness = m_loudness, source = m_file.CurrentSourcePath] {
+            loudness->finish(LoudnessMeter::measure(source, loudness->stopToken()));
+        }).detach();
+        m_measuring = true;
+    }
 }
 
 void ConversionJob::inspectSource(std::function<void(std::optional<Failure>)> inspected)
@@ -203,8 +225,16 @@ FileVerdict ConversionJob::outputVerdict() const
 
 QString ConversionJob::copyTags() const
 {
-    return m_track ? TagCopy::trackToMp3(*m_track, m_output.workingPath())
-                   : m_kind.copyTags(m_file.CurrentSourcePath, m_output.workingPath());
+    TagCopy::Values gain;
+    if (const std::shared_ptr<const LoudnessMeter> meter = loudness()) {
+        if (const std::optional<double> loudness = meter->loudness()) {
+            gain.insert(QStringLiteral("REPLAYGAIN_TRACK_GAIN"), LoudnessMeter::gainText(*loudness, m_loudnessScale));
+            gain.insert(QStringLiteral("REPLAYGAIN_TRACK_PEAK"),
+                        LoudnessMeter::peakText(meter->peak(), m_loudnessScale));
+        }
+    }
+    return m_track ? TagCopy::trackToMp3(*m_track, m_output.workingPath(), gain)
+                   : m_kind.copyTags(m_file.CurrentSourcePath, m_output.workingPath(), gain);
 }
 
 std::optional<Failure> ConversionJob::putOutputInPlace()

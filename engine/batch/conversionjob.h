@@ -16,7 +16,9 @@
 #include <optional>
 
 class ConversionJob;
+class LoudnessMeter;
 class OutputParser;
+class PendingLoudness;
 class TrackFeed;
 class QObject;
 struct FileSummary;
@@ -74,6 +76,18 @@ public:
      */
     std::optional<Failure> prepareOutput();
     QString workingOutputPath() const { return m_output.workingPath(); }
+    /**
+     * The source's loudness is measured beside the converter, from its start on, for the output's ReplayGain;
+     * asked before start(). scale: the factor LAME scales its input by, which the gain is for.
+     */
+    void measureLoudness(double scale);
+    /** The factor LAME scales this source by, as measureLoudness() was told. */
+    double loudnessScale() const { return m_loudnessScale; }
+    /**
+     * The source's loudness, once measured: waits for the measurement when it is not done yet. Nothing when it was
+     * not measured or could not be.
+     */
+    std::shared_ptr<const LoudnessMeter> loudness() const;
     /** What the command line names as LAME's input: the source, or the pipe a track comes through. */
     QString inputPath() const;
     /** The cue sheet's track the job converts, when it converts one. */
@@ -153,5 +167,9 @@ private:
     std::shared_ptr<Inspection> m_inspection;
     std::optional<SheetTrack> m_track;
     std::unique_ptr<TrackFeed> m_feed;
+    /** The loudness to measure; measured once the converter started. */
+    std::shared_ptr<PendingLoudness> m_loudness;
+    bool m_measuring = false;
+    double m_loudnessScale = 1;
     bool m_stoppedBeforeRun = false;
 };

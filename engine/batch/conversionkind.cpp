@@ -70,9 +70,9 @@ public:
 
     QString switches(const TMP3Settings &mp3) const override { return BuildEncoderSwitches(mp3); }
 
-    QString copyTags(const QString &source, const QString &output) const override
+    QString copyTags(const QString &source, const QString &output, const TagCopy::Values &extra) const override
     {
-        return TagCopy::toMp3(source, output);
+        return TagCopy::toMp3(source, output, extra);
     }
 
     FileVerdict verify(const SourceFacts &facts, const TFileProgress &file, const QString &written) const override
@@ -145,7 +145,7 @@ public:
 
     QString switches(const TMP3Settings &) const override { return QStringLiteral(" --decode"); }
 
-    QString copyTags(const QString &source, const QString &output) const override
+    QString copyTags(const QString &source, const QString &output, const TagCopy::Values &) const override
     {
         return TagCopy::toWave(source, output);
     }

@@ -4,6 +4,7 @@
 #include "fileverdict.h"
 #include "mpegaudio.h"
 #include "outputverification.h"
+#include "tagcopy.h"
 
 #include <QString>
 
@@ -40,6 +41,8 @@ struct SourceFacts
         qint64 firstFrame = 0;
         qint64 frames = 0;
         int bits = 16;
+        int channels = 0;
+        int sampleRate = 0;
     };
     std::optional<Excerpt> excerpt;
 
@@ -71,8 +74,9 @@ public:
                                                std::stop_token stop = {}) const = 0;
     /** The program's own switches, each beginning with a blank. */
     virtual QString switches(const TMP3Settings &mp3) const = 0;
-    /** The source's tags and cover into the output; a note for the log, or nothing. */
-    virtual QString copyTags(const QString &source, const QString &output) const = 0;
+    /** The source's tags and cover, and the extra values an MP3 keeps, into the output; a note for the log, or nothing.
+     */
+    virtual QString copyTags(const QString &source, const QString &output, const TagCopy::Values &extra) const = 0;
     /** Whether the output LAME wrote holds all of the source. */
     virtual FileVerdict verify(const SourceFacts &facts, const TFileProgress &file, const QString &written) const = 0;
     /** How often the remaining time is refreshed. */

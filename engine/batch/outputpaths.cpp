@@ -8,12 +8,91 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 
 #include <cerrno>
 #include <filesystem>
 #include <system_error>
 
 namespace OutputPaths {
+
+namespace {
+
+bool hasOutDir(const QString &outDir)
+{
+    return !Text::trimmed(outDir).isEmpty();
+}
+
+/** The first number of "3/12". */
+QString numberOf(const QString &value)
+{
+    static const QRegularExpression number(QStringLiteral("^\\s*(\\d+)"));
+    const QRegularExpressionMatch match = number.match(value);
+    return match.hasMatch() ? QString::number(match.captured(1).toInt()) : QString();
+}
+
+QString valueOf(const QString &placeholder, const Tags &tags, const QString &sourceStem)
+{
+    // A value that holds nothing a name can, "..." say, counts as missing.
+    const auto tag = [&](const char *key) {
+        return Paths::fileNameFrom(Text::trimmed(tags.value(QLatin1String(key))));
+    };
+    const QString artist = tag("ARTIST");
+    if (placeholder == u"artist")
+        return artist.isEmpty() ? QStringLiteral("Unknown Artist") : artist;
+    if (placeholder == u"albumartist") {
+        const QString albumArtist = tag("ALBUMARTIST");
+        return !albumArtist.isEmpty() ? albumArtist : !artist.isEmpty() ? artist : QStringLiteral("Unknown Artist");
+    }
+    if (placeholder == u"album") {
+        const QString album = tag("ALBUM");
+        return album.isEmpty() ? QStringLiteral("Unknown Album") : album;
+    }
+    if (placeholder == u"title") {
+        const QString title = tag("TITLE");
+        return title.isEmpty() ? sourceStem : title;
+    }
+    if (placeholder == u"track") {
+        const QString track = numberOf(tag("TRACKNUMBER"));
+        return track.isEmpty() ? QString() : track.rightJustified(2, u'0');
+    }
+    if (placeholder == u"disc")
+        return numberOf(tag("DISCNUMBER"));
+    if (placeholder == u"year") {
+        static const QRegularExpression year(QStringLiteral("\\d{4}"));
+        return year.match(tag("DATE")).captured(0);
+    }
+    if (placeholder == u"genre")
+        return tag("GENRE");
+    if (placeholder == u"filename")
+        return sourceStem;
+    return {};
+}
+
+/** A part of the pattern with its placeholders filled, as one name. */
+QString fillPart(const QString &part, const Tags &tags, const QString &sourceStem, qsizetype maximumBytes)
+{
+    static const QRegularExpression placeholder(QStringLiteral("%([a-z]+)%"),
+                                                QRegularExpression::CaseInsensitiveOption);
+    QString filled;
+    qsizetype at = 0;
+    for (auto match = placeholder.globalMatch(part); match.hasNext();) {
+        const QRegularExpressionMatch found = match.next();
+        static const QStringList known{u"artist"_qs, u"albumartist"_qs, u"album"_qs, u"title"_qs,   u"track"_qs,
+                                       u"disc"_qs,   u"year"_qs,        u"genre"_qs, u"filename"_qs};
+        const QString key = found.captured(1).toLower();
+        filled += part.mid(at, found.capturedStart() - at);
+        // A value's slashes are replaced with the rest of the part, so it never makes a folder; an unknown
+        // placeholder stays as it was written.
+        filled += known.contains(key) ? valueOf(key, tags, sourceStem) : found.captured(0);
+        at = found.capturedEnd();
+    }
+    filled += part.mid(at);
+    // A missing number leaves "- Title", not " - Title".
+    return Paths::fileNameFrom(Text::trimmed(filled), maximumBytes);
+}
+
+} // namespace
 
 QString keptSubfolder(const TFileItem &item, bool keepFolders)
 {
@@ -22,25 +101,60 @@ QString keptSubfolder(const TFileItem &item, bool keepFolders)
     return item.Folder.mid(item.OriginFolder.size());
 }
 
-QString checkedOutputPath(const QString &outDir, const TFileItem &item, const QString &extension,
-                          const QString &subfolder)
+OutputName sourceName(const TFileItem &item, bool keepFolders)
 {
-    const bool inOutDir = !Text::trimmed(outDir).isEmpty() && QFileInfo(outDir).isDir();
-    return (inOutDir ? outDir + subfolder : item.Folder) + outputFileName(item, extension);
+    return {keptSubfolder(item, keepFolders), QString(), item.outputStem()};
+}
+
+QString fromPattern(const QString &pattern, const Tags &tags, const QString &sourceStem)
+{
+    // The name leaves room for the output's extension, and for the hidden name it is written under first.
+    constexpr qsizetype ExtensionBytes = 8;
+    const QStringList parts = pattern.split(u'/', Qt::SkipEmptyParts);
+    QStringList names;
+    for (qsizetype i = 0; i < parts.size(); ++i) {
+        const bool last = i == parts.size() - 1;
+        const QString name =
+            fillPart(parts[i], tags, sourceStem, Paths::MaximumNameBytes - (last ? ExtensionBytes : 0));
+        if (!name.isEmpty())
+            names.append(name);
+        else if (last)
+            names.append(Paths::fileNameFrom(sourceStem, Paths::MaximumNameBytes - ExtensionBytes));
+    }
+    return names.join(u'/');
+}
+
+OutputName patternName(const TFileItem &item, bool keepFolders, const QString &pattern, const Tags &tags)
+{
+    const QString made = fromPattern(pattern, tags, item.outputStem());
+    const qsizetype slash = made.lastIndexOf(u'/');
+    if (slash < 0)
+        return {keptSubfolder(item, keepFolders), QString(), made};
+    const QString folders = made.left(slash + 1);
+    return {folders, folders, made.mid(slash + 1)};
+}
+
+QString checkedOutputPath(const QString &outDir, const TFileItem &item, const QString &extension,
+                          const OutputName &name)
+{
+    const bool inOutDir = hasOutDir(outDir) && QFileInfo(outDir).isDir();
+    return (inOutDir ? outDir + name.belowOutDir : item.Folder + name.belowSource) + name.stem + extension;
 }
 
 QString plannedOutputPath(const QString &outDir, const TFileItem &item, const QString &extension,
-                          const QString &subfolder)
+                          const OutputName &name)
 {
-    const QString folder = Text::trimmed(outDir).isEmpty() ? item.Folder : outDir + subfolder;
-    return folder + outputFileName(item, extension);
+    const QString folder = hasOutDir(outDir) ? outDir + name.belowOutDir : item.Folder + name.belowSource;
+    return folder + name.stem + extension;
 }
 
-QString startOutputPath(const QString &outDir, const TFileItem &item, const QString &extension,
-                        const QString &subfolder)
+QString startOutputPath(const QString &outDir, const TFileItem &item, const QString &extension, const OutputName &name)
 {
-    if (Text::trimmed(outDir).isEmpty())
-        return plannedOutputPath(outDir, item, extension);
+    if (!hasOutDir(outDir)) {
+        if (!name.belowSource.isEmpty() && !QDir().mkpath(item.Folder + name.belowSource))
+            throw AppError::inputOutput(EACCES);
+        return plannedOutputPath(outDir, item, extension, name);
+    }
     // Made with every folder above it that is missing: a folder typed as ~/Music/MP3 may name two new ones.
     if (!QFileInfo(outDir).isDir()) {
         std::error_code failure;
@@ -48,9 +162,9 @@ QString startOutputPath(const QString &outDir, const TFileItem &item, const QStr
         if (failure)
             throw AppError::inputOutput(failure.value());
     }
-    if (!subfolder.isEmpty() && !QDir().mkpath(outDir + subfolder))
+    if (!name.belowOutDir.isEmpty() && !QDir().mkpath(outDir + name.belowOutDir))
         throw AppError::inputOutput(EACCES);
-    return plannedOutputPath(outDir, item, extension, subfolder);
+    return plannedOutputPath(outDir, item, extension, name);
 }
 
 QString identity(const QString &outputPath)
@@ -59,11 +173,6 @@ QString identity(const QString &outputPath)
     const QString canonical = QFileInfo(folder).canonicalFilePath();
     return Paths::withDelimiter(canonical.isEmpty() ? QDir::cleanPath(folder) : canonical) +
            Paths::fileNameOf(outputPath);
-}
-
-QString outputFileName(const TFileItem &item, const QString &extension)
-{
-    return item.outputStem() + extension;
 }
 
 } // namespace OutputPaths

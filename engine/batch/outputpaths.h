@@ -1,11 +1,24 @@
 #pragma once
 
+#include "tagcopy.h"
+
 #include <QString>
 
 struct TFileItem;
 
 /** Where a converted file goes. */
 namespace OutputPaths {
+
+/** The folders and the name of a file's output, before its extension. */
+struct OutputName
+{
+    /** Folders below OutDir, each ending with the path delimiter; empty for none. */
+    QString belowOutDir;
+    /** Folders below the source's own folder, used when there is no OutDir. */
+    QString belowSource;
+    /** The file's name without its extension. */
+    QString stem;
+};
 
 /**
  * Where below OutDir a file's output goes when the source folders are kept: the way from the folder it came in
@@ -14,33 +27,49 @@ namespace OutputPaths {
  */
 QString keptSubfolder(const TFileItem &item, bool keepFolders);
 
+/** The output named after its source (a cue sheet's track after its number and title), below the kept folders. */
+OutputName sourceName(const TFileItem &item, bool keepFolders);
+
+/** A source's tags as a name pattern reads them, by their upper-case names: "ARTIST", "TRACKNUMBER", … */
+using Tags = TagCopy::Values;
+
 /**
- * The output path as the start checks and the completion see it: in OutDir (and the kept subfolder) when it is
- * set and exists, otherwise beside the source, with the output extension.
+ * The name a pattern makes of a source's tags: "%artist%/%album%/%track% - %title%" gives
+ * "Artist/Album/03 - Title". Each part between slashes is a folder or, the last, the name; a value never makes a
+ * folder or a hidden file (its slashes and control characters are replaced, leading dots and trailing dots and
+ * blanks dropped) and each part is cut to what a name holds. Missing values: "Unknown Artist", "Unknown Album",
+ * the source's own name for the title, nothing for the rest; parts left empty go.
+ */
+QString fromPattern(const QString &pattern, const Tags &tags, const QString &sourceStem);
+
+/**
+ * The output named by the pattern: its folders below OutDir, or below the source's folder when there is none;
+ * a pattern without a slash names the file only, which then goes where the kept folders say.
+ */
+OutputName patternName(const TFileItem &item, bool keepFolders, const QString &pattern, const Tags &tags);
+
+/**
+ * The output path as the start checks and the completion see it: in OutDir (and the name's folders below it)
+ * when it is set and exists, otherwise beside the source (a track beside its sheet).
  */
 QString checkedOutputPath(const QString &outDir, const TFileItem &item, const QString &extension,
-                          const QString &subfolder = {});
+                          const OutputName &name);
 
 /** The output path a file's start will use: in OutDir whenever it is set, otherwise beside the source. */
 QString plannedOutputPath(const QString &outDir, const TFileItem &item, const QString &extension,
-                          const QString &subfolder = {});
+                          const OutputName &name);
 
 /**
- * The output path as a file's start sees it: in OutDir whenever it is set, the folder made first when it is
- * missing (one level; raises "I/O error %d" when that fails) and the kept subfolders below it as needed,
- * otherwise beside the source.
+ * The output path as a file's start sees it: in OutDir whenever it is set, the folder made with every folder
+ * above it when it is missing (raises "I/O error %d" when that fails) and the name's folders below it as needed,
+ * otherwise beside the source, with the name's folders made there.
  */
-QString startOutputPath(const QString &outDir, const TFileItem &item, const QString &extension,
-                        const QString &subfolder = {});
+QString startOutputPath(const QString &outDir, const TFileItem &item, const QString &extension, const OutputName &name);
 
 /**
  * The output path as the file system tells files apart, for comparing outputs: its folder with links resolved
  * where it exists. Names are compared as they are, since a Linux file system tells "A.mp3" from "a.mp3".
  */
 QString identity(const QString &outputPath);
-
-/** The source's file name with the output extension in place of its own; a cue sheet's track by its number and title.
- */
-QString outputFileName(const TFileItem &item, const QString &extension);
 
 } // namespace OutputPaths

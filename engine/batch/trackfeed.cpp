@@ -3,12 +3,14 @@
 #include "audiosource.h"
 #include "failure.h"
 #include "filekind.h"
+#include "loudness.h"
 #include "paths.h"
 #include "text.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QScopeGuard>
 
 #include <cerrno>
 #include <chrono>
@@ -65,7 +67,8 @@ std::optional<Failure> TrackFeed::inspect(const SheetTrack &track, SourceFacts &
     if (frames <= 0)
         return FailureReasons::NoSamples;
     facts.length = OutputVerification::SourceLength{frames, frames, double(rate)};
-    facts.excerpt = SourceFacts::Excerpt{part.file, first, frames, AudioSource::waveBitsFor(part.file)};
+    facts.excerpt = SourceFacts::Excerpt{
+        part.file, first, frames, AudioSource::waveBitsFor(part.file), audio->channels, audio->sampleRate};
     return std::nullopt;
 }
 
@@ -83,9 +86,17 @@ std::optional<Failure> TrackFeed::prepare()
     return std::nullopt;
 }
 
-void TrackFeed::start(const SourceFacts::Excerpt &excerpt)
+void TrackFeed::start(const SourceFacts::Excerpt &excerpt, std::shared_ptr<PendingLoudness> loudness)
 {
-    std::thread([shared = m_shared, pipe = QFile::encodeName(m_pipePath), excerpt] {
+    std::thread([shared = m_shared, pipe = QFile::encodeName(m_pipePath), excerpt, loudness = std::move(loudness)] {
+        std::unique_ptr<LoudnessMeter> meter;
+        if (loudness)
+            meter = std::make_unique<LoudnessMeter>(excerpt.channels, excerpt.sampleRate);
+        bool whole = false;
+        const auto measured = qScopeGuard([&] {
+            if (loudness)
+                loudness->finish(whole ? std::move(meter) : nullptr);
+        });
         // A LAME that went away makes the next write fail; the thread is not to take the program down with it.
         sigset_t blocked;
         sigemptyset(&blocked);
@@ -105,8 +116,9 @@ void TrackFeed::start(const SourceFacts::Excerpt &excerpt)
         // Fewer, larger hand-overs between the two processes.
         constexpr int PipeBytes = 1 << 20;
         ::fcntl(fd, F_SETPIPE_SZ, PipeBytes);
-        const std::optional<QString> why =
-            AudioSource::writeWave(excerpt.file, excerpt.firstFrame, excerpt.frames, excerpt.bits, fd, stop);
+        const std::optional<QString> why = AudioSource::writeWave(excerpt.file, excerpt.firstFrame, excerpt.frames,
+                                                                  excerpt.bits, fd, stop, meter.get());
+        whole = !why && !stop.stop_requested();
         if (why) {
             const std::lock_guard lock(shared->mutex);
             shared->failure = FailureReasons::trackNotRead(Paths::fileNameOf(excerpt.file), *why);

@@ -15,6 +15,8 @@
  * it. LAME shows its progress and ends as for any file, no slice of the image is written to disk first, and the
  * decoding runs beside LAME's encoding rather than before it.
  */
+class PendingLoudness;
+
 class TrackFeed final
 {
 public:
@@ -33,8 +35,11 @@ public:
     std::optional<Failure> prepare();
     /** What LAME is told to read. */
     QString pipePath() const { return m_pipePath; }
-    /** Starts writing the excerpt the inspection found; the thread waits until LAME opens the pipe. */
-    void start(const SourceFacts::Excerpt &excerpt);
+    /**
+     * Starts writing the excerpt the inspection found; the thread waits until LAME opens the pipe. loudness, when
+     * given, is measured on what LAME gets and finished when the thread ends, however it ends.
+     */
+    void start(const SourceFacts::Excerpt &excerpt, std::shared_ptr<PendingLoudness> loudness = nullptr);
     /** Why the image could not be read to the track's end; nothing as long as all went well. */
     std::optional<Failure> failure() const;
 

@@ -1,5 +1,7 @@
 #include "audiosource.h"
 
+#include "loudness.h"
+
 #include <QFile>
 #include <QtEndian>
 
@@ -122,7 +124,7 @@ int waveBitsFor(const QString &path)
 }
 
 std::optional<QString> writeWave(const QString &path, qint64 first, qint64 frames, int bits, int fd,
-                                 std::stop_token stop)
+                                 std::stop_token stop, LoudnessMeter *meter)
 {
     SF_INFO info;
     const SoundFile file = open(path, info);
@@ -140,7 +142,7 @@ std::optional<QString> writeWave(const QString &path, qint64 first, qint64 frame
     // are read as floats and put on that scale here, clipped at full scale rather than wrapped round.
     const bool floatCoded = isFloatCoded(info);
     std::vector<int> samples(std::size_t(BlockFrames) * channels);
-    std::vector<float> floats(floatCoded ? samples.size() : 0);
+    std::vector<float> floats(floatCoded || meter ? samples.size() : 0);
     std::vector<char> bytes(samples.size() * bytesPerSample);
     for (qint64 left = frames; left > 0;) {
         const sf_count_t wanted = std::min<sf_count_t>(BlockFrames, left);
@@ -151,6 +153,12 @@ std::optional<QString> writeWave(const QString &path, qint64 first, qint64 frame
         const std::size_t count = std::size_t(got) * channels;
         for (std::size_t i = 0; floatCoded && i < count; ++i)
             samples[i] = int(std::lround(double(std::clamp(floats[i], -1.0f, 1.0f)) * 8388607.0)) * 256;
+        if (meter) {
+            // What LAME gets, on the scale of full scale 1.
+            for (std::size_t i = 0; !floatCoded && i < count; ++i)
+                floats[i] = float(samples[i] / 2147483648.0);
+            meter->add(floats.data(), got);
+        }
         char *out = bytes.data();
         for (std::size_t i = 0; i < count; ++i) {
             const auto sample = quint32(samples[i]);

@@ -224,6 +224,18 @@ inline QString sourceNotDeleted(const QString &why)
 {
     return QStringLiteral("the source could not be deleted: %1").arg(why);
 }
+/** An album some of whose files did not convert: the others keep their track gain. */
+inline QString albumGainNotWritten(const QString &album)
+{
+    return QStringLiteral("the album gain of \"%1\" was not written: not every file of the album was converted; "
+                          "its files keep their track gain")
+        .arg(album);
+}
+/** The album's gain could not go into one of its files, which is as it was. */
+inline QString albumGainFailed(const QString &output)
+{
+    return QStringLiteral("the album gain could not be written into \"%1\", which keeps its track gain").arg(output);
+}
 /** The output holds all of the source, only its tags are missing. */
 inline const QString TagsNotWritten = QStringLiteral("the tags could not be carried over; the audio is whole");
 

@@ -300,8 +300,12 @@ SourceTags tagsOf(const QString &source)
     return {only(properties, Mp3Keys), pictureOf(ref.file())};
 }
 
-QString writeMp3Tag(const QString &mp3, const SourceTags &tags)
+TagLib::PropertyMap propertiesFrom(const Values &values);
+
+QString writeMp3Tag(const QString &mp3, SourceTags tags, const Values &extra)
 {
+    for (const auto &[key, values] : propertiesFrom(extra))
+        tags.properties.replace(key, values);
     if (tags.properties.isEmpty() && !tags.picture)
         return {};
     TagLib::MPEG::File output(QFile::encodeName(mp3).constData(), false);
@@ -320,6 +324,31 @@ QString writeMp3Tag(const QString &mp3, const SourceTags &tags)
 String fromQt(const QString &text)
 {
     return String(text.toUtf8().constData(), String::UTF8);
+}
+
+QString toQt(const String &text)
+{
+    return QString::fromStdString(text.to8Bit(true));
+}
+
+TagLib::PropertyMap propertiesFrom(const Values &values)
+{
+    TagLib::PropertyMap properties;
+    for (auto value = values.cbegin(); value != values.cend(); ++value) {
+        if (!value.value().isEmpty())
+            properties.replace(fromQt(value.key()), StringList(fromQt(value.value())));
+    }
+    return properties;
+}
+
+Values valuesFrom(const TagLib::PropertyMap &properties)
+{
+    Values values;
+    for (const auto &[key, list] : properties) {
+        if (!list.isEmpty())
+            values.insert(toQt(key), toQt(list.front()));
+    }
+    return values;
 }
 
 /** The picture a ripper leaves beside the sheet when the image holds none. */
@@ -346,12 +375,15 @@ std::optional<Picture> coverBeside(const QString &sheet)
 
 } // namespace
 
-QString toMp3(const QString &source, const QString &mp3)
+QString toMp3(const QString &source, const QString &mp3, const Values &extra)
 {
-    return writeMp3Tag(mp3, tagsOf(source));
+    return writeMp3Tag(mp3, tagsOf(source), extra);
 }
 
-QString trackToMp3(const SheetTrack &sheetTrack, const QString &mp3)
+namespace {
+
+/** A track's tags: the sheet's, the image's where the sheet says nothing, and a cover. */
+SourceTags trackTags(const SheetTrack &sheetTrack)
 {
     const CueSheet &sheet = *sheetTrack.sheet;
     const CueSheet::Track &track = sheetTrack.track();
@@ -378,7 +410,37 @@ QString trackToMp3(const SheetTrack &sheetTrack, const QString &mp3)
     tags.properties = overlaid(tags.properties, fromSheet);
     if (!tags.picture)
         tags.picture = coverBeside(sheet.path);
-    return writeMp3Tag(mp3, tags);
+    return tags;
+}
+
+} // namespace
+
+QString trackToMp3(const SheetTrack &track, const QString &mp3, const Values &extra)
+{
+    return writeMp3Tag(mp3, trackTags(track), extra);
+}
+
+Values namingValues(const QString &source)
+{
+    return valuesFrom(tagsOf(source).properties);
+}
+
+Values namingValues(const SheetTrack &track)
+{
+    return valuesFrom(trackTags(track).properties);
+}
+
+bool addToMp3(const QString &mp3, const Values &values)
+{
+    TagLib::MPEG::File file(QFile::encodeName(mp3).constData(), false);
+    if (!file.isValid())
+        return false;
+    TagLib::ID3v2::Tag *tag = file.ID3v2Tag(true);
+    TagLib::PropertyMap properties = tag->properties();
+    for (const auto &[key, list] : propertiesFrom(values))
+        properties.replace(key, list);
+    tag->setProperties(properties);
+    return file.save(TagLib::MPEG::File::ID3v2, TagLib::File::StripOthers, TagLib::ID3v2::v3);
 }
 
 QString toWave(const QString &mp3, const QString &wave)

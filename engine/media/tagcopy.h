@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QMap>
 #include <QString>
 
 struct SheetTrack;
@@ -11,13 +12,16 @@ struct SheetTrack;
  */
 namespace TagCopy {
 
+/** Tags by their upper-case names as TagLib's property maps call them: "ARTIST", "TRACKNUMBER", "REPLAYGAIN_…". */
+using Values = QMap<QString, QString>;
+
 /**
  * The source's title, artist, album, album artist, track n/N, disc n/N, year, genre, composer and comment (FLAC
  * and Ogg comments, ID3v2 in AIFF and WAV, WAV's LIST/INFO) and its front cover, else its first picture, into the
- * MP3 as an ID3v2.3 tag (UTF-16 where Latin-1 cannot hold the text), before the MP3's own first frame. Why it could
- * not, in plain words for the run log, or nothing.
+ * MP3 as an ID3v2.3 tag (UTF-16 where Latin-1 cannot hold the text), before the MP3's own first frame, with the
+ * extra values (a ReplayGain's). Why it could not, in plain words for the run log, or nothing.
  */
-QString toMp3(const QString &source, const QString &mp3);
+QString toMp3(const QString &source, const QString &mp3, const Values &extra = {});
 
 /**
  * A cue sheet's track into the MP3 it became: the sheet's album, album artist, title, artist (the track's
@@ -25,7 +29,21 @@ QString toMp3(const QString &source, const QString &mp3);
  * tags where the sheet says nothing, and the image's cover, else a cover.jpg, folder.jpg or front.jpg beside the
  * sheet. Why it could not, or nothing.
  */
-QString trackToMp3(const SheetTrack &track, const QString &mp3);
+QString trackToMp3(const SheetTrack &track, const QString &mp3, const Values &extra = {});
+
+/**
+ * What an output's name may be made of: the source's title, artist, album, album artist, track, disc, date and
+ * genre, as toMp3() carries them over (for an MP3, its ID3v2 tag, else its ID3v1 tag).
+ */
+Values namingValues(const QString &source);
+/** The same of a cue sheet's track, as trackToMp3() writes them. */
+Values namingValues(const SheetTrack &track);
+
+/**
+ * Adds the values to the MP3's ID3v2 tag, as TXXX frames where ID3 has no frame of their own, and writes it as
+ * ID3v2.3; whether it could.
+ */
+bool addToMp3(const QString &mp3, const Values &values);
 
 /**
  * The MP3's ID3v2 tag, else its ID3v1 tag, into the WAV: title, artist, album, track, year, genre and comment in

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "cuesheet.h"
+
+#include <QHash>
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+class FileListModel;
+class LoudnessMeter;
+
+/**
+ * The albums of a batch with ReplayGain on, and their gain. An album is the files of one folder that share one
+ * album tag, or the tracks of one cue sheet. Its gain and peak go into its files once the batch is over, and
+ * only when every file of it that was listed converted and was verified; otherwise its files keep their track
+ * gain alone and the log says so.
+ */
+class AlbumGain final
+{
+public:
+    /** Which album a file belongs to, and its name for the log. */
+    struct Membership
+    {
+        /** The folder and the album tag, or the sheet; empty for a file of no album. */
+        QString key;
+        QString name;
+    };
+    /** The album a source belongs to by its folder and album tag, or its sheet. */
+    static Membership albumOf(const QString &source, const std::optional<SheetTrack> &track);
+
+    /** A new batch. */
+    void clear() { m_albums.clear(); }
+    /**
+     * A file of the album was verified and took its place at output, with its loudness measured; scale: the
+     * factor LAME scaled it by.
+     */
+    void fileDone(const Membership &album, const QString &output, std::shared_ptr<const LoudnessMeter> loudness,
+                  double scale);
+    /** A file of the album did not convert. */
+    void fileFailed(const Membership &album);
+    /**
+     * The batch is over: each whole album's gain and peak into its files, each file rewritten beside itself and put
+     * in place only when it holds the same audio. Albums with rows still listed are not whole. The notes for the
+     * run log.
+     */
+    QStringList finish(const FileListModel &list);
+
+private:
+    struct Album
+    {
+        QString name;
+        double scale = 1;
+        std::vector<std::shared_ptr<const LoudnessMeter>> meters;
+        QStringList outputs;
+        bool whole = true;
+    };
+    /** Writes the values into the MP3 without ever leaving it damaged; whether it could. */
+    static bool addSafely(const QString &mp3, const QMap<QString, QString> &values);
+
+    QHash<QString, Album> m_albums;
+};
