@@ -5,6 +5,7 @@
 //   - by "tolvane -C" with Jobs 1 and with JOBS, exit-when-done on,
 //   - by "tolvane --batch -j JOBS" over the album's folder, its lines to /dev/null,
 //   - by "tolvane --batch -j JOBS" over the same album as one FLAC image with its cue sheet, split as it goes,
+//   - by "tolvane --batch -j JOBS --replaygain" over the album's folder, its loudness measured beside LAME,
 // in ROUNDS rounds of one run each, the order turned each round; medians of the wall times, and of the ratios within
 // each round. The program's own CPU (utime + stime of its process, its children excluded) is read from its zombie
 // before it is reaped. A one-second file through a timing stand-in in front of LAME gives the start (program
@@ -292,6 +293,13 @@ int main(int argc, char *argv[])
              return run(several + "/tolvane",
                         {"--batch", "-j", QString::number(jobs), "--overwrite=yes", dir.filePath("album")}, {}, true);
          }},
+        {QStringLiteral("replaygain -j %1").arg(jobs),
+         [&] {
+             return run(
+                 several + "/tolvane",
+                 {"--batch", "-j", QString::number(jobs), "--overwrite=yes", "--replaygain", dir.filePath("album")}, {},
+                 true);
+         }},
         {QStringLiteral("cue -j %1").arg(jobs),
          [&] {
              return run(several + "/tolvane", {"--batch", "-j", QString::number(jobs), "--overwrite=yes", imageFolder},
@@ -314,7 +322,8 @@ int main(int argc, char *argv[])
                 QFileInfo(cue ? trackOutput(tracks - 1) : QString(inputs.last()).replace(".wav", ".mp3")).size() > 0;
             wall[contender.name] = outcome.wall;
             walls[contender.name].push_back(outcome.wall);
-            const bool ours = contender.name.startsWith("tolvane") || contender.name.startsWith("batch") || cue;
+            const bool ours = contender.name.startsWith("tolvane") || contender.name.startsWith("batch") ||
+                              contender.name.startsWith("replaygain") || cue;
             if (ours)
                 cpus[contender.name].push_back(outcome.ownCpu);
             std::printf("round %d %-14s %7.3f s%s%s\n", round + 1, qPrintable(contender.name), outcome.wall,

@@ -25,10 +25,10 @@
 namespace {
 
 // Taller than the dialogs were first drawn (340 by 353, the decoder's 340 by 237): a row for keeping the source
-// folders and one for the number of files converted at once; the encoder's also holds the choice between a
-// constant bitrate and LAME's quality scale.
-const QSize EncoderSize(340, 495);
-const QSize DecoderSize(340, 285);
+// folders, one for the number of files converted at once and two for the name pattern and the name it gives; the
+// encoder's also holds the choice between a constant bitrate and LAME's quality scale, and ReplayGain.
+const QSize EncoderSize(340, 572);
+const QSize DecoderSize(340, 340);
 const QColor Background(239, 235, 231);
 
 QPushButton *flatButton(const QString &text, QWidget *parent, const QRect &place)
@@ -177,6 +177,26 @@ TFormOptions::TFormOptions(const ProgramDescription &program, QWidget *owner)
     SpinEditJobs->setRange(1, TSettings::maxJobs());
     SpinEditJobs->setGeometry(LabelJobs->geometry().right() + 10, y + 45, 60, 24);
     LabelJobs->setBuddy(SpinEditJobs);
+    LabelNamePattern = label(tr("&Names:"), this, {10, y + 81});
+    EditNamePattern = new QLineEdit(this);
+    EditNamePattern->setPlaceholderText(QStringLiteral("%artist%/%album%/%track% - %title%"));
+    EditNamePattern->setToolTip(tr("Names the new files from their tags: %artist%, %albumartist%, %album%, %title%, "
+                                   "%track%, %disc%, %year%, %genre%, %filename%; a / makes a folder. Empty: each "
+                                   "file keeps its own name"));
+    EditNamePattern->setAccessibleName(tr("Name pattern"));
+    const int patternLeft = LabelNamePattern->geometry().right() + 10;
+    EditNamePattern->setGeometry(patternLeft, y + 77, 330 - patternLeft, 24);
+    LabelNamePattern->setBuddy(EditNamePattern);
+    LabelNamePreview = label(QString(), this, {10, y + 105});
+    LabelNamePreview->setFixedWidth(320);
+    connect(EditNamePattern, &QLineEdit::textChanged, this, [this] { NamePatternChange(); });
+    if (m_encoder) {
+        CheckBoxReplayGain = new QCheckBox(tr("Write &ReplayGain tags"), this);
+        CheckBoxReplayGain->setToolTip(
+            tr("Each MP3 gets its track's loudness gain and peak, and its album's: the files "
+               "of one folder that share an album tag, or the tracks of a cue sheet"));
+        CheckBoxReplayGain->setGeometry(10, y + 127, 320, 20);
+    }
 
     const int buttonsTop = size.height() - 31;
     SpeedButton1 = flatButton(tr("OK"), this, {8, buttonsTop, 100, 25});
@@ -231,6 +251,10 @@ void TFormOptions::LoadFromSettings(const OptionsChoices &choices)
     CheckBoxOpen->setChecked(choices.openFolder);
     CheckBoxKeepFolders->setChecked(choices.keepFolders);
     SpinEditJobs->setValue(choices.jobs);
+    EditNamePattern->setText(choices.namePattern);
+    NamePatternChange(); // also when the text did not change
+    if (CheckBoxReplayGain)
+        CheckBoxReplayGain->setChecked(choices.replayGain);
 }
 
 OptionsChoices TFormOptions::StoreToSettings() const
@@ -249,7 +273,30 @@ OptionsChoices TFormOptions::StoreToSettings() const
     choices.openFolder = CheckBoxOpen->isChecked();
     choices.keepFolders = CheckBoxKeepFolders->isChecked();
     choices.jobs = SpinEditJobs->value();
+    choices.namePattern = EditNamePattern->text();
+    choices.replayGain = CheckBoxReplayGain && CheckBoxReplayGain->isChecked();
     return choices;
+}
+
+void TFormOptions::setNamePreview(std::function<QString(const QString &)> preview)
+{
+    m_namePreview = std::move(preview);
+    NamePatternChange();
+}
+
+void TFormOptions::NamePatternChange()
+{
+    const QString pattern = Text::trimmed(EditNamePattern->text());
+    QString text;
+    if (pattern.isEmpty())
+        text = tr("Each file keeps its own name.");
+    else if (const QString name = m_namePreview ? m_namePreview(pattern) : QString(); !name.isEmpty())
+        text = tr("The first file: %1").arg(name);
+    else
+        text = tr("The names are made when files are listed.");
+    LabelNamePreview->setText(fontMetrics().elidedText(text, Qt::ElideMiddle, LabelNamePreview->width()));
+    LabelNamePreview->setToolTip(text);
+    EditNamePattern->setAccessibleDescription(text);
 }
 
 void TFormOptions::RadioButtonNewClick()

@@ -41,6 +41,8 @@ public:
     void setFolderPicker(FolderPicker picker) { m_folderPicker = std::move(picker); }
     /** What "&Help" does; an error it raises reaches the error report. */
     void setHelp(std::function<void()> help) { m_help = std::move(help); }
+    /** The name a pattern gives the first listed file, for the line under the pattern; empty when none is listed. */
+    void setNamePreview(std::function<QString(const QString &)> preview);
 
     static const QString FolderPickerTitle;
 
@@ -64,6 +66,12 @@ public:
     QCheckBox *CheckBoxPlaySound = nullptr;
     QLabel *LabelJobs = nullptr;
     QSpinBox *SpinEditJobs = nullptr;
+    QLabel *LabelNamePattern = nullptr;
+    QLineEdit *EditNamePattern = nullptr;
+    /** The name the pattern gives the first listed file. */
+    QLabel *LabelNamePreview = nullptr;
+    /** The encoder's only. */
+    QCheckBox *CheckBoxReplayGain = nullptr;
     QPushButton *SpeedButton1 = nullptr;
     QPushButton *SpeedButton2 = nullptr;
     QPushButton *SpeedButton3 = nullptr;
@@ -76,9 +84,11 @@ private:
     void BitrateKindChange();
     void VBRQualityChange();
     void SpeedButtonOutputDirClick();
+    void NamePatternChange();
 
     bool m_encoder;
     QList<QWidget *> m_constantControls;
     FolderPicker m_folderPicker;
     std::function<void()> m_help;
+    std::function<QString(const QString &)> m_namePreview;
 };

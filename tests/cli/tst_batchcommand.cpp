@@ -128,6 +128,7 @@ private slots:
     void terminal_noneKeepsEveryOutput_ctrlCStops_data();
     void terminal_noneKeepsEveryOutput_ctrlCStops();
     void decoder_convertsBack();
+    void namesFromTags_andReplayGain();
     void withoutProcessDescriptors_convertsAsUsual();
 };
 
@@ -393,6 +394,31 @@ void TestBatchCommand::terminal_noneKeepsEveryOutput_ctrlCStops()
         QCOMPARE(TestSupport::readAll(work.filePath(name)), QByteArray("older"));
     // None: the files whose outputs stay are skipped and the rest converts; Ctrl+C: nothing starts.
     QCOMPARE(QFileInfo(work.filePath("c.mp3")).size() > 0, exitCode == 0);
+}
+
+void TestBatchCommand::namesFromTags_andReplayGain()
+{
+    ProgramCopy encoder("tolvane");
+    ProgramCopy decoder("mirrosk");
+    QTemporaryDir work;
+    TestSupport::writeWav(work.filePath("take.wav"), 2);
+    QVERIFY(TestSupport::make("flac", {"--silent", "--tag=ARTIST=Band", "--tag=TITLE=Song: Live",
+                                       work.filePath("take.wav"), "-o", work.filePath("take.flac")}));
+
+    Run run = runBatch(encoder, {"--replaygain", "--name", "%artist%/%title%", "-o", "MP3", "take.flac"}, work.path());
+    QVERIFY2(run.exitCode == 0, qPrintable(described(run)));
+    const QString mp3 = work.filePath("MP3/Band/Song_ Live.mp3");
+    QVERIFY2(QFile::exists(mp3), qPrintable(described(run)));
+    QProcess probe;
+    probe.start("ffprobe",
+                {"-v", "error", "-show_entries", "format_tags=REPLAYGAIN_TRACK_GAIN", "-of", "csv=p=0", mp3});
+    QVERIFY(probe.waitForFinished(30000));
+    QVERIFY2(QString::fromUtf8(probe.readAllStandardOutput()).trimmed().endsWith(" dB"), qPrintable(mp3));
+
+    // The decoder names its WAV files from the MP3's ID3 tag the same way.
+    run = runBatch(decoder, {"--name", "%artist% - %title%", "-o", "WAV", mp3}, work.path());
+    QVERIFY2(run.exitCode == 0, qPrintable(described(run)));
+    QVERIFY(QFile::exists(work.filePath("WAV/Band - Song_ Live.wav")));
 }
 
 void TestBatchCommand::decoder_convertsBack()

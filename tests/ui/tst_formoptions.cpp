@@ -1,6 +1,8 @@
 // The options dialog as the user meets it: what it shows for the stored settings, what OK stores, and what
 // Cancel, the folder picker and the help button do.
 
+#include "audiotools.h"
+#include "filelistmodel.h"
 #include "files.h"
 #include "optionschoices.h"
 #include "settingsfile.h"
@@ -61,6 +63,7 @@ private slots:
     void okWritesTheFile_cancelAndCloseLeaveIt_data();
     void okWritesTheFile_cancelAndCloseLeaveIt();
     void folderPicker_startsInTheTypedFolder();
+    void namesAndReplayGain_previewedAndStored();
     void helpButton_showsTheTopicOrTheErrorReport();
 };
 
@@ -163,7 +166,7 @@ void TestFormOptions::decoder_hasNoBitrateOrMode()
     TMP3Settings mp3;
     mp3.Bitrate = 320;
     TFormOptions dialog(ProgramDescription::mirrosk(), nullptr);
-    QCOMPARE(dialog.size(), QSize(340, 285));
+    QCOMPARE(dialog.size(), QSize(340, 340));
     QVERIFY(!dialog.TrackBarBitrate && !dialog.ComboBoxMode);
     QCOMPARE(dialog.CheckBoxPlaySound->text(), QString("&Play a sound when done decodeing"));
     QCOMPARE(dialog.CheckBoxOpen->text(), QString("&Open out directory when done decoding"));
@@ -222,7 +225,7 @@ void TestFormOptions::variableBitrate_shownAndStored()
     mp3.VBRQuality = quality;
 
     TFormOptions dialog(ProgramDescription::tolvane(), nullptr);
-    QCOMPARE(dialog.size(), QSize(340, 495));
+    QCOMPARE(dialog.size(), QSize(340, 572));
     QCOMPARE(dialog.RadioButtonConstant->text(), QString("Constant &bitrate"));
     QCOMPARE(dialog.RadioButtonVariable->text(), QString("&Variable bitrate (quality)"));
     QCOMPARE(dialog.ComboBoxVBRQuality->count(), 10);
@@ -338,6 +341,56 @@ void TestFormOptions::okWritesTheFile_cancelAndCloseLeaveIt()
         QCOMPARE(after, before);
         QVERIFY(!after.contains("VBR"));
     }
+}
+
+void TestFormOptions::namesAndReplayGain_previewedAndStored()
+{
+    WindowFixture f(ProgramDescription::tolvane());
+    TFormMain &window = f.open();
+    const QString wav = f.path("take.wav");
+    TestSupport::writeWav(wav, 0.2);
+    QVERIFY(TestSupport::make("flac", {"--silent", "--tag=ARTIST=Band", "--tag=ALBUM=Record", "--tag=TITLE=Song",
+                                       "--tag=TRACKNUMBER=1", wav, "-o", f.path("take.flac")}));
+    QVERIFY(window.fileList().AddFile(f.path("take.flac")));
+    const auto confirm = [&](const std::function<void(TFormOptions &)> &change) {
+        onceOpen([&](TFormOptions &dialog) {
+            change(dialog);
+            dialog.SpeedButton1->click();
+        });
+        window.btnOptions->click();
+        return QString::fromUtf8(readAll(window.settingsFile().fileName()));
+    };
+    // Untouched, neither is written.
+    QString settings = confirm([](TFormOptions &dialog) {
+        QCOMPARE(dialog.LabelNamePreview->text(), QString("Each file keeps its own name."));
+        QVERIFY(!dialog.CheckBoxReplayGain->isChecked());
+    });
+    QVERIFY(!settings.contains("NamePattern") && !settings.contains("ReplayGain"));
+
+    QString preview;
+    settings = confirm([&](TFormOptions &dialog) {
+        dialog.EditNamePattern->setText("%artist%/%album%/%track% - %title%");
+        preview = dialog.LabelNamePreview->text();
+        dialog.CheckBoxReplayGain->click();
+    });
+    QCOMPARE(preview, QString("The first file: Band/Record/01 - Song.mp3"));
+    QVERIFY(settings.contains("NamePattern=%artist%/%album%/%track% - %title%"));
+    QVERIFY(settings.contains("ReplayGain=1"));
+    QCOMPARE(window.globals().NamePattern, QString("%artist%/%album%/%track% - %title%"));
+    QVERIFY(window.globals().ReplayGain);
+    // Both come back in the dialog; once chosen, a cleared pattern and an unticked box are written as such.
+    settings = confirm([](TFormOptions &dialog) {
+        QCOMPARE(dialog.EditNamePattern->text(), QString("%artist%/%album%/%track% - %title%"));
+        QVERIFY(dialog.CheckBoxReplayGain->isChecked());
+        dialog.EditNamePattern->clear();
+        dialog.CheckBoxReplayGain->click();
+    });
+    QVERIFY2(settings.contains("NamePattern=") && !settings.contains("NamePattern=%") &&
+                 settings.contains("ReplayGain=0"),
+             qPrintable(settings));
+    // The decoder names its WAV files from ID3 alike, and has no ReplayGain.
+    TFormOptions decoder(ProgramDescription::mirrosk(), nullptr);
+    QVERIFY(decoder.EditNamePattern && !decoder.CheckBoxReplayGain);
 }
 
 void TestFormOptions::folderPicker_startsInTheTypedFolder()
