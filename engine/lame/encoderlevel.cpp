@@ -1,13 +1,13 @@
 #include "encoderlevel.h"
 
 #include "commandline.h"
+#include "waveheader.h"
 
 #include <QByteArray>
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
-#include <QtEndian>
 
 namespace EncoderLevel {
 
@@ -27,21 +27,8 @@ double scaleOf(const QString &converterPath, const QString &switches)
     if (!dir.isValid())
         return 1;
     // A tenth of a second of 16-bit stereo silence at 44.1 kHz.
-    constexpr quint32 Frames = 4410;
-    QByteArray wave(44 + Frames * 4, '\0');
-    char *at = wave.data();
-    std::copy_n("RIFF", 4, at);
-    qToLittleEndian<quint32>(36 + Frames * 4, at + 4);
-    std::copy_n("WAVEfmt ", 8, at + 8);
-    qToLittleEndian<quint32>(16, at + 16);
-    qToLittleEndian<quint16>(1, at + 20);
-    qToLittleEndian<quint16>(2, at + 22);
-    qToLittleEndian<quint32>(44100, at + 24);
-    qToLittleEndian<quint32>(44100 * 4, at + 28);
-    qToLittleEndian<quint16>(4, at + 32);
-    qToLittleEndian<quint16>(16, at + 34);
-    std::copy_n("data", 4, at + 36);
-    qToLittleEndian<quint32>(Frames * 4, at + 40);
+    constexpr qint64 Frames = 4410;
+    const QByteArray wave = WaveHeader::pcmHeader(Frames, 2, 44100, 16) + QByteArray(Frames * 4, '\0');
     QFile input(dir.filePath(QStringLiteral("level.wav")));
     if (!input.open(QIODevice::WriteOnly) || input.write(wave) != wave.size())
         return 1;

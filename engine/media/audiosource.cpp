@@ -1,9 +1,9 @@
 #include "audiosource.h"
 
 #include "loudness.h"
+#include "waveheader.h"
 
 #include <QFile>
-#include <QtEndian>
 
 #include <algorithm>
 #include <cerrno>
@@ -77,34 +77,6 @@ Written writeAll(int fd, const char *data, std::size_t size, const std::stop_tok
     return Written::All;
 }
 
-/** The canonical 44 bytes of a PCM WAV file of this many frames. */
-QByteArray waveHeader(qint64 frames, int channels, int sampleRate, int bits)
-{
-    const quint32 blockAlign = quint32(channels * bits / 8);
-    const quint32 dataBytes = quint32(std::min<qint64>(frames * blockAlign, 0xFFFFFFFFLL - 36));
-    QByteArray header(44, '\0');
-    char *at = header.data();
-    const auto put32 = [&](int offset, quint32 value) {
-        qToLittleEndian(value, at + offset);
-    };
-    const auto put16 = [&](int offset, quint16 value) {
-        qToLittleEndian(value, at + offset);
-    };
-    std::copy_n("RIFF", 4, at);
-    put32(4, 36 + dataBytes);
-    std::copy_n("WAVEfmt ", 8, at + 8);
-    put32(16, 16);
-    put16(20, 1);
-    put16(22, quint16(channels));
-    put32(24, quint32(sampleRate));
-    put32(28, quint32(sampleRate) * blockAlign);
-    put16(32, quint16(blockAlign));
-    put16(34, quint16(bits));
-    std::copy_n("data", 4, at + 36);
-    put32(40, dataBytes);
-    return header;
-}
-
 } // namespace
 
 int waveBitsFor(const QString &path)
@@ -132,7 +104,7 @@ std::optional<QString> writeWave(const QString &path, qint64 first, qint64 frame
         return QString::fromUtf8(sf_strerror(nullptr));
     if (first > 0 && sf_seek(file.get(), first, SEEK_SET) != first)
         return QString::fromUtf8(sf_strerror(file.get()));
-    const QByteArray header = waveHeader(frames, info.channels, info.samplerate, bits);
+    const QByteArray header = WaveHeader::pcmHeader(frames, info.channels, info.samplerate, bits);
     if (writeAll(fd, header.constData(), std::size_t(header.size()), stop) != Written::All)
         return std::nullopt;
     constexpr sf_count_t BlockFrames = 8192;

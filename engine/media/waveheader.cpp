@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QtEndian>
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 
@@ -134,6 +135,27 @@ std::optional<Failure> refusal(const Format &format)
     if (format.dataOffset < 0)
         return FailureReasons::NoDataChunk;
     return std::nullopt;
+}
+
+QByteArray pcmHeader(qint64 frames, int channels, int sampleRate, int bits)
+{
+    const quint32 blockAlign = quint32(channels * bits / 8);
+    const quint32 dataBytes = quint32(std::min<qint64>(frames * blockAlign, 0xFFFFFFFFLL - 36));
+    QByteArray header(44, '\0');
+    char *at = header.data();
+    std::copy_n("RIFF", 4, at);
+    qToLittleEndian<quint32>(36 + dataBytes, at + 4);
+    std::copy_n("WAVEfmt ", 8, at + 8);
+    qToLittleEndian<quint32>(16, at + 16);
+    qToLittleEndian<quint16>(1, at + 20);
+    qToLittleEndian<quint16>(quint16(channels), at + 22);
+    qToLittleEndian<quint32>(quint32(sampleRate), at + 24);
+    qToLittleEndian<quint32>(quint32(sampleRate) * blockAlign, at + 28);
+    qToLittleEndian<quint16>(quint16(blockAlign), at + 32);
+    qToLittleEndian<quint16>(quint16(bits), at + 34);
+    std::copy_n("data", 4, at + 36);
+    qToLittleEndian<quint32>(dataBytes, at + 40);
+    return header;
 }
 
 } // namespace WaveHeader

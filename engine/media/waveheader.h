@@ -2,6 +2,7 @@
 
 #include "failure.h"
 
+#include <QByteArray>
 #include <QString>
 
 #include <optional>
@@ -53,5 +54,11 @@ std::optional<Format> read(const QString &path);
 
 /** Why LAME cannot encode a file of this format, in plain words; empty when it can. */
 std::optional<Failure> refusal(const Format &format);
+
+/**
+ * The 44 bytes that begin a plain PCM WAV file of this many frames of integer samples, its sizes filled in (held
+ * at what the 32-bit fields take).
+ */
+QByteArray pcmHeader(qint64 frames, int channels, int sampleRate, int bits);
 
 } // namespace WaveHeader
