@@ -177,9 +177,9 @@ void TerminalHost::tellError(const QString &line)
     write(m_streams.err, line);
 }
 
-void TerminalHost::startRefused(StartRefusal refusal, const QString &detail)
+void TerminalHost::startRefused(StartRefusal refusal, const QString &detail, const QString &reason)
 {
-    if (const QString text = BatchTexts::refusal(m_program, refusal, detail); !text.isEmpty())
+    if (const QString text = BatchTexts::refusal(m_program, refusal, detail, reason); !text.isEmpty())
         tellError(text);
     over();
 }

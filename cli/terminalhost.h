@@ -68,7 +68,7 @@ public:
     static QString progressLine(qint32 percent, qint32 filesEnded, qint32 totalFiles, const QString &remaining,
                                 int width);
 
-    void startRefused(StartRefusal refusal, const QString &detail) override;
+    void startRefused(StartRefusal refusal, const QString &detail, const QString &reason) override;
     void outputKept(const QString &sourcePath, const QString &outputPath) override;
     void batchStarted(qint32 totalFiles) override;
     void workingOn(const WorkingOn &files) override;

@@ -5,6 +5,8 @@
 #include "tglobalvars.h"
 #include "tmp3settings.h"
 
+#include <algorithm>
+
 const QStringList OptionsChoices::BitrateTable{"8",  "16",  "24",  "32",  "40",  "48",  "56",  "64",  "80",
                                                "96", "112", "128", "144", "160", "192", "224", "256", "320"};
 
@@ -24,6 +26,7 @@ OptionsChoices OptionsChoices::LoadFromSettings(const TSettings &settings, const
     choices.keepFolders = settings.KeepFolders;
     choices.replayGain = settings.ReplayGain;
     choices.namePattern = settings.NamePattern;
+    choices.existing = settings.ExistingOutputs;
     return choices;
 }
 
@@ -45,6 +48,7 @@ void OptionsChoices::StoreToSettings(TSettings &settings, TMP3Settings &mp3, boo
     settings.Jobs = TSettings::allowedJobs(jobs);
     settings.KeepFolders = keepFolders;
     settings.NamePattern = Text::trimmed(namePattern);
+    settings.ExistingOutputs = std::clamp(existing, int(TSettings::AskExisting), int(TSettings::ReplaceExisting));
     if (encoder)
         settings.ReplayGain = replayGain;
 }

@@ -32,6 +32,8 @@ struct OptionsChoices
     int jobs = 1;
     /** The encoder's MP3s get their ReplayGain. */
     bool replayGain = false;
+    /** What becomes of an output that exists: TSettings::Existing. */
+    int existing = 0;
     /** How outputs are named from tags; empty for the source's own name. */
     QString namePattern;
     int bitratePosition = FallbackPosition;

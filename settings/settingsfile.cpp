@@ -28,6 +28,7 @@ const QString JobsKey = QStringLiteral("Jobs");
 const QString VBRKey = QStringLiteral("VBR");
 const QString KeepFoldersKey = QStringLiteral("KeepFolders");
 const QString ReplayGainKey = QStringLiteral("ReplayGain");
+const QString ExistingKey = QStringLiteral("Existing");
 const QString NamePatternKey = QStringLiteral("NamePattern");
 const QString VBRQualityKey = QStringLiteral("VBRQuality");
 
@@ -85,6 +86,8 @@ bool SettingsFile::ReadSettings(TGlobalVars &globals, TMP3Settings &mp3) const
     if (m_program.storesEncoderOptions)
         globals.ReplayGain = std::clamp(m_ini.readInteger(OptionsSection, ReplayGainKey, 0), 0, 1) == 1;
     globals.NamePattern = m_ini.readString(OptionsSection, NamePatternKey, QString());
+    globals.ExistingOutputs = std::clamp(m_ini.readInteger(OptionsSection, ExistingKey, TSettings::AskExisting),
+                                         qint32(TSettings::AskExisting), qint32(TSettings::ReplaceExisting));
     globals.LastOpenDir = m_ini.readString(SystemSection, LastOpenDirKey, QString());
     if (const auto jobs = IniFile::parseInteger(m_ini.readString(GeneralSection, JobsKey, QString())))
         globals.Jobs = TSettings::allowedJobs(*jobs);
@@ -115,6 +118,7 @@ void SettingsFile::SaveSettings(const TGlobalVars &globals, const TMP3Settings &
     writeOnceChosen(OptionsSection, KeepFoldersKey, globals.KeepFolders, 0);
     if (m_program.storesEncoderOptions)
         writeOnceChosen(OptionsSection, ReplayGainKey, globals.ReplayGain, 0);
+    writeOnceChosen(OptionsSection, ExistingKey, globals.ExistingOutputs, TSettings::AskExisting);
     if (!globals.NamePattern.isEmpty() ||
         m_ini.readSection(OptionsSection).contains(NamePatternKey, Qt::CaseInsensitive))
         m_ini.writeString(OptionsSection, NamePatternKey, globals.NamePattern);

@@ -19,6 +19,16 @@ struct TSettings
     QString LastOpenDir;
     /** Outputs of a file that came in inside a folder go below the output folder as that folder holds them. */
     bool KeepFolders = false;
+    /** What becomes of an output that exists already. */
+    enum Existing : qint32 {
+        /** The user is asked, as ever. */
+        AskExisting = 0,
+        /** The existing output stays, and its source is left out of the batch. */
+        SkipExisting = 1,
+        /** The existing output is replaced without a question. */
+        ReplaceExisting = 2,
+    };
+    qint32 ExistingOutputs = AskExisting;
     /** The encoder writes each MP3's ReplayGain: its track's gain and peak, and its album's. */
     bool ReplayGain = false;
     /**

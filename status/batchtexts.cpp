@@ -42,9 +42,11 @@ std::optional<QString> remaining(const BatchProgress &progress)
     return BatchFigures::formatDuration(*progress.remainingDays);
 }
 
-QString refusal(const ProgramDescription &program, StartRefusal refusal, const QString &detail)
+QString refusal(const ProgramDescription &program, StartRefusal refusal, const QString &detail, const QString &reason)
 {
     switch (refusal) {
+    case StartRefusal::OutputFolderUnusable:
+        return OutputFolderUnusable.arg(detail, reason);
     case StartRefusal::ConverterMissing:
         return ConverterMissing.arg(detail);
     case StartRefusal::NoFiles:

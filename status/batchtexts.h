@@ -28,6 +28,9 @@ inline const QString CompletionSound = QStringLiteral("complete.wav");
 /** Why a batch did not start: "%1" the converter's path. */
 inline const QString ConverterMissing = QStringLiteral("The file \"%1\" couldn't be found.");
 inline const QString SameInputOutput = QStringLiteral("Input file and output file must be different!");
+/** Why a batch did not start: "%1" the output folder, "%2" the system's reason. */
+inline const QString OutputFolderUnusable =
+    QStringLiteral("No file can be written in the output folder \"%1\": %2. Choose another folder in the Options.");
 
 /** The status line naming the files converting and the batch's count. */
 QString workingOn(const ::WorkingOn &files);
@@ -38,7 +41,8 @@ std::optional<QString> trayTip(const ProgramDescription &program, const BatchPro
 /** The remaining time, "h:nn:ss", when it is due to be shown again. */
 std::optional<QString> remaining(const BatchProgress &progress);
 /** Why a batch did not start; empty where the user's own answer stopped it and nothing needs saying. */
-QString refusal(const ProgramDescription &program, StartRefusal refusal, const QString &detail);
+QString refusal(const ProgramDescription &program, StartRefusal refusal, const QString &detail,
+                const QString &reason = {});
 /** What a batch's end tells a user who sent the window away: the finished label, or how many files failed. */
 QString endNotice(const ProgramDescription &program, const BatchSummary &summary);
 

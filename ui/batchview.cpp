@@ -140,9 +140,9 @@ void BatchView::flush()
     }
 }
 
-void BatchView::startRefused(StartRefusal refusal, const QString &detail)
+void BatchView::startRefused(StartRefusal refusal, const QString &detail, const QString &reason)
 {
-    const QString text = BatchTexts::refusal(m_program, refusal, detail);
+    const QString text = BatchTexts::refusal(m_program, refusal, detail, reason);
     if (text.isEmpty())
         return;
     if (refusal == StartRefusal::SameInputAndOutput) {

@@ -26,7 +26,7 @@ class BatchView final : public QObject, public BatchHost, private StatusDisplay
 public:
     BatchView(TFormMain &window, DesktopIntegration &desktop);
 
-    void startRefused(StartRefusal refusal, const QString &detail) override;
+    void startRefused(StartRefusal refusal, const QString &detail, const QString &reason) override;
     void outputKept(const QString &, const QString &) override {}
     void batchStarted(qint32 totalFiles) override;
     void workingOn(const WorkingOn &files) override;

@@ -486,6 +486,9 @@ void TFormMain::ActionOptionsExecute()
 
 void TFormMain::ActionDecodeExecute()
 {
+    // The window asks as ever unless the options say to skip or replace; a skipped row stays in the list.
+    m_batch->setOverwriteRule(BatchController::ruleFor(m_globals.ExistingOutputs, BatchController::OverwriteRule::Ask));
+    m_batch->setKeptRowsStay(true);
     m_batch->ActionDecodeExecute();
 }
 

@@ -25,10 +25,11 @@
 namespace {
 
 // Taller than the dialogs were first drawn (340 by 353, the decoder's 340 by 237): a row for keeping the source
-// folders, one for the number of files converted at once and two for the name pattern and the name it gives; the
+// folders, one for the number of files converted at once, one for what becomes of outputs that exist and two for
+// the name pattern and the name it gives; the
 // encoder's also holds the choice between a constant bitrate and LAME's quality scale, and ReplayGain.
-const QSize EncoderSize(340, 572);
-const QSize DecoderSize(340, 340);
+const QSize EncoderSize(340, 602);
+const QSize DecoderSize(340, 370);
 const QColor Background(239, 235, 231);
 
 QPushButton *flatButton(const QString &text, QWidget *parent, const QRect &place)
@@ -177,6 +178,14 @@ TFormOptions::TFormOptions(const ProgramDescription &program, QWidget *owner)
     SpinEditJobs->setRange(1, TSettings::maxJobs());
     SpinEditJobs->setGeometry(LabelJobs->geometry().right() + 10, y + 45, 60, 24);
     LabelJobs->setBuddy(SpinEditJobs);
+    LabelExisting = label(tr("When an &output exists:"), this, {10, y + 79});
+    ComboBoxExisting = new QComboBox(this);
+    ComboBoxExisting->addItems({tr("Ask"), tr("Skip"), tr("Replace")});
+    ComboBoxExisting->setToolTip(tr("Skip keeps the file there and leaves its source out of the run; Replace writes "
+                                    "over it without asking"));
+    ComboBoxExisting->setGeometry(LabelExisting->geometry().right() + 10, y + 75, 110, 24);
+    LabelExisting->setBuddy(ComboBoxExisting);
+    y += 30;
     LabelNamePattern = label(tr("&Names:"), this, {10, y + 81});
     EditNamePattern = new QLineEdit(this);
     EditNamePattern->setPlaceholderText(QStringLiteral("%artist%/%album%/%track% - %title%"));
@@ -251,6 +260,7 @@ void TFormOptions::LoadFromSettings(const OptionsChoices &choices)
     CheckBoxOpen->setChecked(choices.openFolder);
     CheckBoxKeepFolders->setChecked(choices.keepFolders);
     SpinEditJobs->setValue(choices.jobs);
+    ComboBoxExisting->setCurrentIndex(choices.existing);
     EditNamePattern->setText(choices.namePattern);
     NamePatternChange(); // also when the text did not change
     if (CheckBoxReplayGain)
@@ -273,6 +283,7 @@ OptionsChoices TFormOptions::StoreToSettings() const
     choices.openFolder = CheckBoxOpen->isChecked();
     choices.keepFolders = CheckBoxKeepFolders->isChecked();
     choices.jobs = SpinEditJobs->value();
+    choices.existing = ComboBoxExisting->currentIndex();
     choices.namePattern = EditNamePattern->text();
     choices.replayGain = CheckBoxReplayGain && CheckBoxReplayGain->isChecked();
     return choices;

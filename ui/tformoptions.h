@@ -66,6 +66,9 @@ public:
     QCheckBox *CheckBoxPlaySound = nullptr;
     QLabel *LabelJobs = nullptr;
     QSpinBox *SpinEditJobs = nullptr;
+    QLabel *LabelExisting = nullptr;
+    /** Ask, Skip, Replace: TSettings::Existing. */
+    QComboBox *ComboBoxExisting = nullptr;
     QLabel *LabelNamePattern = nullptr;
     QLineEdit *EditNamePattern = nullptr;
     /** The name the pattern gives the first listed file. */

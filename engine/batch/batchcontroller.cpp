@@ -77,6 +77,18 @@ BatchController::~BatchController()
     m_jobs.clear();
 }
 
+BatchController::OverwriteRule BatchController::ruleFor(qint32 existing, OverwriteRule asking)
+{
+    switch (existing) {
+    case TSettings::SkipExisting:
+        return OverwriteRule::Keep;
+    case TSettings::ReplaceExisting:
+        return OverwriteRule::Replace;
+    default:
+        return asking;
+    }
+}
+
 int BatchController::jobLimit() const
 {
     return TSettings::allowedJobs(m_globals.Jobs);
@@ -135,6 +147,11 @@ void BatchController::ActionDecodeExecute()
         refuse(StartRefusal::NoFiles);
         return;
     }
+    // A folder that cannot be made or written would fail every file alike: said once, before anything starts.
+    if (const std::optional<QString> why = OutputPaths::unusableOutDir(m_globals.OutDir)) {
+        refuse(StartRefusal::OutputFolderUnusable, m_globals.OutDir, *why);
+        return;
+    }
     for (int row = 0; row < m_fileList.rowCount(); ++row) {
         const TFileItem &item = m_fileList.item(row);
         const QString output =
@@ -152,10 +169,10 @@ void BatchController::ActionDecodeExecute()
     continueOverwriteChecks();
 }
 
-void BatchController::refuse(StartRefusal refusal, const QString &detail)
+void BatchController::refuse(StartRefusal refusal, const QString &detail, const QString &reason)
 {
     m_phase = Phase::Idle;
-    m_host.startRefused(refusal, detail);
+    m_host.startRefused(refusal, detail, reason);
 }
 
 void BatchController::continueOverwriteChecks()
@@ -220,37 +237,49 @@ void BatchController::overwriteAnsweredAtStart(OverwriteAnswer answer)
 
 void BatchController::checksPassed()
 {
+    QSet<QString> left;
     for (const QString &source : std::as_const(m_keptSources)) {
         const int row = m_fileList.fullPaths().indexOf(source);
         if (row < 0)
             continue;
         const TFileItem item = m_fileList.item(row);
         m_host.outputKept(source, outputPathOf(item));
-        m_fileList.RemoveFileRow(source);
+        // A terminal's list lives for the batch alone; the window's row stays for a later batch.
+        if (m_keptRowsStay)
+            left.insert(source);
+        else
+            m_fileList.RemoveFileRow(source);
     }
     // Files left alone on purpose leave nothing to do.
-    if (!m_keptSources.isEmpty() && m_fileList.rowCount() == 0) {
+    if (!m_keptSources.isEmpty() && m_fileList.rowCount() == left.size()) {
         refuse(StartRefusal::AllOutputsKept);
         return;
     }
-    RunBatch();
+    RunBatch(left);
 }
 
-void BatchController::RunBatch()
+void BatchController::RunBatch(const QSet<QString> &leftOut)
 {
     qint64 totalBytes = 0;
-    for (int row = 0; row < m_fileList.rowCount(); ++row)
-        totalBytes += m_fileList.item(row).Size;
-    m_run.begin(m_fileList.rowCount(), totalBytes, QDateTime::currentDateTime());
+    for (int row = 0; row < m_fileList.rowCount(); ++row) {
+        if (!leftOut.contains(m_fileList.item(row).fullPath()))
+            totalBytes += m_fileList.item(row).Size;
+    }
+    m_run.begin(m_fileList.rowCount() - int(leftOut.size()), totalBytes, QDateTime::currentDateTime());
     m_fileList.clearFailures();
     m_completion->batchStarted();
-    m_started.clear();
+    m_started = leftOut;
     m_claimedOutputs.clear();
     m_sourcesAtStart.clear();
-    for (int row = 0; row < m_fileList.rowCount(); ++row)
-        m_sourcesAtStart.insert(m_fileList.item(row).fullPath());
+    for (int row = 0; row < m_fileList.rowCount(); ++row) {
+        const TFileItem &item = m_fileList.item(row);
+        m_sourcesAtStart.insert(item.fullPath());
+        if (leftOut.contains(item.fullPath()))
+            m_run.appendLog(FileNotes::outputKept(outputPathOf(item), item.fullPath()));
+    }
     m_summary = {};
     m_forExit = false;
+    m_startFault = false;
     // What the listener hears is the source at LAME's own level; the batch's switches tell it once.
     m_encoderScale = m_globals.ReplayGain ? EncoderLevel::scaleOf(m_globals.ConverterPath, m_kind.switches(m_mp3)) : 1;
     m_phase = Phase::Running;
@@ -483,6 +512,7 @@ void BatchController::leaveOut(const TFileItem &item, const QString &output)
     // Its row stays for a later batch; this one neither converts nor counts it.
     m_started.insert(item.fullPath());
     m_run.fileWithdrawn(item.Size);
+    m_run.appendLog(FileNotes::outputKept(output, item.fullPath()));
     m_host.outputKept(item.fullPath(), output);
 }
 
@@ -530,11 +560,17 @@ void BatchController::startConverter(ConversionJob &job, const TFileItem &item)
         // The status line names the file as it starts; LAME's first words come with its first hand-over.
         tellWorkingOn();
     };
-    // The file that could not be started fails like one the converter refused, so the batch goes on.
+    // The file that could not be started fails like one the converter refused. What keeps a converter from
+    // starting (it cannot be run, its output's folder cannot be made) keeps every file from it: it is told once, and
+    // the batch ends when the files converting now are done, the rest left in the list.
     reportingErrors(start, [&](std::exception_ptr error) {
-        m_host.errorRaised(error);
+        if (!m_startFault)
+            m_host.errorRaised(error);
+        m_startFault = true;
         job.discardOutput();
         job.failWithoutRun(FailureReasons::notStarted(exceptionMessage(error)));
+        if (m_run.BatchState() == BatchStates::Running)
+            m_run.stopAnswered(StopAnswer::WhenDone);
     });
 }
 

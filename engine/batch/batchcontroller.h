@@ -65,6 +65,13 @@ public:
     /** The program is ending: the batch stops at once and asks nothing more; finished() follows. */
     void stopForExit();
     void setOverwriteRule(OverwriteRule rule) { m_overwriteRule = rule; }
+    /** The rule the settings' choice for existing outputs gives: ask, keep or replace. */
+    static OverwriteRule ruleFor(qint32 existing, OverwriteRule asking);
+    /**
+     * Rows whose outputs are kept by the overwrite rule stay in the list for a later batch, left out of this one;
+     * otherwise they go.
+     */
+    void setKeptRowsStay(bool stay) { m_keptRowsStay = stay; }
     /**
      * Whether a batch is between its start and its end, with or without a converter running right now. No
      * converter runs outside a batch: its jobs end with it.
@@ -117,7 +124,7 @@ private:
     enum class Awaiting { Nothing, OverwriteAtStart, OverwriteJoined, Stop, LogOffer };
 
     // The start checks.
-    void refuse(StartRefusal refusal, const QString &detail = {});
+    void refuse(StartRefusal refusal, const QString &detail = {}, const QString &reason = {});
     /** Goes on with the existing outputs from the row whose turn it is. */
     void continueOverwriteChecks();
     void overwriteAnsweredAtStart(OverwriteAnswer answer);
@@ -126,7 +133,8 @@ private:
     OutputPaths::OutputName outputName(const TFileItem &item) const;
     OutputPaths::OutputName nameWith(const TFileItem &item, const QString &pattern) const;
 
-    void RunBatch();
+    /** leftOut: rows whose outputs stay, which this batch neither converts nor counts. */
+    void RunBatch(const QSet<QString> &leftOut);
     /** Runs step() once the events queued now have been handled; several requests run it once. */
     void scheduleStep();
     /** Moves the batch on as its state says: more files, its end, or nothing while an answer is awaited. */
@@ -207,6 +215,12 @@ private:
     bool m_stepPosted = false;
     /** The batch was stopped because its program ends. */
     bool m_forExit = false;
+    /**
+     * A file could not be started for a cause every file would meet: it was told once, and the batch starts no
+     * more files.
+     */
+    bool m_startFault = false;
+    bool m_keptRowsStay = false;
     /** Found in the first progress table of the program's run and read by every later file. */
     ProgressTableLayout m_tableLayout;
     BatchFigures::RemainingTimePacing m_remainingPacing;

@@ -29,6 +29,8 @@ enum class StartRefusal {
     OverwriteDeclined,
     /** Every file was left out because its output stays. */
     AllOutputsKept,
+    /** The output folder cannot be made or written: no file could be converted. */
+    OutputFolderUnusable,
 };
 
 /** The files converting right now and where they stand in the batch's count. */
@@ -97,7 +99,7 @@ public:
     virtual ~BatchHost() = default;
 
     /** A start brought no batch; detail names the converter's path where it is missing. */
-    virtual void startRefused(StartRefusal refusal, const QString &detail) = 0;
+    virtual void startRefused(StartRefusal refusal, const QString &detail, const QString &reason) = 0;
     /** A file leaves the batch before it starts: its output exists and stays. */
     virtual void outputKept(const QString &sourcePath, const QString &outputPath) = 0;
     /** The checks passed: the batch of so many files runs from now until finished(). */

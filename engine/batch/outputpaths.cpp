@@ -11,8 +11,10 @@
 #include <QRegularExpression>
 
 #include <cerrno>
+#include <cstdlib>
 #include <filesystem>
 #include <system_error>
+#include <unistd.h>
 
 namespace OutputPaths {
 
@@ -165,6 +167,24 @@ QString startOutputPath(const QString &outDir, const TFileItem &item, const QStr
     if (!name.belowOutDir.isEmpty() && !QDir().mkpath(outDir + name.belowOutDir))
         throw AppError::inputOutput(EACCES);
     return plannedOutputPath(outDir, item, extension, name);
+}
+
+std::optional<QString> unusableOutDir(const QString &outDir)
+{
+    if (!hasOutDir(outDir))
+        return std::nullopt;
+    std::error_code failure;
+    std::filesystem::create_directories(std::filesystem::path(QFile::encodeName(outDir).toStdString()), failure);
+    if (failure)
+        return Text::systemError(failure.value());
+    // A folder that exists may still refuse files: read-only, full, or another user's.
+    QByteArray probe = QFile::encodeName(Paths::withDelimiter(outDir)) + ".tolvane-probe.XXXXXX";
+    const int fd = ::mkstemp(probe.data());
+    if (fd < 0)
+        return Text::systemError(errno);
+    ::close(fd);
+    ::unlink(probe.constData());
+    return std::nullopt;
 }
 
 QString identity(const QString &outputPath)

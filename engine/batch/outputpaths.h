@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include <optional>
+
 struct TFileItem;
 
 /** Where a converted file goes. */
@@ -65,6 +67,13 @@ QString plannedOutputPath(const QString &outDir, const TFileItem &item, const QS
  * otherwise beside the source, with the name's folders made there.
  */
 QString startOutputPath(const QString &outDir, const TFileItem &item, const QString &extension, const OutputName &name);
+
+/**
+ * Why no output can be written in OutDir, in the system's words: it cannot be made (with every folder above it
+ * that is missing), or no file can be made in it. Nothing when it can, or when there is no OutDir. Made, when it
+ * was missing.
+ */
+std::optional<QString> unusableOutDir(const QString &outDir);
 
 /**
  * The output path as the file system tells files apart, for comparing outputs: its folder with links resolved

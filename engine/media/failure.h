@@ -224,6 +224,11 @@ inline QString sourceNotDeleted(const QString &why)
 {
     return QStringLiteral("the source could not be deleted: %1").arg(why);
 }
+/** A file left out of the batch because its output exists and is to stay. */
+inline QString outputKept(const QString &output, const QString &source)
+{
+    return QStringLiteral("the output \"%1\" exists and was kept; \"%2\" was skipped").arg(output, source);
+}
 /** An album some of whose files did not convert: the others keep their track gain. */
 inline QString albumGainNotWritten(const QString &album)
 {

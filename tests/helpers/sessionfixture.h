@@ -63,6 +63,8 @@ public:
     {}
 
     QStringList questions;
+    /** The system's reason each refusal gave, where it gave one. */
+    QStringList refusalReasons;
     OverwriteAnswer overwrite = OverwriteAnswer::Yes;
     StopAnswer stop = StopAnswer::GoOn;
     bool viewLog = false;
@@ -104,9 +106,10 @@ public:
             onTrayTip();
     }
 
-    void startRefused(StartRefusal refusal, const QString &detail) override
+    void startRefused(StartRefusal refusal, const QString &detail, const QString &reason) override
     {
         questions.append(QStringLiteral("refused %1 %2").arg(int(refusal)).arg(detail));
+        refusalReasons.append(reason);
     }
     void outputKept(const QString &source, const QString &) override { questions.append("kept " + source); }
     void batchStarted(qint32) override

@@ -11,6 +11,7 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QDir>
+#include <QFileInfo>
 #include <QMimeData>
 
 using TestSupport::WindowFixture;
@@ -36,6 +37,7 @@ class TestFaults : public QObject
 
 private slots:
     void blockedSettingsFile_startsAndTellsOnClose();
+    void outputFolderThatCannotBeMade_oneMessage();
     void hostileClipboard_data();
     void hostileClipboard();
 };
@@ -57,6 +59,33 @@ void TestFaults::blockedSettingsFile_startsAndTellsOnClose()
     QVERIFY(!errorReports(f).isEmpty());
     QVERIFY2(errorReports(f).last().contains("Unable to write to " + f.path("tolvane.ini")),
              qPrintable(errorReports(f).join('|')));
+}
+
+void TestFaults::outputFolderThatCannotBeMade_oneMessage()
+{
+    WindowFixture f(ProgramDescription::tolvane());
+    TFormMain &window = f.open();
+    QVERIFY(TestSupport::writeAll(f.path("notes"), "a file where a folder would be"));
+    window.globals().OutDir = f.path("notes/MP3/x/");
+    for (int i = 0; i < 20; ++i) {
+        TestSupport::writeWav(f.path(QString("%1.wav").arg(i)), 0.1);
+        QVERIFY(window.fileList().AddFile(f.path(QString("%1.wav").arg(i))));
+    }
+    f.runBatch();
+    // One box with the folder and the system's reason; no error report, nothing converted, every row still there.
+    QCOMPARE(f.prompter.requests.size(), 1);
+    QCOMPARE(f.prompter.requests.first().text,
+             QString("No file can be written in the output folder \"%1\": Not a directory. Choose another folder in "
+                     "the Options.")
+                 .arg(f.path("notes/MP3/x/")));
+    QVERIFY(errorReports(f).isEmpty());
+    QCOMPARE(window.fileList().rowCount(), 20);
+
+    // A folder three levels below the last one there is, is made with the folders above it.
+    window.globals().OutDir = f.path("home/Music/MP3/x/");
+    f.runBatch();
+    QCOMPARE(window.batch().run().DoneCount(), 20);
+    QVERIFY(QFileInfo::exists(f.path("home/Music/MP3/x/19.mp3")));
 }
 
 void TestFaults::hostileClipboard_data()

@@ -63,7 +63,7 @@ private slots:
     void okWritesTheFile_cancelAndCloseLeaveIt_data();
     void okWritesTheFile_cancelAndCloseLeaveIt();
     void folderPicker_startsInTheTypedFolder();
-    void namesAndReplayGain_previewedAndStored();
+    void existingNamesAndReplayGain_previewedAndStored();
     void helpButton_showsTheTopicOrTheErrorReport();
 };
 
@@ -166,7 +166,7 @@ void TestFormOptions::decoder_hasNoBitrateOrMode()
     TMP3Settings mp3;
     mp3.Bitrate = 320;
     TFormOptions dialog(ProgramDescription::mirrosk(), nullptr);
-    QCOMPARE(dialog.size(), QSize(340, 340));
+    QCOMPARE(dialog.size(), QSize(340, 370));
     QVERIFY(!dialog.TrackBarBitrate && !dialog.ComboBoxMode);
     QCOMPARE(dialog.CheckBoxPlaySound->text(), QString("&Play a sound when done decodeing"));
     QCOMPARE(dialog.CheckBoxOpen->text(), QString("&Open out directory when done decoding"));
@@ -225,7 +225,7 @@ void TestFormOptions::variableBitrate_shownAndStored()
     mp3.VBRQuality = quality;
 
     TFormOptions dialog(ProgramDescription::tolvane(), nullptr);
-    QCOMPARE(dialog.size(), QSize(340, 572));
+    QCOMPARE(dialog.size(), QSize(340, 602));
     QCOMPARE(dialog.RadioButtonConstant->text(), QString("Constant &bitrate"));
     QCOMPARE(dialog.RadioButtonVariable->text(), QString("&Variable bitrate (quality)"));
     QCOMPARE(dialog.ComboBoxVBRQuality->count(), 10);
@@ -343,7 +343,7 @@ void TestFormOptions::okWritesTheFile_cancelAndCloseLeaveIt()
     }
 }
 
-void TestFormOptions::namesAndReplayGain_previewedAndStored()
+void TestFormOptions::existingNamesAndReplayGain_previewedAndStored()
 {
     WindowFixture f(ProgramDescription::tolvane());
     TFormMain &window = f.open();
@@ -365,14 +365,18 @@ void TestFormOptions::namesAndReplayGain_previewedAndStored()
         QCOMPARE(dialog.LabelNamePreview->text(), QString("Each file keeps its own name."));
         QVERIFY(!dialog.CheckBoxReplayGain->isChecked());
     });
-    QVERIFY(!settings.contains("NamePattern") && !settings.contains("ReplayGain"));
+    QVERIFY(!settings.contains("NamePattern") && !settings.contains("ReplayGain") && !settings.contains("Existing"));
 
     QString preview;
     settings = confirm([&](TFormOptions &dialog) {
         dialog.EditNamePattern->setText("%artist%/%album%/%track% - %title%");
         preview = dialog.LabelNamePreview->text();
         dialog.CheckBoxReplayGain->click();
+        QCOMPARE(dialog.ComboBoxExisting->currentText(), QString("Ask"));
+        dialog.ComboBoxExisting->setCurrentIndex(1);
     });
+    QVERIFY(settings.contains("Existing=1"));
+    QCOMPARE(window.globals().ExistingOutputs, qint32(TSettings::SkipExisting));
     QCOMPARE(preview, QString("The first file: Band/Record/01 - Song.mp3"));
     QVERIFY(settings.contains("NamePattern=%artist%/%album%/%track% - %title%"));
     QVERIFY(settings.contains("ReplayGain=1"));

@@ -52,6 +52,8 @@ private slots:
     void encoder_overwriteAnswers_data();
     void encoder_overwriteAnswers();
     void encoder_missingOutDir_isCreated();
+    void encoder_existingOutputs_skippedOrReplaced();
+    void sharedFaults_toldOnce();
     void encoder_startNext_ignoredWhenNotRunning();
     void encoder_startFailureAfterTheFirst_failsThatFile();
     void decoder_twoFiles_decodeToTheRightLength();
@@ -282,6 +284,67 @@ void TestBatchRules::encoder_missingOutDir_isCreated()
     f.runBatch();
     QVERIFY(QFileInfo(f.path("out/x/y/a.mp3")).size() > 0);
     QVERIFY(!QFileInfo::exists(f.path("a.mp3")));
+}
+
+void TestBatchRules::encoder_existingOutputs_skippedOrReplaced()
+{
+    for (const auto rule : {BatchController::OverwriteRule::Keep, BatchController::OverwriteRule::Replace}) {
+        SessionFixture f(ProgramDescription::tolvane());
+        f.controller.setOverwriteRule(rule);
+        f.controller.setKeptRowsStay(true);
+        const QString a = f.add("a.wav", 0.3);
+        const QString b = f.add("b.wav", 0.3);
+        QVERIFY(TestSupport::writeAll(f.path("a.mp3"), "old"));
+        f.runBatch();
+        QVERIFY(f.host.questions.filter(QRegularExpression("^overwrite ")).isEmpty());
+        QVERIFY(QFileInfo(f.path("b.mp3")).size() > 3);
+        if (rule == BatchController::OverwriteRule::Keep) {
+            // Skipped: the output stays, the row too, for a later batch; no failure, a line in the log.
+            QCOMPARE(readAll(f.path("a.mp3")), QByteArray("old"));
+            QCOMPARE(f.fileList.fullPaths(), QStringList{a});
+            QCOMPARE(f.run().TotalFiles(), 1);
+            QCOMPARE(f.run().FailCount(), 0);
+            QVERIFY(f.run().RunLog().contains(
+                QString("the output \"%1\" exists and was kept; \"%2\" was skipped").arg(f.path("a.mp3"), a)));
+        } else {
+            QVERIFY(QFileInfo(f.path("a.mp3")).size() > 3);
+            QVERIFY(f.fileList.fullPaths().isEmpty());
+        }
+    }
+}
+
+void TestBatchRules::sharedFaults_toldOnce()
+{
+    // An output folder that cannot be made: said once, before anything starts.
+    {
+        SessionFixture f(ProgramDescription::tolvane());
+        QVERIFY(TestSupport::writeAll(f.path("notes.txt"), "not a folder"));
+        f.globals.OutDir = f.path("notes.txt/MP3/");
+        for (const char *name : {"a.wav", "b.wav", "c.wav"})
+            f.add(name, 0.3);
+        f.runBatch();
+        QCOMPARE(f.host.questions, QStringList{"refused 5 " + f.globals.OutDir});
+        QCOMPARE(f.host.refusalReasons, QStringList{"Not a directory"});
+        QCOMPARE(f.run().BatchState(), BatchStates::NotStarted);
+        QCOMPARE(f.fileList.rowCount(), 3);
+    }
+    // A converter that cannot be run: one report; the batch starts no more files, which stay listed.
+    {
+        SessionFixture f(ProgramDescription::tolvane());
+        const QString converter = f.path("lame-copy");
+        QVERIFY(TestSupport::writeAll(converter, "#!/bin/sh\n"));
+        f.globals.ConverterPath = converter;
+        f.globals.Jobs = 2;
+        const QString a = f.add("a.wav", 0.3);
+        const QString b = f.add("b.wav", 0.3);
+        const QString c = f.add("c.wav", 0.3);
+        f.runBatch();
+        QCOMPARE(f.host.errors().size(), 1);
+        QCOMPARE(f.run().DoneCount(), 0);
+        QVERIFY(f.run().FailCount() >= 1);
+        QCOMPARE(f.fileList.rowCount(), 3);
+        QVERIFY(f.fileList.fullPaths().contains(c));
+    }
 }
 
 void TestBatchRules::encoder_startNext_ignoredWhenNotRunning()

@@ -829,8 +829,9 @@ void TestRealFiles::outputFolderFull_failsNamingTheCause_data()
     QTest::addColumn<QString>("reason");
     QTest::newRow("full") << "size=64k"
                           << "LAME could not write the output in \"%1/\": No space left on device";
+    // A folder no file can be made in is found before anything starts.
     QTest::newRow("read-only") << "size=64k,ro"
-                               << "no file can be made in \"%1/\": Read-only file system";
+                               << "refused: Read-only file system";
 }
 
 void TestRealFiles::outputFolderFull_failsNamingTheCause()
@@ -854,7 +855,10 @@ void TestRealFiles::outputFolderFull_failsNamingTheCause()
         const QByteArray bytes = readAll(source);
         QVERIFY(f.fileList.AddFile(source));
         f.runBatch();
-        QCOMPARE(f.reason(QFileInfo(source).fileName()), reason.arg(small.path()));
+        if (reason.startsWith("refused: "))
+            QCOMPARE(f.host.refusalReasons, QStringList{reason.mid(9)});
+        else
+            QCOMPARE(f.reason(QFileInfo(source).fileName()), reason.arg(small.path()));
         QCOMPARE(readAll(source), bytes);
         QCOMPARE(QDir(small.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
     }

@@ -180,14 +180,17 @@ void TestVerdicts::converterRemovedMidBatch_restFailAndStay()
     f.runBatch();
     QCOMPARE(f.run().BatchState(), BatchStates::Finished);
     QCOMPARE(f.run().DoneCount(), 1);
-    QCOMPARE(f.run().FailCount(), 2);
-    QCOMPARE(f.fileList.fullPaths(), (QStringList{paths.at(1), paths.at(2)}));
+    // The first start that could not find the converter fails its file and ends the batch: every later file would
+    // meet the same. The last file stays listed for a later batch, unmarked.
+    QCOMPARE(f.run().FailCount(), 1);
+    QCOMPARE(f.fileList.fullPaths(), (QStringList{paths.at(2), paths.at(1)}));
     QVERIFY(!QFileInfo::exists(paths.at(0)));
     QVERIFY(QFileInfo::exists(paths.at(1)) && QFileInfo::exists(paths.at(2)));
     QVERIFY(!QFileInfo::exists(f.path("b.mp3")) && !QFileInfo::exists(f.path("c.mp3")));
-    QVERIFY(f.run().RunLog().contains(errorLine(paths.at(2))));
-    // Each start that could not find the converter was reported; then the question about the log.
-    QCOMPARE(f.host.errors().size(), 2);
+    QVERIFY(f.run().RunLog().contains(errorLine(paths.at(1))));
+    QVERIFY(!f.run().RunLog().contains(errorLine(paths.at(2))));
+    // Told once; then the question about the log.
+    QCOMPARE(f.host.errors().size(), 1);
     QVERIFY2(f.host.errors().first().contains("Error creating process : "), qPrintable(f.host.errors().first()));
     QCOMPARE(f.host.questions.last(), QString("view log"));
 }
@@ -240,13 +243,15 @@ void TestVerdicts::outputFolderBecomesAFile_restFailAndStay()
 
     f.runBatch();
     QCOMPARE(f.run().DoneCount(), 0);
-    QCOMPARE(f.run().FailCount(), 3);
+    // a.wav's output went with the folder; the folder could not be made for b.wav, which ends the batch: c.wav
+    // would meet the same, and stays listed.
+    QCOMPARE(f.run().FailCount(), 2);
     QCOMPARE(f.fileList.rowCount(), 3);
     for (const QString &path : paths)
         QVERIFY(QFileInfo::exists(path));
     QCOMPARE(readAll(f.path("out")), QByteArray("a file where the folder was"));
-    // The folder could not be made for b.wav and c.wav: "I/O error 17", the system's "file exists".
-    QCOMPARE(f.host.errors().size(), 2);
+    // "I/O error 17", the system's "file exists", told once.
+    QCOMPARE(f.host.errors().size(), 1);
     QVERIFY2(f.host.errors().first().contains("I/O error 17"), qPrintable(f.host.errors().first()));
 }
 
