@@ -50,7 +50,9 @@ public:
             if (audio->channels < 1 || audio->channels > 2)
                 return FailureReasons::channels(audio->channels);
             facts.decodable = true;
-            return accept(source, {audio->frames, audio->frames, double(audio->sampleRate)}, audio->floatCoded, facts);
+            // libsndfile holds an AIFF file's length to what the file holds; its header says what it should hold.
+            const qint64 announced = std::max(audio->frames, AudioSource::announcedFrames(source).value_or(0));
+            return accept(source, {announced, audio->frames, double(audio->sampleRate)}, audio->floatCoded, facts);
         }
         if (const auto why = unreadable(source))
             return why;

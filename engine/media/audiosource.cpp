@@ -4,6 +4,7 @@
 #include "waveheader.h"
 
 #include <QFile>
+#include <QtEndian>
 
 #include <algorithm>
 #include <cerrno>
@@ -156,6 +157,37 @@ std::optional<Facts> read(const QString &path, std::stop_token stop)
     if (facts.frames <= 0 || facts.frames == SF_COUNT_MAX)
         facts.frames = countFrames(file.get(), info.channels, stop);
     return facts;
+}
+
+std::optional<qint64> announcedFrames(const QString &path)
+{
+    SF_INFO info;
+    if (const SoundFile file = open(path, info); !file || (info.format & SF_FORMAT_TYPEMASK) != SF_FORMAT_AIFF)
+        return std::nullopt;
+    // TagLib gives no length for an AIFF file whose sound chunk is cut short, which is the one that matters here:
+    // the COMM chunk is found by walking the chunks' headers, which the file holds whole before its samples.
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    const QByteArray form = file.read(12);
+    if (form.size() < 12 || !form.startsWith("FORM") || (form.mid(8) != "AIFF" && form.mid(8) != "AIFC"))
+        return std::nullopt;
+    for (int chunks = 0; chunks < 64; ++chunks) {
+        const QByteArray header = file.read(8);
+        if (header.size() < 8)
+            return std::nullopt;
+        const quint32 size = qFromBigEndian<quint32>(header.constData() + 4);
+        if (header.startsWith("COMM")) {
+            const QByteArray common = file.read(6);
+            if (common.size() < 6)
+                return std::nullopt;
+            return qint64(qFromBigEndian<quint32>(common.constData() + 2));
+        }
+        // Chunks are padded to an even length.
+        if (!file.seek(file.pos() + qint64(size) + (size & 1)))
+            return std::nullopt;
+    }
+    return std::nullopt;
 }
 
 std::optional<qint64> decodedFrames(const QString &path)

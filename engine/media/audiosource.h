@@ -45,6 +45,12 @@ std::optional<QString> writeWave(const QString &path, qint64 first, qint64 frame
 /** The bits per sample a source's samples keep without loss in writeWave(): 16, or 24. */
 int waveBitsFor(const QString &path);
 
+/**
+ * The frames a source's own header announces where libsndfile tells only what the file holds: an AIFF or AIFF-C
+ * file's COMM chunk. Nothing for other formats, or when the header cannot be read.
+ */
+std::optional<qint64> announcedFrames(const QString &path);
+
 /** The frames the source really decodes to, read to its end; nothing when LAME's reader cannot open it. */
 std::optional<qint64> decodedFrames(const QString &path);
 

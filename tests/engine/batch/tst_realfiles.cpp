@@ -805,22 +805,31 @@ void TestRealFiles::encoder_otherFormatsCutShort_keepTheirOutput()
     const QString wav = f.path("whole.wav");
     QVERIFY(make("sox", {"-n", "-r", "44100", "-c", "2", "-b", "16", wav, "synth", "4", "pinknoise"}));
     QVERIFY(make("flac", {"--silent", wav, "-o", f.path("whole.flac")}));
-    // Copied and cut in half: its header still promises four seconds.
-    const QByteArray bytes = readAll(f.path("whole.flac"));
-    const QString cut = f.path("cut.flac");
-    QVERIFY(writeAll(cut, bytes.left(bytes.size() / 2)));
-    QVERIFY(f.fileList.AddFile(cut));
+    QVERIFY(make("sox", {wav, f.path("whole.aiff")}));
+    // Copied and cut in half: each header still promises four seconds.
+    QMap<QString, QByteArray> cuts;
+    for (const char *kind : {"flac", "aiff"}) {
+        const QByteArray bytes = readAll(f.path(QString("whole.") + kind));
+        const QString cut = QString("cut-%1.%1").arg(kind);
+        cuts.insert(cut, bytes.left(bytes.size() / 2));
+        QVERIFY(writeAll(f.path(cut), cuts.value(cut)));
+        QVERIFY(f.fileList.AddFile(f.path(cut)));
+    }
+    f.globals.OutDir = f.path("out/");
     f.runBatch();
     QCOMPARE(f.run().DoneCount(), 0);
-    QVERIFY2(QRegularExpression("^the source holds (1\\.9|2\\.0) s of the 4\\.0 s its header announces; the output "
-                                "holds all of it and was kept$")
-                 .match(f.reason("cut.flac"))
-                 .hasMatch(),
-             qPrintable(f.reason("cut.flac")));
-    // Delete is on, and the source stays: it failed.
-    QCOMPARE(readAll(cut), bytes.left(bytes.size() / 2));
-    const double seconds = mp3Seconds(f.path("cut.mp3"));
-    QVERIFY2(seconds > 1.8 && seconds < 2.2, qPrintable(QString::number(seconds)));
+    for (auto cut = cuts.cbegin(); cut != cuts.cend(); ++cut) {
+        QVERIFY2(QRegularExpression("^the source holds (1\\.9|2\\.0) s of the 4\\.0 s its header announces; the "
+                                    "output holds all of it and was kept$")
+                     .match(f.reason(cut.key()))
+                     .hasMatch(),
+                 qPrintable(cut.key() + ": " + f.reason(cut.key())));
+        // Delete is on, and the source stays: it failed.
+        QCOMPARE(readAll(f.path(cut.key())), cut.value());
+        const double seconds =
+            mp3Seconds(f.path("out/" + QString(cut.key()).replace(QRegularExpression("\\..*$"), ".mp3")));
+        QVERIFY2(seconds > 1.8 && seconds < 2.2, qPrintable(cut.key() + ": " + QString::number(seconds)));
+    }
 }
 
 void TestRealFiles::outputFolderFull_failsNamingTheCause_data()
