@@ -12,7 +12,6 @@ const QString AudioFiles =
 const QString CueSheets = QStringLiteral("Cue Sheets (*.cue)=*.cue");
 const QString MakerName = QStringLiteral("Tolvane");
 const QString HomePage = QStringLiteral("https://tolvane.example.org/");
-const QString SupportPage = QStringLiteral("https://tolvane.example.org/support/");
 const QString SupportAddress = QStringLiteral("support@tolvane.example.org");
 
 } // namespace
@@ -60,7 +59,6 @@ const ProgramDescription &ProgramDescription::tolvane()
         .logCaption = QStringLiteral("Tolvane Log"),
         .makerName = MakerName,
         .homePage = HomePage,
-        .supportPage = SupportPage,
         .supportAddress = SupportAddress,
     };
     return description;
@@ -109,7 +107,6 @@ const ProgramDescription &ProgramDescription::mirrosk()
         .logCaption = QStringLiteral("Mirrosk Log"),
         .makerName = MakerName,
         .homePage = HomePage,
-        .supportPage = SupportPage,
         .supportAddress = SupportAddress,
     };
     return description;

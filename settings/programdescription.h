@@ -78,7 +78,6 @@ struct ProgramDescription
     // The maker's addresses, shown in the about box, the help menu and the error report.
     QString makerName;
     QString homePage;
-    QString supportPage;
     QString supportAddress;
 
     bool isEncoder() const { return kind == Kind::Encoder; }

@@ -65,4 +65,13 @@ QString endNotice(const ProgramDescription &program, const BatchSummary &summary
     return summary.failureSummary.isEmpty() ? program.finishedLabel : summary.failureSummary;
 }
 
+QString endCounts(const BatchSummary &summary)
+{
+    QString counts = summary.doneCount == 1 ? QStringLiteral("1 file converted")
+                                            : QStringLiteral("%1 files converted").arg(summary.doneCount);
+    if (summary.failCount > 0)
+        counts += QStringLiteral(", %1 failed").arg(summary.failCount);
+    return counts;
+}
+
 } // namespace BatchTexts

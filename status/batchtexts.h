@@ -45,5 +45,7 @@ QString refusal(const ProgramDescription &program, StartRefusal refusal, const Q
                 const QString &reason = {});
 /** What a batch's end tells a user who sent the window away: the finished label, or how many files failed. */
 QString endNotice(const ProgramDescription &program, const BatchSummary &summary);
+/** The counts under the end's notice: "12 files converted, 1 failed". */
+QString endCounts(const BatchSummary &summary);
 
 } // namespace BatchTexts

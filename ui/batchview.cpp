@@ -219,7 +219,7 @@ void BatchView::batchEnded(const BatchSummary &summary)
         return;
     // Only a user who sent the window away needs telling.
     if (!m_window.isVisible() || m_window.isMinimized())
-        m_desktop.notify(m_program.title, BatchTexts::endNotice(m_program, summary));
+        m_desktop.notify(m_program.title, BatchTexts::endNotice(m_program, summary), BatchTexts::endCounts(summary));
 }
 
 void BatchView::finished(const BatchSummary &summary)

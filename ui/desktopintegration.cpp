@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QCursor>
 #include <QDBusConnection>
+#include <QDBusConnectionInterface>
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
 #include <QDBusPendingReply>
@@ -199,15 +200,19 @@ bool DesktopIntegration::eventFilter(QObject *watched, QEvent *event)
     return QObject::eventFilter(watched, event);
 }
 
-void DesktopIntegration::notify(const QString &title, const QString &text)
+void DesktopIntegration::notify(const QString &title, const QString &text, const QString &details)
 {
-    if (QSystemTrayIcon *icon = shownIcon()) {
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    // The desktop's own service shows it as the user's other notifications, and keeps it in its history; the
+    // toolkit's balloon is for a desktop without one.
+    const bool serviceRuns =
+        bus.isConnected() && bus.interface() && bus.interface()->isServiceRegistered(NotificationService).value();
+    if (QSystemTrayIcon *icon = shownIcon(); icon && !serviceRuns) {
         icon->showMessage(title, text, QSystemTrayIcon::Information);
         return;
     }
-    // Asked without asking first whether the service runs: the bus starts one that is installed but not yet
-    // running, and a call nobody answers ends in an error reply that is dropped.
-    QDBusConnection bus = QDBusConnection::sessionBus();
+    // Without the icon, asked even when the service does not run yet: the bus starts one that is installed, and a
+    // call nobody answers ends in an error reply that is dropped.
     if (!bus.isConnected())
         return;
     if (!m_watchingService) {
@@ -218,7 +223,8 @@ void DesktopIntegration::notify(const QString &title, const QString &text)
     QDBusMessage call = QDBusMessage::createMethodCall(NotificationService, NotificationPath, NotificationService,
                                                        QStringLiteral("Notify"));
     // A new notification replaces the one of the batch before, which may still stand.
-    call << QCoreApplication::applicationName() << m_notificationId << QString() << title << text
+    const QString body = details.isEmpty() ? text : text + u'\n' + details;
+    call << QCoreApplication::applicationName() << m_notificationId << QString() << title << body
          << QStringList{DefaultAction, tr("Show window")} << QVariantMap() << ServiceTimeout;
     // Not waited for: a busy service must not hold the window up.
     auto *watcher = new QDBusPendingCallWatcher(bus.asyncCall(call), this);

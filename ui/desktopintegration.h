@@ -66,8 +66,11 @@ public:
     /** What the notification area reports of a click on the icon (a QSystemTrayIcon::ActivationReason). */
     void trayActivated(int reason);
 
-    /** A notification through the icon when it shows, else through the desktop's notification service. */
-    void notify(const QString &title, const QString &text);
+    /**
+     * A notification through the desktop's notification service where one runs, with the details under its text;
+     * through the icon's balloon, without them, where none runs and the icon shows.
+     */
+    void notify(const QString &title, const QString &text, const QString &details = {});
     /** The taskbar entry's progress, 0 to 1; shown until cleared. Repeats of one percent are not sent. */
     void setProgress(double fraction);
     void clearProgress();

@@ -222,9 +222,11 @@ void TFormMain::bindCommands()
     addAction(Contents1);
     connect(Tr1, &QAction::triggered, this,
             [this, quietly] { quietly([this] { showHelpTopic(HelpTopics::Questions); }); });
+    // The program has no support pages on the web: both lead to the help installed with it, where answers are.
     connect(TechnicalSupport1, &QAction::triggered, this,
-            [this] { QDesktopServices::openUrl(QUrl(m_program.supportPage)); });
-    connect(mnuWebSite, &QAction::triggered, this, [this] { QDesktopServices::openUrl(QUrl(m_program.homePage)); });
+            [this] { guarded([this] { showHelpTopic(HelpTopics::Questions); }); });
+    connect(mnuWebSite, &QAction::triggered, this,
+            [this] { guarded([this] { showHelpTopic(HelpTopics::Contents); }); });
     connect(mnuAbout, &QAction::triggered, this, [this] { guarded([this] { showAbout(); }); });
 }
 

@@ -9,7 +9,8 @@
 #include <QUrl>
 
 TfrmAbout::TfrmAbout(const ProgramDescription &program, QWidget *parent)
-    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint)
+    // A title bar with a close button, as any window has: a click on the picture or Escape still closes it.
+    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
     , m_homePage(program.homePage)
 {
     setWindowTitle(tr("About..."));

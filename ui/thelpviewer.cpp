@@ -6,9 +6,11 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QSplitter>
 #include <QTextBrowser>
 #include <QTreeWidget>
@@ -58,8 +60,11 @@ void THelpViewer::setUp()
     const QDir folder(m_helpFolder);
     if (!QFileInfo(m_helpFolder).isDir())
         throw AppError(NotInstalledText);
+    QStringList topics = ContentTopics;
+    if (folder.exists(HelpTopics::CueSheets))
+        topics.append(HelpTopics::CueSheets);
     QStringList titles;
-    for (const QString &topic : QStringList{HelpTopics::Contents} + ContentTopics) {
+    for (const QString &topic : QStringList{HelpTopics::Contents} + topics) {
         const QString title = pageTitle(folder.filePath(topic));
         if (title.isEmpty())
             throw AppError(NotLoadedText);
@@ -72,9 +77,9 @@ void THelpViewer::setUp()
     m_contents->setHeaderHidden(true);
     auto *top = new QTreeWidgetItem(m_contents, {titles.takeFirst()});
     top->setData(0, Qt::UserRole, HelpTopics::Contents);
-    for (qsizetype i = 0; i < ContentTopics.size(); ++i) {
+    for (qsizetype i = 0; i < topics.size(); ++i) {
         auto *entry = new QTreeWidgetItem(top, {titles.at(i)});
-        entry->setData(0, Qt::UserRole, ContentTopics.at(i));
+        entry->setData(0, Qt::UserRole, topics.at(i));
     }
     m_contents->expandAll();
     // One click on a topic opens it, as in a web page's side bar.
@@ -110,6 +115,15 @@ void THelpViewer::ShowHtmlHelp(const QString &topic)
     if (!m_page)
         setUp();
     showSource(topic);
+    // Opened the first time within the screen's free area, centred on it; later the user's own place and size stay.
+    if (!m_placed) {
+        m_placed = true;
+        if (const QScreen *where = QGuiApplication::primaryScreen()) {
+            const QRect area = where->availableGeometry();
+            resize(size().boundedTo(area.size() * 9 / 10));
+            move(area.center() - QPoint(width() / 2, height() / 2));
+        }
+    }
     show();
     raise();
     activateWindow();

@@ -12,6 +12,8 @@ inline const QString Contents = QStringLiteral("index.htm");
 inline const QString Questions = QStringLiteral("Frequently Asked Questions.htm");
 inline const QString Options = QStringLiteral("Options.htm");
 inline const QString CommandLine = QStringLiteral("Command line.htm");
+/** The encoder's only: shown in the contents where its page is installed. */
+inline const QString CueSheets = QStringLiteral("Cue sheets.htm");
 } // namespace HelpTopics
 
 /**
@@ -48,4 +50,6 @@ private:
     QTreeWidget *m_contents = nullptr;
     QTextBrowser *m_page = nullptr;
     int m_setups = 0;
+    /** Placed on the screen once, at its first showing. */
+    bool m_placed = false;
 };

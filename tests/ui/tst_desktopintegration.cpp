@@ -88,11 +88,13 @@ void TestDesktopIntegration::notification_reachesTheServiceAndItsClickComesBack(
     QWidget window;
     DesktopIntegration desktop(window, "Tolvane 2.0", "tolvane.desktop", 0);
     desktop.notify("Tolvane 2.0",
-                   "One file couldn't be encoded, probably wrong format or using with other application.");
+                   "One file couldn't be encoded, probably wrong format or using with other application.",
+                   "12 files converted, 1 failed");
     QTRY_COMPARE(m_desktop.notifications.size(), 1);
     QCOMPARE(m_desktop.notifications.first().title, QString("Tolvane 2.0"));
     QCOMPARE(m_desktop.notifications.first().text,
-             QString("One file couldn't be encoded, probably wrong format or using with other application."));
+             QString("One file couldn't be encoded, probably wrong format or using with other application.\n"
+                     "12 files converted, 1 failed"));
     QCOMPARE(m_desktop.notifications.first().actions.value(0), QString("default"));
     QTest::qWait(100); // the service's answer, the notification's number, arrives
 

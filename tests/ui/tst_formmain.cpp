@@ -413,7 +413,10 @@ void TestFormMain::aboutBox_closesWithEscape()
     bool shown = false;
     QTimer::singleShot(0, [&] {
         auto *about = qobject_cast<QDialog *>(QApplication::activeModalWidget());
-        shown = about && about->windowTitle() == "About...";
+        // A window like any other, with a title bar and its close button.
+        shown = about && about->windowTitle() == "About..." &&
+                about->windowFlags().testFlag(Qt::WindowCloseButtonHint) &&
+                !about->windowFlags().testFlag(Qt::FramelessWindowHint);
         if (about)
             QTest::keyClick(about, Qt::Key_Escape);
     });
@@ -516,7 +519,9 @@ void TestFormMain::help_f1OpensContents_escapeCloses()
     QCOMPARE(viewer.currentTopic(), QString("index.htm"));
     QCOMPARE(viewer.windowTitle(), QString("Tolvane 2.0 Help"));
     QCOMPARE(viewer.contentTitles(),
-             (QStringList{"Tolvane 2.0 Help", "Frequently Asked Questions", "Options", "Command line"}));
+             (QStringList{"Tolvane 2.0 Help", "Frequently Asked Questions", "Options", "Command line", "Cue sheets"}));
+    // Opened within the screen's free area.
+    QVERIFY(viewer.screen()->availableGeometry().contains(viewer.geometry()));
 
     // Every topic shows, and a page's links lead to the others: the first link by keys, from the contents.
     viewer.activateWindow();
@@ -526,14 +531,20 @@ void TestFormMain::help_f1OpensContents_escapeCloses()
     QTest::keyClick(viewer.page(), Qt::Key_Return);
     QCOMPARE(viewer.currentTopic(), QString("Frequently Asked Questions.htm"));
     QVERIFY(viewer.page()->toPlainText().contains("Frequently Asked Questions"));
-    for (const QString &topic :
-         {HelpTopics::Options, HelpTopics::Questions, HelpTopics::CommandLine, HelpTopics::Contents}) {
+    for (const QString &topic : {HelpTopics::Options, HelpTopics::Questions, HelpTopics::CommandLine,
+                                 HelpTopics::CueSheets, HelpTopics::Contents}) {
         viewer.ShowHtmlHelp(topic);
         QCOMPARE(viewer.currentTopic(), topic);
         QVERIFY(viewer.page()->toPlainText().size() > 200);
     }
     QTest::keyClick(&viewer, Qt::Key_Escape);
     QVERIFY(!window.helpViewer()->isVisible());
+
+    // The help menu's support and web items lead to the help installed, not to addresses that lead nowhere.
+    window.TechnicalSupport1->trigger();
+    QCOMPARE(viewer.currentTopic(), HelpTopics::Questions);
+    window.mnuWebSite->trigger();
+    QCOMPARE(viewer.currentTopic(), HelpTopics::Contents);
 }
 
 void TestFormMain::modules_loadFromBesideTheProgram()
