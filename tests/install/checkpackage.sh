@@ -32,6 +32,18 @@ for package in lame libqt6widgets6; do
     echo "$depends" | grep -q "$package" || fail "the package does not depend on $package: $depends"
 done
 
+# Installed with --no-install-recommends, the Depends alone must bring what a start loads besides the libraries
+# the executables link: Qt's X11 platform plugin, its GL integration and the sound's media backends. Each such
+# file's package must be in the Depends' closure without Recommends.
+closure=$(apt-cache depends --recurse --no-recommends --no-suggests --no-conflicts --no-breaks --no-replaces \
+    --no-enhances $(echo "$depends" | tr ',' '\n' | sed 's/(.*)//; s/|.*//') 2>/dev/null | grep -v '^ ' | sort -u)
+plugins=/usr/lib/$(dpkg-architecture -qDEB_HOST_MULTIARCH)/qt6/plugins
+for file in "$plugins/platforms/libqxcb.so" "$plugins/xcbglintegrations/libqxcb-glx-integration.so" \
+    "$plugins/multimedia/libffmpegmediaplugin.so"; do
+    owner=$(dpkg -S "$file" | cut -d: -f1)
+    echo "$closure" | grep -qx "$owner" || fail "$file comes with $owner, which the Depends do not bring"
+done
+
 recommends=$(dpkg-deb -f "$deb" Recommends)
 echo "$recommends" | grep -q qt6-wayland || fail "the package does not recommend qt6-wayland: $recommends"
 
