@@ -33,9 +33,12 @@ QString windows1252(const QByteArray &bytes)
     return text;
 }
 
-/** The sheet's text: UTF-8 where it is valid UTF-8, else what rippers on Windows wrote. */
+/** The sheet's text: UTF-16 by its byte-order mark, UTF-8 where it is valid UTF-8, else what rippers on Windows wrote.
+ */
 QString decodeSheet(QByteArray bytes)
 {
+    if (bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF"))
+        return QStringDecoder(QStringDecoder::Utf16, QStringDecoder::Flag::Stateless)(bytes);
     if (bytes.startsWith("\xEF\xBB\xBF"))
         bytes.remove(0, 3);
     QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);

@@ -90,6 +90,7 @@ void TestCueSheet::encodings_data()
     QTest::newRow("UTF-8") << QByteArray("Caf\xC3\xA9 \xE2\x80\x9Cnoir\xE2\x80\x9D") << QString("Café “noir”");
     QTest::newRow("Windows-1252") << QByteArray("Caf\xE9 \x93noir\x94") << QString("Café “noir”");
     QTest::newRow("Windows-1252 euro and dashes") << QByteArray("\x80 5 \x96 \x97") << QString("€ 5 – —");
+    QTest::newRow("UTF-16") << QByteArray("Caf\xC3\xA9 \xE2\x80\x9Cnoir\xE2\x80\x9D") << QString("Café “noir”");
 }
 
 void TestCueSheet::encodings()
