@@ -179,7 +179,10 @@ void TerminalHost::tellError(const QString &line)
 
 void TerminalHost::startRefused(StartRefusal refusal, const QString &detail, const QString &reason)
 {
-    if (const QString text = BatchTexts::refusal(m_program, refusal, detail, reason); !text.isEmpty())
+    // Files skipped on purpose were each told by a line of their own, and are no failure.
+    const QString text =
+        refusal == StartRefusal::AllOutputsKept ? QString() : BatchTexts::refusal(m_program, refusal, detail, reason);
+    if (!text.isEmpty())
         tellError(text);
     over();
 }

@@ -53,8 +53,9 @@ QString refusal(const ProgramDescription &program, StartRefusal refusal, const Q
         return program.noFilesToConvert;
     case StartRefusal::SameInputAndOutput:
         return SameInputOutput;
-    case StartRefusal::OverwriteDeclined:
     case StartRefusal::AllOutputsKept:
+        return AllOutputsKept;
+    case StartRefusal::OverwriteDeclined:
         break;
     }
     return {};

@@ -28,6 +28,9 @@ inline const QString CompletionSound = QStringLiteral("complete.wav");
 /** Why a batch did not start: "%1" the converter's path. */
 inline const QString ConverterMissing = QStringLiteral("The file \"%1\" couldn't be found.");
 inline const QString SameInputOutput = QStringLiteral("Input file and output file must be different!");
+/** Why a batch did not start when every listed file's output exists and is to stay. */
+inline const QString AllOutputsKept =
+    QStringLiteral("Every listed file's output exists already and is kept: there is nothing to convert.");
 /** Why a batch did not start: "%1" the output folder, "%2" the system's reason. */
 inline const QString OutputFolderUnusable =
     QStringLiteral("No file can be written in the output folder \"%1\": %2. Choose another folder in the Options.");
