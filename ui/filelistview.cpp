@@ -8,6 +8,7 @@
 #include <QHelpEvent>
 #include <QPainter>
 #include <QStyledItemDelegate>
+#include <QTimer>
 #include <QToolTip>
 
 #include <algorithm>
@@ -78,6 +79,25 @@ FileListView::FileListView(QWidget *parent)
     setDragEnabled(true);
     setDragDropMode(QAbstractItemView::DragDrop);
     setItemDelegate(new FileRowDelegate(this));
+}
+
+void FileListView::setModel(QAbstractItemModel *model)
+{
+    QTreeView::setModel(model);
+    if (!model)
+        return;
+    connect(model, &QAbstractItemModel::rowsRemoved, this, &FileListView::rowsChanging);
+    connect(model, &QAbstractItemModel::rowsInserted, this, &FileListView::rowsChanging);
+}
+
+void FileListView::rowsChanging()
+{
+    // Painting the rows again, their texts shaped anew, costs more than a short file's whole conversion; a list
+    // held still for a tenth of a second is painted once for all the changes within it.
+    if (!updatesEnabled())
+        return;
+    setUpdatesEnabled(false);
+    QTimer::singleShot(RowChangePaceMs, this, [this] { setUpdatesEnabled(true); });
 }
 
 void FileListView::setStretchingColumns(const QList<int> &columns)

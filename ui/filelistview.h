@@ -25,6 +25,12 @@ public:
      * never below the widths they have now.
      */
     void setStretchingColumns(const QList<int> &columns);
+    /**
+     * Rows that come and go in quick succession (a batch of short files ends a hundred of them a second) are shown
+     * together: the list repaints at most once within this many milliseconds of a change of rows.
+     */
+    static constexpr int RowChangePaceMs = 100;
+    void setModel(QAbstractItemModel *model) override;
 
 signals:
     /** The focused row was dropped on the target row, or below the rows after passing it. */
@@ -40,6 +46,8 @@ protected:
 
 private:
     bool ownRows(const QDropEvent *event) const;
+    /** Rows changed: the list waits a moment for more before it paints them. */
+    void rowsChanging();
     void setDropTarget(int row);
 
     QList<int> m_stretching;

@@ -265,6 +265,9 @@ void TestFormMain::clear_savesOncePerRow()
     QCOMPARE(window->fileList().rowCount(), 0);
     QTRY_COMPARE(saves.count, 3);
     QCOMPARE(readAll(window->listFileName()), QByteArray());
+    // Rows that go at once are painted together a moment later, never left unpainted.
+    QVERIFY(!window->ListViewFiles->updatesEnabled());
+    QTRY_VERIFY_WITH_TIMEOUT(window->ListViewFiles->updatesEnabled(), 1000);
     QCOMPARE(window->LabelWorking->text(), QString("No files to encode..."));
 
     // A list file that went meanwhile is written again.
