@@ -71,6 +71,13 @@ std::optional<Failure> ConversionJob::prepareOutput()
     return m_output.create();
 }
 
+QString ConversionJob::sourceSwitches() const
+{
+    // A track gain and peak, in UTF-16 frames of their own, take less than this.
+    constexpr qint64 ReplayGainBytes = 256;
+    return m_source.switches + m_kind.tagRoomSwitch(m_source.tagBytes + (m_loudness ? ReplayGainBytes : 0));
+}
+
 QString ConversionJob::inputPath() const
 {
     return m_feed ? m_feed->pipePath() : m_file.CurrentSourcePath;

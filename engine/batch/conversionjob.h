@@ -67,9 +67,9 @@ public:
     bool isInspecting() const { return bool(m_inspection); }
     /**
      * The switches this source needs beyond the program's own, each beginning with a blank: a float source's
-     * level. Known once the source has been inspected.
+     * level, the room its tags (and a ReplayGain's) will take. Known once the source has been inspected.
      */
-    QString sourceSwitches() const { return m_source.switches; }
+    QString sourceSwitches() const;
     /**
      * Makes the hidden file the converter writes to, beside the output's place; why it cannot, or nothing. The
      * command line names workingOutputPath().

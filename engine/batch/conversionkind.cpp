@@ -72,6 +72,14 @@ public:
 
     QString switches(const TMP3Settings &mp3) const override { return BuildEncoderSwitches(mp3); }
 
+    QString tagRoomSwitch(qint64 bytes) const override
+    {
+        // LAME's own frames (its name, the length) go when the tag is written; the size counts the padding TagLib
+        // gives a tag, and a margin keeps a tag that comes out a little larger from costing a rewrite.
+        constexpr qint64 MarginBytes = 128;
+        return bytes > 0 ? QStringLiteral(" --pad-id3v2-size ") + QString::number(bytes + MarginBytes) : QString();
+    }
+
     QString copyTags(const QString &source, const QString &output, const TagCopy::Values &extra) const override
     {
         return TagCopy::toMp3(source, output, extra);
@@ -112,6 +120,7 @@ private:
         if (length.announcedFrames <= 0 && length.framesPresent <= 0)
             return FailureReasons::NoSamples;
         facts.length = length;
+        facts.tagBytes = TagCopy::mp3TagBytes(source);
         // LAME's reader scales float samples to their peak; the peak tells it how to keep their level.
         if (floatCoded) {
             if (const auto peak = AudioSource::floatPeak(source)) {
@@ -146,6 +155,8 @@ public:
     }
 
     QString switches(const TMP3Settings &) const override { return QStringLiteral(" --decode"); }
+
+    QString tagRoomSwitch(qint64) const override { return {}; }
 
     QString copyTags(const QString &source, const QString &output, const TagCopy::Values &) const override
     {

@@ -28,6 +28,8 @@ struct SourceFacts
     std::optional<MpegAudio::Stream> stream;
     /** Switches the source needs beyond the program's own, each beginning with a blank. */
     QString switches;
+    /** The bytes the output's tag will take, to be kept free at its start; 0 for none. */
+    qint64 tagBytes = 0;
     /**
      * The encoder's source is read through libsndfile, whose header may promise more than the file holds (a FLAC
      * cut short): what it holds is counted by decoding when the output falls short.
@@ -74,6 +76,11 @@ public:
                                                std::stop_token stop = {}) const = 0;
     /** The program's own switches, each beginning with a blank. */
     virtual QString switches(const TMP3Settings &mp3) const = 0;
+    /**
+     * The switch, beginning with a blank, that has LAME leave room for a tag of this many bytes at the output's
+     * start, so that the tag goes in without the file being written again; empty for none.
+     */
+    virtual QString tagRoomSwitch(qint64 bytes) const = 0;
     /** The source's tags and cover, and the extra values an MP3 keeps, into the output; a note for the log, or nothing.
      */
     virtual QString copyTags(const QString &source, const QString &output, const TagCopy::Values &extra) const = 0;

@@ -5,6 +5,7 @@
 #include "filekind.h"
 #include "loudness.h"
 #include "paths.h"
+#include "tagcopy.h"
 #include "text.h"
 
 #include <QDir>
@@ -67,6 +68,7 @@ std::optional<Failure> TrackFeed::inspect(const SheetTrack &track, SourceFacts &
     if (frames <= 0)
         return FailureReasons::NoSamples;
     facts.length = OutputVerification::SourceLength{frames, frames, double(rate)};
+    facts.tagBytes = TagCopy::mp3TagBytes(track);
     facts.excerpt = SourceFacts::Excerpt{
         part.file, first, frames, AudioSource::waveBitsFor(part.file), audio->channels, audio->sampleRate};
     return std::nullopt;

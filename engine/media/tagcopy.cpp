@@ -420,6 +420,31 @@ QString trackToMp3(const SheetTrack &track, const QString &mp3, const Values &ex
     return writeMp3Tag(mp3, trackTags(track), extra);
 }
 
+namespace {
+
+qint64 renderedBytes(const SourceTags &tags)
+{
+    if (tags.properties.isEmpty() && !tags.picture)
+        return 0;
+    TagLib::ID3v2::Tag tag;
+    tag.setProperties(tags.properties);
+    if (tags.picture)
+        tag.addFrame(pictureFrame(*tags.picture));
+    return qint64(tag.render(TagLib::ID3v2::v3).size());
+}
+
+} // namespace
+
+qint64 mp3TagBytes(const QString &source)
+{
+    return renderedBytes(tagsOf(source));
+}
+
+qint64 mp3TagBytes(const SheetTrack &track)
+{
+    return renderedBytes(trackTags(track));
+}
+
 Values namingValues(const QString &source)
 {
     return valuesFrom(tagsOf(source).properties);

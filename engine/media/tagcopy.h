@@ -40,6 +40,14 @@ Values namingValues(const QString &source);
 Values namingValues(const SheetTrack &track);
 
 /**
+ * The bytes the ID3v2 tag toMp3() writes for this source takes, as TagLib renders it; 0 when the source has nothing
+ * to carry. An MP3 that begins with that much room takes its tag in place, without the whole file being rewritten.
+ */
+qint64 mp3TagBytes(const QString &source);
+/** The same for a cue sheet's track, as trackToMp3() writes it. */
+qint64 mp3TagBytes(const SheetTrack &track);
+
+/**
  * Adds the values to the MP3's ID3v2 tag, as TXXX frames where ID3 has no frame of their own, and writes it as
  * ID3v2.3; whether it could.
  */
