@@ -159,16 +159,41 @@ std::optional<Facts> read(const QString &path, std::stop_token stop)
     return facts;
 }
 
-std::optional<qint64> announcedFrames(const QString &path)
+namespace {
+
+/** The bytes one frame of uncompressed samples takes; nothing for a compressed coding. */
+std::optional<qint64> bytesPerFrame(const SF_INFO &info)
 {
-    SF_INFO info;
-    if (const SoundFile file = open(path, info); !file || (info.format & SF_FORMAT_TYPEMASK) != SF_FORMAT_AIFF)
+    qint64 sample = 0;
+    switch (info.format & SF_FORMAT_SUBMASK) {
+    case SF_FORMAT_PCM_S8:
+    case SF_FORMAT_PCM_U8:
+    case SF_FORMAT_ULAW:
+    case SF_FORMAT_ALAW:
+        sample = 1;
+        break;
+    case SF_FORMAT_PCM_16:
+        sample = 2;
+        break;
+    case SF_FORMAT_PCM_24:
+        sample = 3;
+        break;
+    case SF_FORMAT_PCM_32:
+    case SF_FORMAT_FLOAT:
+        sample = 4;
+        break;
+    case SF_FORMAT_DOUBLE:
+        sample = 8;
+        break;
+    default:
         return std::nullopt;
-    // TagLib gives no length for an AIFF file whose sound chunk is cut short, which is the one that matters here:
-    // the COMM chunk is found by walking the chunks' headers, which the file holds whole before its samples.
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return std::nullopt;
+    }
+    return sample * std::max(info.channels, 1);
+}
+
+/** An AIFF file's COMM chunk, found by walking the chunks' headers, which the file holds whole before its samples. */
+std::optional<qint64> aiffFrames(QFile &file)
+{
     const QByteArray form = file.read(12);
     if (form.size() < 12 || !form.startsWith("FORM") || (form.mid(8) != "AIFF" && form.mid(8) != "AIFC"))
         return std::nullopt;
@@ -188,6 +213,64 @@ std::optional<qint64> announcedFrames(const QString &path)
             return std::nullopt;
     }
     return std::nullopt;
+}
+
+/** The data size an AU header gives, when it gives one. */
+std::optional<qint64> auBytes(QFile &file)
+{
+    const QByteArray header = file.read(12);
+    if (header.size() < 12 || !header.startsWith(".snd"))
+        return std::nullopt;
+    const quint32 size = qFromBigEndian<quint32>(header.constData() + 8);
+    return size == 0xFFFFFFFFu ? std::nullopt : std::optional<qint64>(size);
+}
+
+/** The data chunk's size in a Sony Wave64 file: chunks of a 16-byte GUID and a 64-bit size, aligned to 8 bytes. */
+std::optional<qint64> w64Bytes(QFile &file)
+{
+    if (!file.read(16).startsWith("riff") || !file.seek(40))
+        return std::nullopt;
+    for (int chunks = 0; chunks < 64; ++chunks) {
+        const QByteArray header = file.read(24);
+        if (header.size() < 24)
+            return std::nullopt;
+        const qint64 size = qint64(qFromLittleEndian<quint64>(header.constData() + 16));
+        if (size < 24)
+            return std::nullopt;
+        if (header.startsWith("data"))
+            return size - 24;
+        if (!file.seek(file.pos() - 24 + ((size + 7) & ~qint64(7))))
+            return std::nullopt;
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+std::optional<qint64> announcedFrames(const QString &path)
+{
+    SF_INFO info;
+    if (const SoundFile sound = open(path, info); !sound)
+        return std::nullopt;
+    // libsndfile holds these formats' lengths to what the file holds; their headers say what it should hold.
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    const std::optional<qint64> frameBytes = bytesPerFrame(info);
+    switch (info.format & SF_FORMAT_TYPEMASK) {
+    case SF_FORMAT_AIFF:
+        return aiffFrames(file);
+    case SF_FORMAT_AU:
+        if (const auto bytes = auBytes(file); bytes && frameBytes)
+            return *bytes / *frameBytes;
+        return std::nullopt;
+    case SF_FORMAT_W64:
+        if (const auto bytes = w64Bytes(file); bytes && frameBytes)
+            return *bytes / *frameBytes;
+        return std::nullopt;
+    default:
+        return std::nullopt;
+    }
 }
 
 std::optional<qint64> decodedFrames(const QString &path)

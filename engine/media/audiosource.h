@@ -47,7 +47,8 @@ int waveBitsFor(const QString &path);
 
 /**
  * The frames a source's own header announces where libsndfile tells only what the file holds: an AIFF or AIFF-C
- * file's COMM chunk. Nothing for other formats, or when the header cannot be read.
+ * file's COMM chunk, an AU header's data size, a Wave64 data chunk's. Nothing for other formats (a CAF file's data
+ * chunk says "to the end", an Ogg stream has no length to read), or when the header cannot be read.
  */
 std::optional<qint64> announcedFrames(const QString &path);
 

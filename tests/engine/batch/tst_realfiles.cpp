@@ -805,10 +805,11 @@ void TestRealFiles::encoder_otherFormatsCutShort_keepTheirOutput()
     const QString wav = f.path("whole.wav");
     QVERIFY(make("sox", {"-n", "-r", "44100", "-c", "2", "-b", "16", wav, "synth", "4", "pinknoise"}));
     QVERIFY(make("flac", {"--silent", wav, "-o", f.path("whole.flac")}));
-    QVERIFY(make("sox", {wav, f.path("whole.aiff")}));
+    for (const char *kind : {"aiff", "au", "w64"})
+        QVERIFY(make("sox", {wav, f.path(QString("whole.") + kind)}));
     // Copied and cut in half: each header still promises four seconds.
     QMap<QString, QByteArray> cuts;
-    for (const char *kind : {"flac", "aiff"}) {
+    for (const char *kind : {"flac", "aiff", "au", "w64"}) {
         const QByteArray bytes = readAll(f.path(QString("whole.") + kind));
         const QString cut = QString("cut-%1.%1").arg(kind);
         cuts.insert(cut, bytes.left(bytes.size() / 2));
