@@ -164,6 +164,9 @@ TFormOptions::TFormOptions(const ProgramDescription &program, QWidget *owner)
         ComboBoxMode->addItems({tr("Stereo"), tr("Joint Stereo"), tr("Forced Joint Stereo"), tr("Mono")});
         ComboBoxMode->setGeometry(modeLabel->geometry().right() + 10, y, 170, 24);
         modeLabel->setBuddy(ComboBoxMode);
+        // A screen reader names the list by its label and says nothing of its value: the description says it.
+        connect(ComboBoxMode, &QComboBox::currentTextChanged, ComboBoxMode,
+                [this](const QString &mode) { ComboBoxMode->setAccessibleDescription(mode); });
         y += 30;
         connect(TrackBarBitrate, &QSlider::valueChanged, this, [this] { TrackBarBitrateChange(); });
         connect(RadioButtonConstant, &QRadioButton::toggled, this, [this] { BitrateKindChange(); });

@@ -1,5 +1,6 @@
 #include "thelpviewer.h"
 
+#include "accessibility.h"
 #include "apperror.h"
 
 #include <QAction>
@@ -9,10 +10,13 @@
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QRegularExpression>
 #include <QScreen>
 #include <QSplitter>
 #include <QTextBrowser>
+#include <QTextCursor>
+#include <QTimer>
 #include <QTreeWidget>
 #include <QUrl>
 
@@ -95,6 +99,9 @@ void THelpViewer::setUp()
     m_page->setOpenExternalLinks(true);
     // A caret the arrow keys move, line by line, as a screen reader reads a page; links stay reachable by Tab.
     m_page->setTextInteractionFlags(Qt::TextBrowserInteraction | Qt::TextSelectableByKeyboard);
+    // A link reached by Tab tells a screen reader nothing by itself: it is told as a link, with its words.
+    m_announcer = new Announcer(this);
+    m_page->installEventFilter(this);
     connect(m_page, &QTextBrowser::sourceChanged, this, [this] { setWindowTitle(m_page->documentTitle()); });
 
     auto *splitter = new QSplitter(this);
@@ -108,6 +115,25 @@ void THelpViewer::setUp()
     // The page takes the keys first: arrows and page keys scroll it, Tab walks its links.
     m_page->setFocus();
     ++m_setups;
+}
+
+bool THelpViewer::eventFilter(QObject *watched, QEvent *event)
+{
+    // Tab and Shift+Tab move to a link and select its words, which a screen reader is not told of: once the page
+    // has moved, the link is told.
+    if (watched == m_page && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if (key == Qt::Key_Tab || key == Qt::Key_Backtab)
+            QTimer::singleShot(0, this, [this] { tellFocusedLink(); });
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void THelpViewer::tellFocusedLink()
+{
+    const QTextCursor cursor = m_page->textCursor();
+    if (cursor.hasSelection() && !cursor.charFormat().anchorHref().isEmpty())
+        m_announcer->say(tr("link %1").arg(cursor.selectedText()));
 }
 
 void THelpViewer::ShowHtmlHelp(const QString &topic)

@@ -3,6 +3,7 @@
 #include <QString>
 #include <QWidget>
 
+class Announcer;
 class QTextBrowser;
 class QTreeWidget;
 
@@ -42,8 +43,13 @@ public:
     static const QString NotInstalledText;
     static const QString NotLoadedText;
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     void setUp();
+    /** The link the keyboard reached, to a screen reader. */
+    void tellFocusedLink();
     void showSource(const QString &topic);
 
     QString m_helpFolder;
@@ -52,4 +58,6 @@ private:
     int m_setups = 0;
     /** Placed on the screen once, at its first showing. */
     bool m_placed = false;
+    /** Tells a screen reader of the link the keyboard reached. */
+    Announcer *m_announcer = nullptr;
 };

@@ -1,3 +1,4 @@
+#include "accessibility.h"
 #include "apperror.h"
 #include "batchprobe.h"
 #include "batchview.h"
@@ -531,6 +532,10 @@ void TestFormMain::help_f1OpensContents_escapeCloses()
     QVERIFY(QTest::qWaitForWindowActive(&viewer));
     viewer.page()->setFocus();
     QTest::keyClick(viewer.page(), Qt::Key_Tab);
+    // The link the keyboard reached is told to a screen reader, as a link.
+    const auto *announcer = viewer.findChild<Announcer *>();
+    QVERIFY(announcer);
+    QTRY_COMPARE(announcer->accessibleName(), QString("link Frequently Asked Questions"));
     QTest::keyClick(viewer.page(), Qt::Key_Return);
     QCOMPARE(viewer.currentTopic(), QString("Frequently Asked Questions.htm"));
     QVERIFY(viewer.page()->toPlainText().contains("Frequently Asked Questions"));
