@@ -154,8 +154,11 @@ TFormOptions::TFormOptions(const ProgramDescription &program, QWidget *owner)
         ComboBoxVBRQuality = new QComboBox(GroupBoxBitrate);
         for (const VBRLevel &level : VBRLevels)
             ComboBoxVBRQuality->addItem(tr(level.name));
-        ComboBoxVBRQuality->setGeometry(30, 144, 282, 24);
-        ComboBoxVBRQuality->setAccessibleName(tr("Quality"));
+        // A label of its own, as Channel Mode has: a screen reader names the list by it, not by its choice.
+        LabelVBRQuality = label(tr("&Quality:"), GroupBoxBitrate, {30, 148});
+        LabelVBRQuality->setBuddy(ComboBoxVBRQuality);
+        const int qualityLeft = LabelVBRQuality->geometry().right() + 8;
+        ComboBoxVBRQuality->setGeometry(qualityLeft, 144, 312 - qualityLeft, 24);
         LabelVBRUse = label(QString(), GroupBoxBitrate, {30, 172});
         LabelVBRUse->setFixedWidth(282);
         y += 200;
@@ -344,6 +347,7 @@ void TFormOptions::BitrateKindChange()
     for (QWidget *control : std::as_const(m_constantControls))
         control->setEnabled(constant);
     ComboBoxVBRQuality->setEnabled(!constant);
+    LabelVBRQuality->setEnabled(!constant);
     LabelVBRUse->setEnabled(!constant);
 }
 
@@ -351,7 +355,10 @@ void TFormOptions::VBRQualityChange()
 {
     const int level = ComboBoxVBRQuality->currentIndex();
     LabelVBRUse->setText(level >= 0 && level < int(std::size(VBRLevels)) ? tr(VBRLevels[level].use) : QString());
-    ComboBoxVBRQuality->setAccessibleDescription(LabelVBRUse->text());
+    // A screen reader says the list's label, not its choice: the description says both the choice and its use.
+    ComboBoxVBRQuality->setAccessibleDescription(
+        LabelVBRUse->text().isEmpty() ? ComboBoxVBRQuality->currentText()
+                                      : ComboBoxVBRQuality->currentText() + QStringLiteral(": ") + LabelVBRUse->text());
 }
 
 void TFormOptions::SpeedButtonOutputDirClick()

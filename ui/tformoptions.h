@@ -59,6 +59,7 @@ public:
     BitrateSlider *TrackBarBitrate = nullptr;
     QRadioButton *RadioButtonVariable = nullptr;
     QComboBox *ComboBoxVBRQuality = nullptr;
+    QLabel *LabelVBRQuality = nullptr;
     /** What the chosen quality level is for. */
     QLabel *LabelVBRUse = nullptr;
     QComboBox *ComboBoxMode = nullptr;
