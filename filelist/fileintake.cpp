@@ -77,21 +77,21 @@ void FileIntake::addSheet(const QString &path, const QString &origin, int number
         return;
     }
     const CueSheet &sheet = *reading.sheet;
-    // Each track weighs in the batch's progress by its share of its image; the last one of a file runs to its end.
-    QHash<QString, std::optional<AudioSource::Facts>> images;
-    for (const QString &file : sheet.files())
-        images.insert(file, AudioSource::read(file));
+    // Each track weighs in the batch's progress by its share of its image, read once in the intake: a saved list
+    // names a sheet once for each of its tracks.
+    for (const QString &file : sheet.files()) {
+        if (!m_images.contains(file))
+            m_images.insert(file, AudioSource::read(file));
+    }
     for (std::size_t i = 0; i < sheet.tracks.size(); ++i) {
         const CueSheet::Track &track = sheet.tracks[i];
         if (number != 0 && track.number != number)
             continue;
         const qint64 fileSize = FileFacts::GetFileSize(track.file);
         qint64 size = fileSize / qint64(sheet.tracks.size());
-        if (const auto &image = images.value(track.file); image && image->frames > 0 && image->sampleRate > 0) {
-            const qint64 perSecond = image->sampleRate;
-            const qint64 start = track.start * perSecond / CueSheet::FramesPerSecond;
-            const qint64 end = track.end ? *track.end * perSecond / CueSheet::FramesPerSecond : image->frames;
-            size = fileSize * std::clamp<qint64>(end - start, 0, image->frames) / image->frames;
+        if (const auto &image = m_images.value(track.file); image && image->frames > 0 && image->sampleRate > 0) {
+            const CueSheet::Track::Samples samples = track.samples(image->sampleRate, image->frames);
+            size = fileSize * std::clamp<qint64>(samples.end - samples.first, 0, image->frames) / image->frames;
         }
         const FileListModel::Offer outcome =
             m_fileList.offerTrack({reading.sheet, i}, size, FileFacts::GetFileDate(track.file), origin);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "audiosource.h"
 #include "cuesheet.h"
 #include "filelistmodel.h"
 
@@ -90,6 +91,8 @@ private:
     /** Playlists read in this intake, by their canonical path. */
     QSet<QString> m_readPlaylists;
     QHash<QString, CueSheet::Reading> m_sheets;
+    /** What the images of this intake's sheets hold, by their paths. */
+    QHash<QString, std::optional<AudioSource::Facts>> m_images;
     /** The audio files that sheets of this intake name: listed as tracks, not as files of their own. */
     QSet<QString> m_sheetFiles;
     /** The parent of the folder being scanned: the files below it keep their way from there. */

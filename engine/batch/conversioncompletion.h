@@ -67,6 +67,11 @@ private:
     /** A verified output takes its place, with the source's tags; why it could not, or nothing. */
     std::optional<Failure> keepOutput(ConversionJob &job);
     void judgeDone(const ConversionJob &job);
+    /**
+     * The source goes, once its output was verified: a plain file at once, a disc's image and its sheet once every
+     * track of the sheet was verified in this batch. Why a source could not go, for the log, or nothing.
+     */
+    QString deleteSource(const ConversionJob &job);
     /** A file converted well, its row already gone: its summary line, when the converter printed one. */
     void fileDone(const ConversionJob &job);
     void judgeFailed(const ConversionJob &job, const Failure &failure);
@@ -80,12 +85,6 @@ private:
     FileListModel &m_fileList;
     BatchHost &m_host;
     /** Files whose lines are in the run log of this batch. */
-    /**
-     * The source goes, once its output was verified: a plain file at once, a disc's image and its sheet once every
-     * track of the sheet was verified in this batch. Why a source could not go, for the log, or nothing.
-     */
-    QString deleteSource(const ConversionJob &job);
-
     qint32 m_filesLogged = 0;
     /** The tracks verified in this batch, by their sheet. */
     QHash<QString, QSet<int>> m_verifiedTracks;

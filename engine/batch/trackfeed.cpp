@@ -58,19 +58,16 @@ std::optional<Failure> TrackFeed::inspect(const SheetTrack &track, SourceFacts &
     }
     if (audio->channels < 1 || audio->channels > 2)
         return FailureReasons::channels(audio->channels);
-    // Every common rate is a whole number of samples per CD frame.
-    const qint64 rate = audio->sampleRate;
-    const qint64 first = part.start * rate / CueSheet::FramesPerSecond;
-    if (first >= audio->frames)
+    const CueSheet::Track::Samples samples = part.samples(audio->sampleRate, audio->frames);
+    if (samples.first >= audio->frames)
         return FailureReasons::trackOutsideFile(part.number, name);
-    const qint64 end = std::min(part.end ? *part.end * rate / CueSheet::FramesPerSecond : audio->frames, audio->frames);
-    const qint64 frames = end - first;
+    const qint64 frames = samples.end - samples.first;
     if (frames <= 0)
         return FailureReasons::NoSamples;
-    facts.length = OutputVerification::SourceLength{frames, frames, double(rate)};
+    facts.length = OutputVerification::SourceLength{frames, frames, double(audio->sampleRate)};
     facts.tagBytes = TagCopy::mp3TagBytes(track);
-    facts.excerpt = SourceFacts::Excerpt{
-        part.file, first, frames, AudioSource::waveBitsFor(part.file), audio->channels, audio->sampleRate};
+    facts.excerpt =
+        SourceFacts::Excerpt{part.file, samples.first, frames, audio->waveBits, audio->channels, audio->sampleRate};
     return std::nullopt;
 }
 

@@ -78,12 +78,9 @@ Written writeAll(int fd, const char *data, std::size_t size, const std::stop_tok
     return Written::All;
 }
 
-} // namespace
-
-int waveBitsFor(const QString &path)
+/** The bits per sample the samples keep without loss as integers. */
+int waveBitsOf(const SF_INFO &info)
 {
-    SF_INFO info;
-    const SoundFile file = open(path, info);
     switch (info.format & SF_FORMAT_SUBMASK) {
     case SF_FORMAT_PCM_S8:
     case SF_FORMAT_PCM_U8:
@@ -95,6 +92,8 @@ int waveBitsFor(const QString &path)
         return 24;
     }
 }
+
+} // namespace
 
 std::optional<QString> writeWave(const QString &path, qint64 first, qint64 frames, int bits, int fd,
                                  std::stop_token stop, LoudnessMeter *meter)
@@ -152,7 +151,7 @@ std::optional<Facts> read(const QString &path, std::stop_token stop)
     // MP3 is no source for the encoder: LAME would take it as an MP3 to re-encode by its own rules.
     if (!file || (info.format & SF_FORMAT_TYPEMASK) == SF_FORMAT_MPEG)
         return std::nullopt;
-    Facts facts{info.channels, info.frames, info.samplerate, isFloatCoded(info)};
+    Facts facts{info.channels, info.frames, info.samplerate, isFloatCoded(info), waveBitsOf(info)};
     // libsndfile says "as long as it can be" (its largest count) or 0 where the header leaves the length open.
     if (facts.frames <= 0 || facts.frames == SF_COUNT_MAX)
         facts.frames = countFrames(file.get(), info.channels, stop);

@@ -24,6 +24,8 @@ struct Facts
     int sampleRate = 0;
     /** Its samples are floating point, or decode to floating point, so LAME's reader scales them to the peak. */
     bool floatCoded = false;
+    /** The bits per sample its samples keep without loss in writeWave(): 16, or 24. */
+    int waveBits = 16;
 };
 
 /**
@@ -41,9 +43,6 @@ std::optional<Facts> read(const QString &path, std::stop_token stop = {});
  */
 std::optional<QString> writeWave(const QString &path, qint64 first, qint64 frames, int bits, int fd,
                                  std::stop_token stop, LoudnessMeter *meter = nullptr);
-
-/** The bits per sample a source's samples keep without loss in writeWave(): 16, or 24. */
-int waveBitsFor(const QString &path);
 
 /**
  * The frames a source's own header announces where libsndfile tells only what the file holds: an AIFF or AIFF-C

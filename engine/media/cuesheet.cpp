@@ -9,6 +9,7 @@
 #include <QSet>
 #include <QStringDecoder>
 
+#include <algorithm>
 #include <array>
 #include <libcue.h>
 #include <mutex>
@@ -113,7 +114,10 @@ QString findFile(const QString &folder, QString name, const QStringList &audioEx
     const QString wanted = Paths::fileNameOf(written);
     const QString stem = wanted.left(wanted.size() - Paths::extensionOf(wanted).size());
     // Where the sheet says, else beside the sheet: a path from the ripper's own disk ("C:/Rips/…") is gone here.
-    for (const QString &where : {Paths::folderOf(written), folder}) {
+    QStringList places{Paths::folderOf(written)};
+    if (!places.contains(folder))
+        places.append(folder);
+    for (const QString &where : std::as_const(places)) {
         const QStringList entries = QDir(where).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
         for (const QString &entry : entries) {
             if (entry.compare(wanted, Qt::CaseInsensitive) == 0)
@@ -129,12 +133,20 @@ QString findFile(const QString &folder, QString name, const QStringList &audioEx
     return {};
 }
 
-Failure unreadableSheet(const QString &why)
+/** A track's number as names and captions show it: "03". */
+QString twoDigits(int number)
 {
-    return FailureReasons::sheetUnreadable(why);
+    return QStringLiteral("%1").arg(number, 2, 10, QLatin1Char('0'));
 }
 
 } // namespace
+
+CueSheet::Track::Samples CueSheet::Track::samples(qint64 sampleRate, qint64 fileFrames) const
+{
+    // Every common rate is a whole number of samples per CD frame.
+    const qint64 first = start * sampleRate / FramesPerSecond;
+    return {first, std::min(end ? *end * sampleRate / FramesPerSecond : fileFrames, fileFrames)};
+}
 
 QStringList CueSheet::files() const
 {
@@ -153,7 +165,7 @@ QString CueSheet::artistOf(const Track &track) const
 
 QString CueSheet::outputStem(const Track &track)
 {
-    const QString number = QStringLiteral("%1").arg(track.number, 2, 10, QLatin1Char('0'));
+    const QString number = twoDigits(track.number);
     const QString separator = QStringLiteral(" - ");
     // Room is left for the output's extension.
     constexpr qsizetype ExtensionBytes = 8;
@@ -164,8 +176,7 @@ QString CueSheet::outputStem(const Track &track)
 
 QString CueSheet::trackCaption(const Track &track) const
 {
-    return Paths::fileNameOf(path) + QStringLiteral(" \u00b7 ") +
-           QStringLiteral("%1").arg(track.number, 2, 10, QLatin1Char('0')) +
+    return Paths::fileNameOf(path) + QStringLiteral(" \u00b7 ") + twoDigits(track.number) +
            (track.title.isEmpty() ? QString() : QStringLiteral(" - ") + track.title);
 }
 
@@ -175,17 +186,18 @@ CueSheet::Reading CueSheet::read(const QString &path, const QStringList &audioEx
     if (!file.open(QIODevice::ReadOnly))
         return {nullptr, file.exists() ? FailureReasons::SourceUnreadable : FailureReasons::SourceGone};
     if (file.size() > MaximumBytes)
-        return {nullptr, unreadableSheet(QStringLiteral("not a cue sheet"))};
+        return {nullptr, FailureReasons::sheetUnreadable(QStringLiteral("not a cue sheet"))};
     const QString text = decodeSheet(file.readAll());
     if (!looksLikeSheet(text))
-        return {nullptr, unreadableSheet(QStringLiteral("not a cue sheet"))};
+        return {nullptr, FailureReasons::sheetUnreadable(QStringLiteral("not a cue sheet"))};
     // libcue's parser keeps its state in globals: one sheet at a time, whichever thread reads it.
     static std::mutex parserLock;
     std::unique_lock parsing(parserLock);
     const std::unique_ptr<Cd, void (*)(Cd *)> cd(cue_parse_string(text.toUtf8().constData()), &cd_delete);
     parsing.unlock();
     if (!cd)
-        return {nullptr, unreadableSheet(QStringLiteral("its text does not follow the cue sheet's rules"))};
+        return {nullptr,
+                FailureReasons::sheetUnreadable(QStringLiteral("its text does not follow the cue sheet's rules"))};
 
     auto sheet = std::make_shared<CueSheet>();
     sheet->path = path;
@@ -208,7 +220,7 @@ CueSheet::Reading CueSheet::read(const QString &path, const QStringList &audioEx
             continue;
         const char *named = track_get_filename(entry);
         if (!named || !*named)
-            return {nullptr, unreadableSheet(QStringLiteral("track %1 names no file").arg(i))};
+            return {nullptr, FailureReasons::sheetUnreadable(QStringLiteral("track %1 names no file").arg(i))};
         const QString name = QString::fromUtf8(named);
         if (!found.contains(name))
             found.insert(name, findFile(folder, name, audioExtensions));
@@ -227,14 +239,14 @@ CueSheet::Reading CueSheet::read(const QString &path, const QStringList &audioEx
             if (track.start <= before.start)
                 return {
                     nullptr,
-                    unreadableSheet(
+                    FailureReasons::sheetUnreadable(
                         QStringLiteral("track %1 begins before track %2 ends").arg(track.number).arg(before.number))};
             before.end = track.start;
         }
         sheet->tracks.push_back(track);
     }
     if (sheet->tracks.empty())
-        return {nullptr, unreadableSheet(QStringLiteral("it names no audio tracks"))};
+        return {nullptr, FailureReasons::sheetUnreadable(QStringLiteral("it names no audio tracks"))};
     return {sheet, std::nullopt};
 }
 

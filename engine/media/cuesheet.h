@@ -35,6 +35,16 @@ struct CueSheet
         qint64 start = 0;
         /** The next track's INDEX 01 in the same file; none when the track runs to its file's end. */
         std::optional<qint64> end;
+
+        /** Where the track lies in its file, in samples at the file's rate. */
+        struct Samples
+        {
+            qint64 first = 0;
+            /** Past its last sample, held to the file's end. */
+            qint64 end = 0;
+        };
+        /** The track's samples in a file of fileFrames samples at sampleRate. */
+        Samples samples(qint64 sampleRate, qint64 fileFrames) const;
     };
 
     /** The sheet's own path. */
