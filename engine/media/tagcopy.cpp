@@ -304,8 +304,7 @@ TagLib::PropertyMap propertiesFrom(const Values &values);
 
 QString writeMp3Tag(const QString &mp3, SourceTags tags, const Values &extra)
 {
-    for (const auto &[key, values] : propertiesFrom(extra))
-        tags.properties.replace(key, values);
+    tags.properties = overlaid(tags.properties, propertiesFrom(extra));
     if (tags.properties.isEmpty() && !tags.picture)
         return {};
     TagLib::MPEG::File output(QFile::encodeName(mp3).constData(), false);
@@ -391,23 +390,22 @@ SourceTags trackTags(const SheetTrack &sheetTrack)
     // The image's title and number are the whole disc's: each track has its own.
     tags.properties.erase("TITLE");
     tags.properties.erase("TRACKNUMBER");
-    TagLib::PropertyMap fromSheet;
-    const auto put = [&](const char *key, const QString &value) {
-        if (!value.isEmpty())
-            fromSheet.replace(key, StringList(fromQt(value)));
+    // What the sheet leaves empty stays the image's.
+    const Values fromSheet{
+        {QStringLiteral("TITLE"), track.title},
+        {QStringLiteral("ARTIST"), sheet.artistOf(track)},
+        {QStringLiteral("ALBUM"), sheet.title},
+        {QStringLiteral("ALBUMARTIST"), sheet.performer},
+        {QStringLiteral("TRACKNUMBER"), QStringLiteral("%1/%2").arg(track.number).arg(sheet.tracks.size())},
+        {QStringLiteral("DATE"), sheet.date},
+        {QStringLiteral("GENRE"), sheet.genre},
+        {QStringLiteral("COMPOSER"), track.songwriter.isEmpty() ? sheet.songwriter : track.songwriter},
+        {QStringLiteral("DISCNUMBER"), sheet.disc <= 0 ? QString()
+                                       : sheet.totalDiscs > 0
+                                           ? QStringLiteral("%1/%2").arg(sheet.disc).arg(sheet.totalDiscs)
+                                           : QString::number(sheet.disc)},
     };
-    put("TITLE", track.title);
-    put("ARTIST", sheet.artistOf(track));
-    put("ALBUM", sheet.title);
-    put("ALBUMARTIST", sheet.performer);
-    put("TRACKNUMBER", QStringLiteral("%1/%2").arg(track.number).arg(sheet.tracks.size()));
-    put("DATE", sheet.date);
-    put("GENRE", sheet.genre);
-    put("COMPOSER", track.songwriter.isEmpty() ? sheet.songwriter : track.songwriter);
-    if (sheet.disc > 0)
-        put("DISCNUMBER", sheet.totalDiscs > 0 ? QStringLiteral("%1/%2").arg(sheet.disc).arg(sheet.totalDiscs)
-                                               : QString::number(sheet.disc));
-    tags.properties = overlaid(tags.properties, fromSheet);
+    tags.properties = overlaid(tags.properties, propertiesFrom(fromSheet));
     if (!tags.picture)
         tags.picture = coverBeside(sheet.path);
     return tags;
@@ -461,10 +459,7 @@ bool addToMp3(const QString &mp3, const Values &values)
     if (!file.isValid())
         return false;
     TagLib::ID3v2::Tag *tag = file.ID3v2Tag(true);
-    TagLib::PropertyMap properties = tag->properties();
-    for (const auto &[key, list] : propertiesFrom(values))
-        properties.replace(key, list);
-    tag->setProperties(properties);
+    tag->setProperties(overlaid(tag->properties(), propertiesFrom(values)));
     return file.save(TagLib::MPEG::File::ID3v2, TagLib::File::StripOthers, TagLib::ID3v2::v3);
 }
 
