@@ -33,7 +33,8 @@ QString numberOf(const QString &value)
     return match.hasMatch() ? QString::number(match.captured(1).toInt()) : QString();
 }
 
-QString valueOf(const QString &placeholder, const Tags &tags, const QString &sourceStem)
+/** A placeholder's value by the tags; nothing for a name that is no placeholder. */
+std::optional<QString> valueOf(const QString &placeholder, const Tags &tags, const QString &sourceStem)
 {
     // A value that holds nothing a name can, "..." say, counts as missing.
     const auto tag = [&](const char *key) {
@@ -68,7 +69,7 @@ QString valueOf(const QString &placeholder, const Tags &tags, const QString &sou
         return tag("GENRE");
     if (placeholder == u"filename")
         return sourceStem;
-    return {};
+    return std::nullopt;
 }
 
 /** A part of the pattern with its placeholders filled, as one name. */
@@ -80,13 +81,10 @@ QString fillPart(const QString &part, const Tags &tags, const QString &sourceSte
     qsizetype at = 0;
     for (auto match = placeholder.globalMatch(part); match.hasNext();) {
         const QRegularExpressionMatch found = match.next();
-        static const QStringList known{u"artist"_qs, u"albumartist"_qs, u"album"_qs, u"title"_qs,   u"track"_qs,
-                                       u"disc"_qs,   u"year"_qs,        u"genre"_qs, u"filename"_qs};
-        const QString key = found.captured(1).toLower();
         filled += part.mid(at, found.capturedStart() - at);
         // A value's slashes are replaced with the rest of the part, so it never makes a folder; an unknown
         // placeholder stays as it was written.
-        filled += known.contains(key) ? valueOf(key, tags, sourceStem) : found.captured(0);
+        filled += valueOf(found.captured(1).toLower(), tags, sourceStem).value_or(found.captured(0));
         at = found.capturedEnd();
     }
     filled += part.mid(at);
