@@ -97,6 +97,8 @@ TFormMain::TFormMain(std::unique_ptr<ConverterSession> session, const QStringLis
                                        m_session->folders().programName() + QStringLiteral(".desktop"), HintPauseMs);
     m_batchView = new BatchView(*this, *m_desktop);
     m_batch = &m_session->attachHost(*m_batchView);
+    // A row whose output stays is left in the list for a later batch.
+    m_batch->setKeptRowsStay(true);
     setupUi(*this, m_layout, m_program, *m_fileList);
     m_announcer = new Announcer(this);
     m_skipNotice = new SkipNotice(ListViewFiles->viewport(), *m_announcer);
@@ -488,9 +490,8 @@ void TFormMain::ActionOptionsExecute()
 
 void TFormMain::ActionDecodeExecute()
 {
-    // The window asks as ever unless the options say to skip or replace; a skipped row stays in the list.
+    // The window asks as ever unless the options say to skip or replace.
     m_batch->setOverwriteRule(BatchController::ruleFor(m_globals.ExistingOutputs, BatchController::OverwriteRule::Ask));
-    m_batch->setKeptRowsStay(true);
     m_batch->ActionDecodeExecute();
 }
 
