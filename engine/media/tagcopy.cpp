@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <taglib/aifffile.h>
 #include <taglib/attachedpictureframe.h>
@@ -34,6 +35,16 @@ namespace {
 
 using TagLib::String;
 using TagLib::StringList;
+
+/**
+ * TagLib fills some of its tables the first time they are needed, without a lock, and the sources' tags are read on
+ * the threads that look at them while the window's thread writes the outputs' tags: one call into it at a time.
+ */
+std::mutex &tagLibLock()
+{
+    static std::mutex lock;
+    return lock;
+}
 
 /** The keys carried over into an MP3, in TagLib's names, which every tag format maps. */
 const char *const Mp3Keys[] = {"TITLE",      "ARTIST", "ALBUM", "ALBUMARTIST", "TRACKNUMBER",
@@ -376,6 +387,7 @@ std::optional<Picture> coverBeside(const QString &sheet)
 
 QString toMp3(const QString &source, const QString &mp3, const Values &extra)
 {
+    const std::lock_guard lock(tagLibLock());
     return writeMp3Tag(mp3, tagsOf(source), extra);
 }
 
@@ -415,6 +427,7 @@ SourceTags trackTags(const SheetTrack &sheetTrack)
 
 QString trackToMp3(const SheetTrack &track, const QString &mp3, const Values &extra)
 {
+    const std::lock_guard lock(tagLibLock());
     return writeMp3Tag(mp3, trackTags(track), extra);
 }
 
@@ -435,26 +448,31 @@ qint64 renderedBytes(const SourceTags &tags)
 
 qint64 mp3TagBytes(const QString &source)
 {
+    const std::lock_guard lock(tagLibLock());
     return renderedBytes(tagsOf(source));
 }
 
 qint64 mp3TagBytes(const SheetTrack &track)
 {
+    const std::lock_guard lock(tagLibLock());
     return renderedBytes(trackTags(track));
 }
 
 Values namingValues(const QString &source)
 {
+    const std::lock_guard lock(tagLibLock());
     return valuesFrom(tagsOf(source).properties);
 }
 
 Values namingValues(const SheetTrack &track)
 {
+    const std::lock_guard lock(tagLibLock());
     return valuesFrom(trackTags(track).properties);
 }
 
 bool addToMp3(const QString &mp3, const Values &values)
 {
+    const std::lock_guard lock(tagLibLock());
     TagLib::MPEG::File file(QFile::encodeName(mp3).constData(), false);
     if (!file.isValid())
         return false;
@@ -465,6 +483,7 @@ bool addToMp3(const QString &mp3, const Values &values)
 
 QString toWave(const QString &mp3, const QString &wave)
 {
+    const std::lock_guard lock(tagLibLock());
     // The source is only read, never opened for writing: TagLib's default would.
     TagLib::FileStream sourceStream(QFile::encodeName(mp3).constData(), true);
     TagLib::MPEG::File source(&sourceStream, TagLib::ID3v2::FrameFactory::instance(), false);

@@ -8,7 +8,7 @@ struct SheetTrack;
 /**
  * Carries a source's tags and cover art over to its output, with TagLib, the library players and taggers use. A
  * source without tags gives an output without tags; a tag that cannot be read or written costs the tags, never
- * the conversion.
+ * the conversion. Every function may be called from any thread; they take turns.
  */
 namespace TagCopy {
 
