@@ -49,6 +49,7 @@ class IgnoredEvents final : public ParserEvents
 public:
     void fileNamed(const TFileProgress &) override {}
     void progressLine(const TFileProgress &, qsizetype) override {}
+    void chunkRead(const TFileProgress &) override {}
 };
 
 /** The file's progress after a parser of the given kind read the input's chunks. */

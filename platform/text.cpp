@@ -1,10 +1,11 @@
 #include "text.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace Text {
 
-QString trimmed(const QString &text)
+QStringView trimmedView(QStringView text)
 {
     qsizetype begin = 0;
     qsizetype end = text.size();
@@ -15,23 +16,41 @@ QString trimmed(const QString &text)
     return text.mid(begin, end - begin);
 }
 
+QString trimmed(const QString &text)
+{
+    const QStringView kept = trimmedView(text);
+    return kept.size() == text.size() ? text : kept.toString();
+}
+
+QList<QStringView> lineViews(QStringView text)
+{
+    QList<QStringView> lines;
+    const qsizetype size = text.size();
+    // The next CR and LF, each found by the library's vector search and kept until passed.
+    qsizetype cr = -2;
+    qsizetype lf = -2;
+    qsizetype begin = 0;
+    while (begin < size) {
+        if (cr != -1 && cr < begin)
+            cr = text.indexOf(u'\r', begin);
+        if (lf != -1 && lf < begin)
+            lf = text.indexOf(u'\n', begin);
+        const qsizetype end = cr < 0 ? lf : lf < 0 ? cr : std::min(cr, lf);
+        if (end < 0)
+            break;
+        lines.append(text.mid(begin, end - begin));
+        begin = end + (end == cr && lf == end + 1 ? 2 : 1);
+    }
+    if (begin < size)
+        lines.append(text.mid(begin));
+    return lines;
+}
+
 QStringList splitLines(const QString &text)
 {
     QStringList lines;
-    QString current;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar c = text.at(i);
-        if (c == u'\r' || c == u'\n') {
-            lines.append(current);
-            current.clear();
-            if (c == u'\r' && i + 1 < text.size() && text.at(i + 1) == u'\n')
-                ++i;
-        } else {
-            current.append(c);
-        }
-    }
-    if (!current.isEmpty())
-        lines.append(current);
+    for (const QStringView line : lineViews(text))
+        lines.append(line.toString());
     return lines;
 }
 
@@ -47,6 +66,8 @@ QByteArray joinCrLf(const QStringList &lines)
 
 QString withoutEscapes(const QString &text)
 {
+    if (!text.contains(u'\x1b'))
+        return text;
     QString result;
     result.reserve(text.size());
     for (qsizetype i = 0; i < text.size(); ++i) {

@@ -22,6 +22,7 @@
 #include <QObject>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -609,14 +610,22 @@ void BatchController::fileNamed(const TFileProgress &)
     tellWorkingOn();
 }
 
-void BatchController::progressLine(const TFileProgress &file, qsizetype chunkLines)
+void BatchController::progressLine(const TFileProgress &, qsizetype chunkLines)
 {
     updateBatchFigures();
-    BatchProgress progress = progressNow();
-    progress.reporter = BatchProgress::Reporter{file.CurrentFileName, file.CurrentPercent};
+    m_chunkMoved = true;
     // Nothing is counted before the batch has made progress: there is no estimate to show yet.
     if (m_run.ProgressBytes() > 0 && m_remainingPacing.progressLine(chunkLines))
-        progress.remainingDays = remainingDays();
+        m_chunkRemainingDays = remainingDays();
+}
+
+void BatchController::chunkRead(const TFileProgress &file)
+{
+    if (!std::exchange(m_chunkMoved, false))
+        return;
+    BatchProgress progress = progressNow();
+    progress.reporter = BatchProgress::Reporter{file.CurrentFileName, file.CurrentPercent};
+    progress.remainingDays = std::exchange(m_chunkRemainingDays, std::nullopt);
     m_host.progress(progress);
     // Files added or removed during the run change the count the status line shows.
     if (m_program.recountsWhileConverting && m_fileList.FListChanged()) {

@@ -181,6 +181,7 @@ private:
     // What the converters' output and the jobs report.
     void fileNamed(const TFileProgress &file) override;
     void progressLine(const TFileProgress &file, qsizetype chunkLines) override;
+    void chunkRead(const TFileProgress &file) override;
     void jobEnded(ConversionJob &job) override;
 
     const ProgramDescription &m_program;
@@ -224,6 +225,9 @@ private:
     /** Found in the first progress table of the program's run and read by every later file. */
     ProgressTableLayout m_tableLayout;
     BatchFigures::RemainingTimePacing m_remainingPacing;
+    /** What the progress lines of the chunk being read moved, shown once the chunk is read. */
+    bool m_chunkMoved = false;
+    std::optional<double> m_chunkRemainingDays;
     bool m_convertersApart = false;
     bool m_stopsLogged = false;
     bool m_ownLogFileWritten = true;

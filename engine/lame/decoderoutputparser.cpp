@@ -16,11 +16,12 @@ const QString OutputLine = QStringLiteral("output: ");
 const QString InputLine = QStringLiteral("input: ");
 
 /** Copy with 1-based start: a start before 1 or a negative count gives what the old string routine gave. */
-QString copy(const QString &text, qsizetype start, qsizetype count)
+QStringView copy(QStringView text, qsizetype start, qsizetype count)
 {
-    if (count <= 0)
+    const qsizetype from = std::max<qsizetype>(start, 1) - 1;
+    if (count <= 0 || from >= text.size())
         return {};
-    return text.mid(std::max<qsizetype>(start, 1) - 1, count);
+    return text.mid(from, std::min(count, text.size() - from));
 }
 
 /** The percentage of a frame number and total, or nothing when they give none. */
@@ -38,7 +39,7 @@ std::optional<qint32> percentOf(const std::pair<qint64, qint64> &counts)
 
 } // namespace
 
-void DecoderOutputParser::handleLine(const QString &line, qsizetype lineCount)
+void DecoderOutputParser::handleLine(QStringView line, qsizetype lineCount)
 {
     if (line.startsWith(BitstreamProblem)) {
         // Whatever LAME wrote of a damaged stream is cut short: the file fails and its source stays.
@@ -55,18 +56,18 @@ void DecoderOutputParser::handleLine(const QString &line, qsizetype lineCount)
     else if (line.startsWith(InputLine))
         m_events.fileNamed(m_file);
     else
-        noteLastWords(line);
+        noteLastWords(line.toString());
 }
 
-std::optional<qint32> DecoderOutputParser::framePercent(const QString &line)
+std::optional<qint32> DecoderOutputParser::framePercent(QStringView line)
 {
     return percentOf(frameCounts(line));
 }
 
-std::pair<qint64, qint64> DecoderOutputParser::frameCounts(const QString &line)
+std::pair<qint64, qint64> DecoderOutputParser::frameCounts(QStringView line)
 {
-    QString frame;
-    QString total;
+    QStringView frame;
+    QStringView total;
     const qsizetype bracket = line.indexOf(u'[') + 1;
     if (bracket > 0) {
         const qsizetype close = line.indexOf(u']') + 1;
@@ -77,10 +78,10 @@ std::pair<qint64, qint64> DecoderOutputParser::frameCounts(const QString &line)
         frame = copy(line, 7, slash - 7);
         total = copy(line, slash + 1, 7);
     }
-    return {decimalOrZero(Text::trimmed(frame)), decimalOrZero(Text::trimmed(total))};
+    return {decimalOrZero(Text::trimmedView(frame)), decimalOrZero(Text::trimmedView(total))};
 }
 
-void DecoderOutputParser::progressStep(const QString &line, qsizetype lineCount)
+void DecoderOutputParser::progressStep(QStringView line, qsizetype lineCount)
 {
     const auto counts = frameCounts(line);
     if (const auto percent = percentOf(counts))
@@ -88,6 +89,6 @@ void DecoderOutputParser::progressStep(const QString &line, qsizetype lineCount)
     if (line.startsWith(TableHeader))
         std::tie(m_file.FramesDone, m_file.FramesTotal) = counts;
     else
-        noteLastWords(line);
+        noteLastWords(line.toString());
     m_events.progressLine(m_file, lineCount);
 }

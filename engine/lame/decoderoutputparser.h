@@ -14,13 +14,13 @@ public:
     using OutputParser::OutputParser;
 
     /** The percentage of a progress line with "[total]" or "frame/total", or nothing when it has none. */
-    static std::optional<qint32> framePercent(const QString &line);
+    static std::optional<qint32> framePercent(QStringView line);
     /** The frame number and the total of a progress line, each 0 where it holds no number. */
-    static std::pair<qint64, qint64> frameCounts(const QString &line);
+    static std::pair<qint64, qint64> frameCounts(QStringView line);
 
 protected:
-    void handleLine(const QString &line, qsizetype lineCount) override;
+    void handleLine(QStringView line, qsizetype lineCount) override;
 
 private:
-    void progressStep(const QString &line, qsizetype lineCount);
+    void progressStep(QStringView line, qsizetype lineCount);
 };

@@ -66,8 +66,9 @@ void EncoderOutputParser::chunkStarted()
     m_statisticsNote.clear();
 }
 
-void EncoderOutputParser::handleLine(const QString &line, qsizetype lineCount)
+void EncoderOutputParser::handleLine(QStringView view, qsizetype lineCount)
 {
+    const QString line = view.toString();
     if (line.startsWith(StatisticsHeader)) {
         m_statisticsNote = m_file.LastProgressLine;
         m_file.StatsMode = true;

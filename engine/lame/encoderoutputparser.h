@@ -43,7 +43,7 @@ public:
 
 protected:
     void chunkStarted() override;
-    void handleLine(const QString &line, qsizetype lineCount) override;
+    void handleLine(QStringView view, qsizetype lineCount) override;
 
 private:
     /** A line after the table header, outside the old statistics block. */

@@ -40,16 +40,20 @@ public:
     /** The output says the converter is not worth running any longer (a damaged stream). */
     bool stopWanted() const { return m_stopWanted; }
 
-    /** The chunk as lines: 8-bit text up to the first zero byte, cut at CR, LF or CR LF. */
-    static QStringList chunkLines(const char *data, quint32 size);
     /** A number as LAME prints it: decimal text, blanks before the digits allowed; anything else gives 0. */
-    static qint64 decimalOrZero(const QString &text);
+    static qint64 decimalOrZero(QStringView text);
 
 protected:
     virtual void chunkStarted() {}
-    /** One line of a chunk that had lineCount lines in all. */
-    virtual void handleLine(const QString &line, qsizetype lineCount) = 0;
-    /** A line the parser has no use for: the converter's last such words say why it gave up, if it did. */
+    /**
+     * One line of a chunk that had lineCount lines in all: 8-bit text up to the chunk's first zero byte, cut at CR,
+     * LF or CR LF. The view lasts as long as the call.
+     */
+    virtual void handleLine(QStringView line, qsizetype lineCount) = 0;
+    /**
+     * A line the parser has no use for: the converter's last such words say why it gave up, if it did. They are
+     * the file's once the chunk is read.
+     */
     void noteLastWords(const QString &line);
     void logLine(const QString &line) { m_logLines.append(line); }
     void wantStop() { m_stopWanted = true; }
@@ -59,5 +63,7 @@ protected:
 
 private:
     QStringList m_logLines;
+    /** The line the last words are taken from once its chunk is read. */
+    QString m_lastWords;
     bool m_stopWanted = false;
 };

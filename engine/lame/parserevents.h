@@ -18,4 +18,9 @@ public:
     virtual void fileNamed(const TFileProgress &file) = 0;
     /** A progress line moved the file on; it came in a chunk of chunkLines lines, blank ones included. */
     virtual void progressLine(const TFileProgress &file, qsizetype chunkLines) = 0;
+    /**
+     * Every line of a chunk was read. A chunk can hold thousands of progress lines that came at one moment: what
+     * they move is best shown once, here.
+     */
+    virtual void chunkRead(const TFileProgress &file) = 0;
 };

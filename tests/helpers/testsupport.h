@@ -58,6 +58,7 @@ class RecordingParserEvents : public ParserEvents
 public:
     int named = 0;
     int progressSteps = 0;
+    int chunks = 0;
     /** The line count of each progress line's chunk. */
     QList<qsizetype> chunkLines;
 
@@ -67,6 +68,7 @@ public:
         ++progressSteps;
         chunkLines.append(lines);
     }
+    void chunkRead(const TFileProgress &) override { ++chunks; }
 };
 
 } // namespace TestSupport

@@ -51,6 +51,7 @@ private slots:
     void stopNow_leavesTheRow();
     void whenDone_stopsAfterTheFile();
     void decoder_rowAddedMidFile_recountsAtTheNextStep();
+    void decoder_tableInOneChunk_isShownOnce();
     void refusedSource_endsByAnEventOfItsOwn();
     void overwriteAnsweredLate_nothingStartsUntilThen();
     void filesJoiningDuringAQuestion_waitForItsAnswer();
@@ -173,6 +174,20 @@ void TestBatchController::decoder_rowAddedMidFile_recountsAtTheNextStep()
     // The decoder's tooltip shows the batch's percentage: the first of three files of one size at its end.
     QVERIFY(f.host.trayTips.contains("Current file:a.mp3, Percent: 33%"));
     QCOMPARE(f.host.trayTips.last(), QString("Finished decode"));
+}
+
+void TestBatchController::decoder_tableInOneChunk_isShownOnce()
+{
+    // A file converted within the runner's pause between hand-overs comes as one chunk of all its frame lines.
+    const QList<QByteArray> chunks = TestSupport::capturedChunks(QStringLiteral("lame3100-decode-two-seconds.txt"));
+    Fixture f({chunks.join(QByteArray())}, 0, 0, ProgramDescription::mirrosk());
+    QVERIFY(TestSupport::writeMpegFrames(f.dir.filePath("a.mp3"), 78));
+    QVERIFY(f.fileList.AddFile(f.dir.filePath("a.mp3")));
+    f.runBatch();
+    QCOMPARE(f.run().DoneCount(), 1);
+    // Once for the 77 frame lines, once as the batch ends.
+    QCOMPARE(f.host.batchTexts, (QStringList{"100%", "100%"}));
+    QCOMPARE(f.host.trayTips, (QStringList{"Starting...", "Current file:a.mp3, Percent: 100%", "Finished decode"}));
 }
 
 void TestBatchController::refusedSource_endsByAnEventOfItsOwn()

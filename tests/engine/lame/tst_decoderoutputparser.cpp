@@ -119,6 +119,10 @@ void TestDecoderOutputParser::progressLines_reportedWithTheirChunkSize()
     QCOMPARE(f.events.progressSteps, 249);
     QCOMPARE(f.events.chunkLines.first(), 249);
     QCOMPARE(f.events.chunkLines.count(249), 249);
+    QCOMPARE(f.events.chunks, 2);
+    // Words among the frame lines: the chunk's last ones are what LAME said last, without their escapes.
+    f.feed(frameLine(251, 400) + "\rresync one\r" + frameLine(252, 400) + "\r\x1b[1m resync two \x1b[0m\r");
+    QCOMPARE(f.file.LastWords, QString("resync two"));
 }
 
 void TestDecoderOutputParser::bitstreamProblem_failsAndAsksForAStop()
