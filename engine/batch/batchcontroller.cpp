@@ -59,6 +59,7 @@ BatchController::BatchController(const ProgramDescription &program, const TGloba
     , m_fileList(fileList)
     , m_host(host)
     , m_folders(folders)
+    , m_lookahead(m_kind)
     , m_remainingPacing(m_kind.remainingPacing())
 {
     m_added = QObject::connect(&fileList, &FileListModel::fileAdded, [this](qint64 size) { m_run.fileJoined(size); });
@@ -350,6 +351,7 @@ BatchSummary BatchController::summary() const
 
 void BatchController::endBatch()
 {
+    m_lookahead.clear();
     m_phase = Phase::Ending;
     m_overwriteAll = false;
     m_summary = summary();
@@ -540,12 +542,14 @@ void BatchController::startRow(const TFileItem &item, const QString &plannedOutp
     }
     // LAME "converts" much that it cannot read and ends as if all went well: what it would misread stays away from
     // it.
-    job.inspectSource([this, &job, item](const std::optional<Failure> &why) {
-        if (why)
-            job.failWithoutRun(*why);
-        else
-            startConverter(job, item);
-    });
+    job.inspectSource(
+        [this, &job, item](const std::optional<Failure> &why) {
+            if (why)
+                job.failWithoutRun(*why);
+            else
+                startConverter(job, item);
+        },
+        item.Track ? std::nullopt : m_lookahead.take(item.fullPath()));
 }
 
 void BatchController::startConverter(ConversionJob &job, const TFileItem &item)
@@ -558,6 +562,7 @@ void BatchController::startConverter(ConversionJob &job, const TFileItem &item)
         }
         // LAME writes beside the output's place; only a verified run takes that place.
         job.start(commandLine(job.inputPath(), job.workingOutputPath(), job.sourceSwitches()), m_convertersApart);
+        lookAhead();
         // The status line names the file as it starts; LAME's first words come with its first hand-over.
         tellWorkingOn();
     };
@@ -573,6 +578,23 @@ void BatchController::startConverter(ConversionJob &job, const TFileItem &item)
         if (m_run.BatchState() == BatchStates::Running)
             m_run.stopAnswered(StopAnswer::WhenDone);
     });
+}
+
+void BatchController::lookAhead()
+{
+    // While this file converts, the sources next in line are looked at: their starts then wait for nothing. A cue
+    // track's look is its feed's, which is made with its job.
+    QStringList next;
+    int rowsLeft = jobLimit();
+    for (int row = 0; row < m_fileList.rowCount() && rowsLeft > 0; ++row) {
+        const TFileItem &item = m_fileList.item(row);
+        if (m_started.contains(item.fullPath()))
+            continue;
+        if (!item.Track)
+            next.append(item.fullPath());
+        --rowsLeft;
+    }
+    m_lookahead.lookAt(next);
 }
 
 void BatchController::tellWorkingOn()

@@ -173,6 +173,8 @@ private:
     QStringList convertingNames() const;
     /** Tells the host which files convert. */
     void tellWorkingOn();
+    /** Begins the looks at the sources of the rows that start next. */
+    void lookAhead();
     /** Bytes of the batch converted so far: the files that ended plus each running file's share. */
     void updateBatchFigures();
     BatchProgress progressNow() const;
@@ -197,6 +199,8 @@ private:
     /** Receives the posted step. */
     std::unique_ptr<QObject> m_receiver;
     std::vector<std::unique_ptr<ConversionJob>> m_jobs;
+    /** The looks at the sources next in line, while the files before them convert. */
+    SourceLookahead m_lookahead;
     Phase m_phase = Phase::Idle;
     Awaiting m_awaiting = Awaiting::Nothing;
     OverwriteRule m_overwriteRule = OverwriteRule::Ask;

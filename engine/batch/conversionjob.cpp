@@ -120,32 +120,44 @@ void ConversionJob::start(const QString &commandLine, bool ownProcessGroup)
     }
 }
 
-void ConversionJob::inspectSource(std::function<void(std::optional<Failure>)> inspected)
+void ConversionJob::inspectSource(std::function<void(std::optional<Failure>)> inspected,
+                                  std::optional<SourceLook> early)
 {
     auto inspection = std::make_shared<Inspection>();
     inspection->receiver = m_reporter.get();
     m_inspection = inspection;
+    if (early) {
+        inspectionFound(*inspection, std::move(*early), std::move(inspected));
+        return;
+    }
     // A thread of its own, so the window paints on while an hour of Vorbis is decoded for its peak. It owns what it
     // reads; the job may go before it is done, and a stop only makes it give up sooner.
     std::thread([inspection, &kind = m_kind, source = m_file.CurrentSourcePath, track = m_track,
                  inspected = std::move(inspected), this] {
-        SourceFacts facts;
-        std::optional<Failure> failure =
-            track ? TrackFeed::inspect(*track, facts) : kind.checkSource(source, facts, inspection->stop.get_token());
-        const std::lock_guard lock(inspection->mutex);
-        if (!inspection->receiver)
-            return;
-        QMetaObject::invokeMethod(
-            inspection->receiver,
-            [this, facts = std::move(facts), failure = std::move(failure), inspected] {
-                if (!m_inspection)
-                    return;
-                m_inspection.reset();
-                m_source = facts;
-                inspected(failure);
-            },
-            Qt::QueuedConnection);
+        SourceLook look;
+        look.failure = track ? TrackFeed::inspect(*track, look.facts)
+                             : kind.checkSource(source, look.facts, inspection->stop.get_token());
+        inspectionFound(*inspection, std::move(look), inspected);
     }).detach();
+}
+
+void ConversionJob::inspectionFound(Inspection &inspection, SourceLook look,
+                                    std::function<void(std::optional<Failure>)> inspected)
+{
+    // Always as an event of its own: whoever started the look is still inside its step.
+    const std::lock_guard lock(inspection.mutex);
+    if (!inspection.receiver)
+        return;
+    QMetaObject::invokeMethod(
+        inspection.receiver,
+        [this, look = std::move(look), inspected = std::move(inspected)] {
+            if (!m_inspection)
+                return;
+            m_inspection.reset();
+            m_source = look.facts;
+            inspected(look.failure);
+        },
+        Qt::QueuedConnection);
 }
 
 void ConversionJob::endInspection()

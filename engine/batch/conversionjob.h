@@ -7,6 +7,7 @@
 #include "parserevents.h"
 #include "pendingoutput.h"
 #include "redirector.h"
+#include "sourcelookahead.h"
 
 #include <QElapsedTimer>
 #include <QStringList>
@@ -61,8 +62,10 @@ public:
      * source's peak and a length its header leaves open take a decode of the whole file. inspected() comes as an
      * event on this job's thread with why the source cannot be converted, or nothing when it may go to the
      * converter; not at all once the job is stopped or gone. What it learns is kept to check the output against.
+     * early: what a look ahead already found, which is then told as the look's event without a second look.
      */
-    void inspectSource(std::function<void(std::optional<Failure>)> inspected);
+    void inspectSource(std::function<void(std::optional<Failure>)> inspected,
+                       std::optional<SourceLook> early = std::nullopt);
     /** Whether the look at the source is under way. */
     bool isInspecting() const { return bool(m_inspection); }
     /**
@@ -148,6 +151,9 @@ private:
     void reportEnd();
     /** The look at the source is over: no answer of it reaches this job any more. */
     void endInspection();
+    /** Tells what the look found, from any thread, unless the job has stopped waiting for it. */
+    void inspectionFound(Inspection &inspection, SourceLook look,
+                         std::function<void(std::optional<Failure>)> inspected);
 
     const ConversionKind &m_kind;
     TFileProgress m_file;

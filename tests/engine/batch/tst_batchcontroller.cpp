@@ -14,6 +14,7 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
 #include <QTimer>
 
 #include <memory>
@@ -52,6 +53,7 @@ private slots:
     void whenDone_stopsAfterTheFile();
     void decoder_rowAddedMidFile_recountsAtTheNextStep();
     void decoder_tableInOneChunk_isShownOnce();
+    void sourceChangedAfterItsLookAhead_isLookedAtAgain();
     void refusedSource_endsByAnEventOfItsOwn();
     void overwriteAnsweredLate_nothingStartsUntilThen();
     void filesJoiningDuringAQuestion_waitForItsAnswer();
@@ -188,6 +190,29 @@ void TestBatchController::decoder_tableInOneChunk_isShownOnce()
     // Once for the 77 frame lines, once as the batch ends.
     QCOMPARE(f.host.batchTexts, (QStringList{"100%", "100%"}));
     QCOMPARE(f.host.trayTips, (QStringList{"Starting...", "Current file:a.mp3, Percent: 100%", "Finished decode"}));
+}
+
+void TestBatchController::sourceChangedAfterItsLookAhead_isLookedAtAgain()
+{
+    Fixture f(TestSupport::capturedChunks(QStringLiteral("lame3100-decode-two-seconds.txt")), 400, 0,
+              ProgramDescription::mirrosk());
+    for (const char *name : {"a.mp3", "b.mp3", "c.mp3"}) {
+        QVERIFY(TestSupport::writeMpegFrames(f.dir.filePath(name), 78));
+        QVERIFY(f.fileList.AddFile(f.dir.filePath(name)));
+    }
+    // b.mp3 is looked at as a.mp3's converter starts (a look of a moment, given time here to end); it is a text
+    // file by the time its turn comes.
+    f.whileConverting([&] {
+        QThread::msleep(150);
+        QVERIFY(TestSupport::writeAll(f.dir.filePath("b.mp3"), "no longer audio"));
+    });
+    f.runBatch();
+    QCOMPARE(f.host.outcomes.size(), 3);
+    QCOMPARE(f.host.outcomes.at(0).kind, FileVerdict::Kind::Done);
+    QCOMPARE(f.host.outcomes.at(1).sourcePath, f.dir.filePath("b.mp3"));
+    QCOMPARE(f.host.outcomes.at(1).kind, FileVerdict::Kind::Failed);
+    QCOMPARE(f.host.outcomes.at(1).failure->text(), QString("not MPEG audio (a text file)"));
+    QCOMPARE(f.host.outcomes.at(2).kind, FileVerdict::Kind::Done);
 }
 
 void TestBatchController::refusedSource_endsByAnEventOfItsOwn()
