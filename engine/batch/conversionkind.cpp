@@ -50,6 +50,9 @@ public:
             if (audio->channels < 1 || audio->channels > 2)
                 return FailureReasons::channels(audio->channels);
             facts.decodable = true;
+            if (const int links = AudioSource::oggLinks(source); links > 1)
+                return FailureReasons::chainedOgg(links);
+            facts.streamBrokenOff = AudioSource::oggStreamBrokenOff(source);
             // libsndfile holds an AIFF file's length to what the file holds; its header says what it should hold.
             const qint64 announced = std::max(audio->frames, AudioSource::announcedFrames(source).value_or(0));
             return accept(source, {announced, audio->frames, double(audio->sampleRate)}, audio->floatCoded, facts);
@@ -102,6 +105,11 @@ public:
                 verdict = OutputVerification::checkEncoded(length, file, output);
             }
         }
+        // An Ogg stream says nothing of its length but ends with a page that closes it: one that breaks off was cut
+        // short, and its output holds all it had.
+        if (verdict.kind == FileVerdict::Kind::Done && facts.streamBrokenOff)
+            return FileVerdict::sourceCutShort(
+                FailureReasons::streamBrokenOff(double(facts.length->framesPresent) / facts.length->sampleRate));
         return verdict;
     }
 

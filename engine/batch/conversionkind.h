@@ -35,6 +35,8 @@ struct SourceFacts
      * cut short): what it holds is counted by decoding when the output falls short.
      */
     bool decodable = false;
+    /** An Ogg source whose stream breaks off: cut short, whatever it decodes to. */
+    bool streamBrokenOff = false;
 
     /** A cue sheet's track: the part of its image LAME gets, and the integer samples it gets it in. */
     struct Excerpt

@@ -272,6 +272,83 @@ std::optional<qint64> announcedFrames(const QString &path)
     }
 }
 
+bool oggStreamBrokenOff(const QString &path)
+{
+    // A page: "OggS", version 0, flags, granule (8), serial (4), sequence (4), checksum (4), the segment count and
+    // that many segment lengths, then the segments. The stream's last page carries the end-of-stream flag.
+    constexpr qint64 HeaderBytes = 27;
+    constexpr char EndOfStream = 0x04;
+    constexpr qint64 LongestPage = HeaderBytes + 255 + 255 * 255;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly) || file.read(4) != "OggS")
+        return false;
+    const qint64 size = file.size();
+    const qint64 tailStart = std::max<qint64>(0, size - 2 * LongestPage);
+    if (!file.seek(tailStart))
+        return false;
+    const QByteArray tail = file.readAll();
+    // A page's length; none for bytes that are no page, a length past the tail's end for a page the file's end cuts.
+    const auto pageLength = [&](qint64 at) -> std::optional<qint64> {
+        const QByteArrayView rest = QByteArrayView(tail).sliced(at);
+        if (!rest.startsWith("OggS") || (rest.size() > 4 && rest.at(4) != 0))
+            return std::nullopt;
+        if (rest.size() < HeaderBytes)
+            return LongestPage + 1;
+        const int segments = quint8(rest.at(26));
+        if (rest.size() < HeaderBytes + segments)
+            return LongestPage + 1;
+        qint64 length = HeaderBytes + segments;
+        for (int i = 0; i < segments; ++i)
+            length += quint8(rest.at(HeaderBytes + i));
+        return length;
+    };
+    // From the tail's first page on, page after page. Bytes after the last page (a tag some taggers append) are
+    // passed over: the last page decides.
+    std::optional<char> lastFlags;
+    for (qint64 at = tail.indexOf("OggS"); at >= 0 && at < tail.size();) {
+        const std::optional<qint64> length = pageLength(at);
+        if (!length) {
+            at = tail.indexOf("OggS", at + 1);
+            continue;
+        }
+        if (at + *length > tail.size())
+            return true;
+        lastFlags = tail.at(at + 5);
+        at += *length;
+    }
+    return !lastFlags || !(*lastFlags & EndOfStream);
+}
+
+int oggLinks(const QString &path)
+{
+    constexpr qint64 HeaderBytes = 27;
+    constexpr char BeginningOfStream = 0x02;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return 0;
+    // Page by page, header and segment table only. A stream begins where a page that begins one follows a page
+    // that does not: streams side by side (a skeleton beside its audio) begin together.
+    int links = 0;
+    bool lastBegan = false;
+    for (qint64 at = 0;;) {
+        if (!file.seek(at))
+            break;
+        const QByteArray header = file.read(HeaderBytes);
+        if (header.size() < HeaderBytes || !header.startsWith("OggS") || header.at(4) != 0)
+            break;
+        const QByteArray lacing = file.read(quint8(header.at(26)));
+        qint64 length = HeaderBytes + lacing.size();
+        for (const char segment : lacing)
+            length += quint8(segment);
+        const bool begins = header.at(5) & BeginningOfStream;
+        if (begins && !lastBegan)
+            ++links;
+        lastBegan = begins;
+        at += length;
+    }
+    return links;
+}
+
 std::optional<qint64> decodedFrames(const QString &path)
 {
     SF_INFO info;

@@ -85,6 +85,14 @@ QString Failure::text() const
         return QStringLiteral("the source holds %1 s of the %2 s its header announces; the output holds all of it and "
                               "was kept")
             .arg(first, second);
+    case Kind::StreamBrokenOff:
+        return QStringLiteral("the source's stream breaks off after %1 s, so the file was cut short; the output holds "
+                              "all of it and was kept")
+            .arg(first);
+    case Kind::ChainedOgg:
+        return QStringLiteral("the Ogg file holds %1 streams one after another, and LAME reads only the first; "
+                              "convert it to FLAC first, as in \"ffmpeg -i in.ogg out.flac\"")
+            .arg(first);
     case Kind::OutputClaimed:
         return QStringLiteral("another file of this batch is written to \"%1\"").arg(first);
     case Kind::OutputNotWritable:

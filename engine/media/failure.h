@@ -58,6 +58,10 @@ struct Failure
         DecodedSamplesLong,
         /** detail: the seconds the source holds and those its header announces; the output was kept. */
         SourceCutShort,
+        /** An Ogg stream that breaks off; detail: the seconds it holds. The output was kept. */
+        StreamBrokenOff,
+        /** An Ogg file of streams one after another; detail: how many. */
+        ChainedOgg,
         /** detail: the output another file of the same batch writes. */
         OutputClaimed,
         /** detail: the folder, then why. */
@@ -172,6 +176,14 @@ inline Failure sourceCutShort(double presentSeconds, double announcedSeconds)
 {
     return {Failure::Kind::SourceCutShort,
             {QString::number(presentSeconds, 'f', 1), QString::number(announcedSeconds, 'f', 1)}};
+}
+inline Failure streamBrokenOff(double presentSeconds)
+{
+    return {Failure::Kind::StreamBrokenOff, {QString::number(presentSeconds, 'f', 1)}};
+}
+inline Failure chainedOgg(int links)
+{
+    return {Failure::Kind::ChainedOgg, {QString::number(links)}};
 }
 inline Failure outputClaimed(const QString &outputPath)
 {

@@ -94,6 +94,7 @@ private slots:
     void decoder_tagsAsTaggersWroteThem_carriedOver();
     void sourcesAreOnlyRead();
     void encoder_otherFormatsCutShort_keepTheirOutput();
+    void encoder_oggFiles_judgedByTheirPages();
     void outputFolderFull_failsNamingTheCause_data();
     void outputFolderFull_failsNamingTheCause();
 };
@@ -807,9 +808,12 @@ void TestRealFiles::encoder_otherFormatsCutShort_keepTheirOutput()
     QVERIFY(make("flac", {"--silent", wav, "-o", f.path("whole.flac")}));
     for (const char *kind : {"aiff", "au", "w64"})
         QVERIFY(make("sox", {wav, f.path(QString("whole.") + kind)}));
-    // Copied and cut in half: each header still promises four seconds.
+    QVERIFY(make("oggenc", {"--quiet", wav, "-o", f.path("whole.ogg")}));
+    QVERIFY(make("opusenc", {"--quiet", wav, f.path("whole.opus")}));
+    // Copied and cut in half: each header still promises four seconds; the Ogg streams promise no length, and
+    // break off.
     QMap<QString, QByteArray> cuts;
-    for (const char *kind : {"flac", "aiff", "au", "w64"}) {
+    for (const char *kind : {"flac", "aiff", "au", "w64", "ogg", "opus"}) {
         const QByteArray bytes = readAll(f.path(QString("whole.") + kind));
         const QString cut = QString("cut-%1.%1").arg(kind);
         cuts.insert(cut, bytes.left(bytes.size() / 2));
@@ -820,17 +824,52 @@ void TestRealFiles::encoder_otherFormatsCutShort_keepTheirOutput()
     f.runBatch();
     QCOMPARE(f.run().DoneCount(), 0);
     for (auto cut = cuts.cbegin(); cut != cuts.cend(); ++cut) {
-        QVERIFY2(QRegularExpression("^the source holds (1\\.9|2\\.0) s of the 4\\.0 s its header announces; the "
-                                    "output holds all of it and was kept$")
-                     .match(f.reason(cut.key()))
-                     .hasMatch(),
-                 qPrintable(cut.key() + ": " + f.reason(cut.key())));
+        const bool ogg = cut.key().endsWith(".ogg") || cut.key().endsWith(".opus");
+        const QRegularExpression reason(
+            ogg ? "^the source's stream breaks off after ([0-9.]+) s, so the file was cut short; the output holds all "
+                  "of it and was kept$"
+                : "^the source holds (1\\.9|2\\.0) s of the 4\\.0 s its header announces; the output holds all of "
+                  "it and was kept$");
+        const QRegularExpressionMatch said = reason.match(f.reason(cut.key()));
+        QVERIFY2(said.hasMatch(), qPrintable(cut.key() + ": " + f.reason(cut.key())));
         // Delete is on, and the source stays: it failed.
         QCOMPARE(readAll(f.path(cut.key())), cut.value());
         const double seconds =
             mp3Seconds(f.path("out/" + QString(cut.key()).replace(QRegularExpression("\\..*$"), ".mp3")));
-        QVERIFY2(seconds > 1.8 && seconds < 2.2, qPrintable(cut.key() + ": " + QString::number(seconds)));
+        // Half an Ogg file's bytes hold what its pages hold (Opus's first pages hold less sound): what it says.
+        const double held = ogg ? said.captured(1).toDouble() : 2.0;
+        QVERIFY2(held > 0.5 && seconds > held - 0.2 && seconds < held + 0.2,
+                 qPrintable(cut.key() + ": " + QString::number(seconds)));
     }
+}
+
+void TestRealFiles::encoder_oggFiles_judgedByTheirPages()
+{
+    Fixture f(ProgramDescription::tolvane());
+    const QString wav = f.path("whole.wav");
+    QVERIFY(make("sox", {"-n", "-r", "44100", "-c", "2", "-b", "16", wav, "synth", "3", "pinknoise"}));
+    QVERIFY(make("oggenc", {"--quiet", wav, "-o", f.path("whole.ogg")}));
+    QVERIFY(make("opusenc", {"--quiet", wav, f.path("whole.opus")}));
+    const QByteArray vorbis = readAll(f.path("whole.ogg"));
+    // A tag some taggers append after the last page, and two streams one after the other (ffmpeg decodes both,
+    // LAME's reader only the first).
+    QVERIFY(writeAll(f.path("tagged.ogg"), vorbis + "TAG" + QByteArray(125, ' ')));
+    QVERIFY(writeAll(f.path("chained.ogg"), vorbis + vorbis));
+    QVERIFY(writeAll(f.path("chained opus.opus"), readAll(f.path("whole.opus")).repeated(3)));
+    for (const char *name : {"whole.ogg", "tagged.ogg", "chained.ogg", "chained opus.opus"})
+        QVERIFY(f.fileList.AddFile(f.path(name)));
+    f.runBatch();
+    QCOMPARE(f.run().DoneCount(), 2);
+    for (const char *name : {"whole.mp3", "tagged.mp3"}) {
+        const double seconds = mp3Seconds(f.path(name));
+        QVERIFY2(seconds >= 3 && seconds < 3.2, qPrintable(QString(name) + ' ' + QString::number(seconds)));
+    }
+    const QString chained = "the Ogg file holds %1 streams one after another, and LAME reads only the first; convert "
+                            "it to FLAC first, as in \"ffmpeg -i in.ogg out.flac\"";
+    QCOMPARE(f.reason("chained.ogg"), chained.arg(2));
+    QCOMPARE(f.reason("chained opus.opus"), chained.arg(3));
+    QVERIFY(!QFileInfo::exists(f.path("chained.mp3")));
+    QCOMPARE(readAll(f.path("chained.ogg")), vorbis + vorbis);
 }
 
 void TestRealFiles::outputFolderFull_failsNamingTheCause_data()
