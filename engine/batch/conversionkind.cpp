@@ -68,6 +68,8 @@ public:
         const QString kind = FileKind::describeFile(source);
         if (kind == FileKind::WaveKind)
             return FailureReasons::DamagedWaveHeader;
+        if (FileKind::isReaderKind(kind))
+            return FailureReasons::damagedAudio(kind);
         // A file named as a WAV file is judged as one; any other is no audio LAME reads.
         return Paths::extensionOf(source).compare(u".wav", Qt::CaseInsensitive) == 0 ? FailureReasons::notWave(kind)
                                                                                      : FailureReasons::notAudio(kind);

@@ -27,6 +27,8 @@ QString Failure::text() const
         return QStringLiteral("the file cannot be read");
     case Kind::NotWave:
         return withKind(QStringLiteral("not a WAV file"), QStringLiteral("not a WAV file (%1)"), first);
+    case Kind::DamagedAudio:
+        return QStringLiteral("%1 that LAME's reader cannot open: it is damaged or cut short").arg(first);
     case Kind::NotAudio:
         return withKind(QStringLiteral("not audio LAME reads"), QStringLiteral("not audio LAME reads (%1)"), first);
     case Kind::NotMpegAudio:

@@ -17,6 +17,8 @@ struct Failure
         NotWave,
         /** A file of another name than a WAV file's that LAME's reader cannot open either; detail as NotWave. */
         NotAudio,
+        /** A kind LAME's reader takes, which it cannot open; detail: the kind. */
+        DamagedAudio,
         /** detail as NotWave. */
         NotMpegAudio,
         /** detail: the channel count. */
@@ -101,6 +103,10 @@ inline const Failure SourceUnreadable{Failure::Kind::SourceUnreadable, {}};
 inline Failure notWave(const QString &kind)
 {
     return {Failure::Kind::NotWave, {kind}};
+}
+inline Failure damagedAudio(const QString &kind)
+{
+    return {Failure::Kind::DamagedAudio, {kind}};
 }
 inline Failure notAudio(const QString &kind)
 {

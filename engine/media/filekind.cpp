@@ -30,13 +30,18 @@ QString describe(const QByteArray &head)
     if (head.startsWith("OggS"))
         return QStringLiteral("an Ogg file");
     if (head.startsWith("fLaC"))
-        return QStringLiteral("a FLAC file");
+        return FlacKind;
+    if (head.startsWith("caff"))
+        return CafKind;
+    // Wave64 begins with the GUID of its "riff" chunk.
+    if (head.startsWith(QByteArrayView("riff\x2e\x91\xcf\x11\xa5\xd6\x28\xdb\x04\xc1\x00\x00", 16)))
+        return Wave64Kind;
     if (head.startsWith("RIFF") && head.mid(8, 4) == "WAVE")
         return WaveKind;
     if ((head.startsWith("RIFF") || head.startsWith("RF64")) && head.size() >= 12)
         return QStringLiteral("a RIFF file");
     if (head.startsWith("FORM") && (head.mid(8, 4) == "AIFF" || head.mid(8, 4) == "AIFC"))
-        return QStringLiteral("an AIFF file");
+        return AiffKind;
     if (head.startsWith("\x30\x26\xB2\x75\x8E\x66\xCF\x11"))
         return QStringLiteral("a WMA/ASF file");
     if (head.startsWith("ADIF") || MpegAudio::isAdtsSync(head))

@@ -8,6 +8,17 @@ namespace FileKind {
 
 /** What describe() calls a file that begins like a WAV file. */
 inline const QString WaveKind = QStringLiteral("a WAV file");
+/** What describe() calls the other kinds LAME's reader takes by their first bytes. */
+inline const QString FlacKind = QStringLiteral("a FLAC file");
+inline const QString AiffKind = QStringLiteral("an AIFF file");
+inline const QString CafKind = QStringLiteral("a CAF file");
+inline const QString Wave64Kind = QStringLiteral("a Wave64 file");
+
+/** Whether LAME's reader takes files of this kind besides WAV: one of them it cannot open is damaged. */
+inline bool isReaderKind(const QString &kind)
+{
+    return kind == FlacKind || kind == AiffKind || kind == CafKind || kind == Wave64Kind;
+}
 
 /** How many of a file's first bytes describe() looks at. */
 constexpr qint64 HeadSize = 4096;

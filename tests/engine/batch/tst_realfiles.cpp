@@ -429,7 +429,14 @@ void TestRealFiles::encoder_judgedByContent_notByName()
         byte = char(random.bounded(256));
     QVERIFY(writeAll(f.path("noise.flac"), noise));
     QVERIFY(TestSupport::writeWav(f.path("six channels.flac"), 1, 44100, 6) > 0);
-    for (const char *name : {"flac named.wav", "wave named.flac", "noise.flac", "six channels.flac"})
+    // Kinds LAME's reader takes, which it cannot open: a FLAC file cut within its header, a CAF file cut in half
+    // (its data chunk tells its size, which the file no longer holds).
+    QVERIFY(writeAll(f.path("cut header.flac"), readAll(f.path("flac named.wav")).left(30)));
+    QVERIFY(make("sox", {f.path("wave named.flac"), f.path("whole.caf")}));
+    const QByteArray caf = readAll(f.path("whole.caf"));
+    QVERIFY(writeAll(f.path("cut.caf"), caf.left(caf.size() / 2)));
+    for (const char *name :
+         {"flac named.wav", "wave named.flac", "noise.flac", "six channels.flac", "cut header.flac", "cut.caf"})
         QVERIFY(f.fileList.AddFile(f.path(name)));
 
     f.runBatch();
@@ -440,6 +447,9 @@ void TestRealFiles::encoder_judgedByContent_notByName()
     }
     QCOMPARE(f.reason("noise.flac"), QString("not audio LAME reads"));
     QCOMPARE(f.reason("six channels.flac"), QString("6 channels: LAME encodes one or two"));
+    QCOMPARE(f.reason("cut header.flac"),
+             QString("a FLAC file that LAME's reader cannot open: it is damaged or cut short"));
+    QCOMPARE(f.reason("cut.caf"), QString("a CAF file that LAME's reader cannot open: it is damaged or cut short"));
     QVERIFY(QFileInfo::exists(f.path("noise.flac")) && !QFileInfo::exists(f.path("noise.mp3")));
 }
 
