@@ -3,6 +3,8 @@
 #include "batchfigures.h"
 #include "programdescription.h"
 
+#include <algorithm>
+
 namespace BatchTexts {
 
 QString workingOn(const ::WorkingOn &files)
@@ -28,9 +30,31 @@ std::optional<QString> trayTip(const ProgramDescription &program, const BatchPro
 {
     if (!progress.reporter)
         return std::nullopt;
-    if (progress.converting.size() > 1)
-        return TrayProgressSeveral.arg(progress.converting.join(QStringLiteral(", ")),
-                                       QString::number(progress.percent));
+    if (progress.converting.size() > 1) {
+        // The names give way, each to its share, so that the percentage stays within what the tray shows.
+        const QString percent = QString::number(progress.percent);
+        const QString separator = QStringLiteral(", ");
+        const qsizetype count = progress.converting.size();
+        const qsizetype room =
+            TrayTipLength - (TrayProgressSeveral.size() - 4) - percent.size() - separator.size() * (count - 1);
+        // The shorter names keep their length; what they leave is shared by the longer ones.
+        QList<qsizetype> lengths;
+        for (const QString &name : progress.converting)
+            lengths.append(name.size());
+        std::sort(lengths.begin(), lengths.end());
+        qsizetype left = room;
+        qsizetype share = room;
+        for (qsizetype i = 0; i < count; ++i) {
+            share = std::max<qsizetype>(2, left / (count - i));
+            if (lengths.at(i) > share)
+                break;
+            left -= lengths.at(i);
+        }
+        QStringList names;
+        for (const QString &name : progress.converting)
+            names.append(name.size() <= share ? name : name.left(share - 1) + u'\u2026');
+        return TrayProgressSeveral.arg(names.join(separator), percent);
+    }
     const qint32 shown = program.trayShowsBatchPercent ? progress.percent : progress.reporter->percent;
     return TrayProgress.arg(progress.reporter->fileName, QString::number(shown));
 }

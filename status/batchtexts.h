@@ -24,6 +24,8 @@ inline const QString WorkingOnSeveral = QStringLiteral("Working on files %1 to %
 inline const QString TrayProgress = QStringLiteral("Current file:%1, Percent: %2%");
 /** With several files converting: "%1" their names, "%2" the batch's percentage. */
 inline const QString TrayProgressSeveral = QStringLiteral("Current files:%1, Percent: %2%");
+/** The notification area shows at most this many characters of the tray icon's tooltip. */
+constexpr qsizetype TrayTipLength = 62;
 inline const QString CompletionSound = QStringLiteral("complete.wav");
 /** Why a batch did not start: "%1" the converter's path. */
 inline const QString ConverterMissing = QStringLiteral("The file \"%1\" couldn't be found.");

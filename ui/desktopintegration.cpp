@@ -2,6 +2,7 @@
 
 #include "accessibility.h"
 #include "artwork.h"
+#include "batchtexts.h"
 
 #include <QApplication>
 #include <QCursor>
@@ -132,7 +133,7 @@ void DesktopIntegration::ensureIcon()
 
 void DesktopIntegration::setToolTip(const QString &text)
 {
-    m_toolTip = text.left(MaxToolTipLength);
+    m_toolTip = text.left(BatchTexts::TrayTipLength);
     if (m_icon)
         m_icon->setToolTip(m_toolTip);
 }

@@ -28,8 +28,6 @@ class DesktopIntegration final : public QObject
     Q_OBJECT
 
 public:
-    /** The notification area shows at most this many characters of the tooltip. */
-    static constexpr qsizetype MaxToolTipLength = 62;
     /** The notification service's name on the session bus. */
     static const QString NotificationService;
 
