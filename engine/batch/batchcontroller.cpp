@@ -267,7 +267,9 @@ void BatchController::RunBatch(const QSet<QString> &leftOut)
         if (!leftOut.contains(m_fileList.item(row).fullPath()))
             totalBytes += m_fileList.item(row).Size;
     }
-    m_run.begin(m_fileList.rowCount() - int(leftOut.size()), totalBytes, QDateTime::currentDateTime());
+    // Kept in UTC: the elapsed time is asked for every few hundred of LAME's lines, and a local time costs a look at
+    // the time zone's rules each time.
+    m_run.begin(m_fileList.rowCount() - int(leftOut.size()), totalBytes, QDateTime::currentDateTimeUtc());
     m_fileList.clearFailures();
     m_completion->batchStarted();
     m_started = leftOut;

@@ -14,7 +14,7 @@ constexpr int GaugeMaximum = 1000;
 
 double elapsedDays(const QDateTime &batchStart)
 {
-    return double(batchStart.msecsTo(QDateTime::currentDateTime())) / MsecsPerDay;
+    return double(batchStart.msecsTo(QDateTime::currentDateTimeUtc())) / MsecsPerDay;
 }
 
 QString formatDuration(double days)
