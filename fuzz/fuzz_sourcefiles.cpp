@@ -1,6 +1,7 @@
-// Any file as a source or an output: the MPEG stream search and frame walk, the WAV header and the naming of what
-// a file is.
+// Any file as a source or an output: the MPEG stream search and frame walk, the WAV header, the Ogg page walks and
+// the naming of what a file is.
 
+#include "audiosource.h"
 #include "filekind.h"
 #include "fuzzsupport.h"
 #include "mpegaudio.h"
@@ -18,6 +19,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         MpegAudio::refusal(*stream);
     }
     FileKind::describeFile(path);
+    const bool ogg = QByteArrayView(reinterpret_cast<const char *>(data), qsizetype(size)).startsWith("OggS");
+    FuzzSupport::require(AudioSource::oggStreamBrokenOff(path) ? ogg : true);
+    FuzzSupport::require(AudioSource::oggLinks(path) >= 0);
     if (const auto format = WaveHeader::read(path)) {
         WaveHeader::refusal(*format);
         FuzzSupport::require(format->promisedFrames() >= 0 && format->framesPresent() >= 0);
