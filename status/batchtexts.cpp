@@ -51,8 +51,16 @@ std::optional<QString> trayTip(const ProgramDescription &program, const BatchPro
             left -= lengths.at(i);
         }
         QStringList names;
-        for (const QString &name : progress.converting)
-            names.append(name.size() <= share ? name : name.left(share - 1) + u'\u2026');
+        for (const QString &name : progress.converting) {
+            if (name.size() <= share) {
+                names.append(name);
+                continue;
+            }
+            QString cut = name.left(share - 1);
+            while (cut.endsWith(u' '))
+                cut.chop(1);
+            names.append(cut + u'\u2026');
+        }
         return TrayProgressSeveral.arg(names.join(separator), percent);
     }
     const qint32 shown = program.trayShowsBatchPercent ? progress.percent : progress.reporter->percent;

@@ -21,7 +21,7 @@ void TestBatchTexts::trayTip_severalFiles_keepsThePercentageInView_data()
         << QStringList{"a.wav", "b.wav"} << "Current files:a.wav, b.wav, Percent: 40%";
     QTest::newRow("long names each cut to its share")
         << QStringList{"01 - The first track of the concert recording.wav", "02 - The second one.wav"}
-        << "Current files:01 - The first …, 02 - The second…, Percent: 40%";
+        << "Current files:01 - The first…, 02 - The second…, Percent: 40%";
     QTest::newRow("one long name gives way alone")
         << QStringList{"a.wav", "A very long recording name from the archive of the spring series.wav"}
         << "Current files:a.wav, A very long recording name…, Percent: 40%";
