@@ -20,8 +20,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     }
     FileKind::describeFile(path);
     const bool ogg = QByteArrayView(reinterpret_cast<const char *>(data), qsizetype(size)).startsWith("OggS");
-    FuzzSupport::require(AudioSource::oggStreamBrokenOff(path) ? ogg : true);
-    FuzzSupport::require(AudioSource::oggLinks(path) >= 0);
+    if (const std::optional<AudioSource::OggShape> shape = AudioSource::oggShape(path))
+        FuzzSupport::require(ogg && shape->links >= 0);
     if (const auto format = WaveHeader::read(path)) {
         WaveHeader::refusal(*format);
         FuzzSupport::require(format->promisedFrames() >= 0 && format->framesPresent() >= 0);

@@ -50,9 +50,11 @@ public:
             if (audio->channels < 1 || audio->channels > 2)
                 return FailureReasons::channels(audio->channels);
             facts.decodable = true;
-            if (const int links = AudioSource::oggLinks(source); links > 1)
-                return FailureReasons::chainedOgg(links);
-            facts.streamBrokenOff = AudioSource::oggStreamBrokenOff(source);
+            if (const std::optional<AudioSource::OggShape> ogg = AudioSource::oggShape(source)) {
+                if (ogg->links > 1)
+                    return FailureReasons::chainedOgg(ogg->links);
+                facts.streamBrokenOff = ogg->brokenOff;
+            }
             // libsndfile holds an AIFF file's length to what the file holds; its header says what it should hold.
             const qint64 announced = std::max(audio->frames, AudioSource::announcedFrames(source).value_or(0));
             return accept(source, {announced, audio->frames, double(audio->sampleRate)}, audio->floatCoded, facts);

@@ -272,81 +272,61 @@ std::optional<qint64> announcedFrames(const QString &path)
     }
 }
 
-bool oggStreamBrokenOff(const QString &path)
+std::optional<OggShape> oggShape(const QString &path)
 {
     // A page: "OggS", version 0, flags, granule (8), serial (4), sequence (4), checksum (4), the segment count and
-    // that many segment lengths, then the segments. The stream's last page carries the end-of-stream flag.
+    // that many segment lengths, then the segments. A stream's first page carries the beginning-of-stream flag, its
+    // last the end-of-stream flag.
     constexpr qint64 HeaderBytes = 27;
+    constexpr char BeginningOfStream = 0x02;
     constexpr char EndOfStream = 0x04;
     constexpr qint64 LongestPage = HeaderBytes + 255 + 255 * 255;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly) || file.read(4) != "OggS")
-        return false;
+        return std::nullopt;
     const qint64 size = file.size();
-    const qint64 tailStart = std::max<qint64>(0, size - 2 * LongestPage);
-    if (!file.seek(tailStart))
-        return false;
-    const QByteArray tail = file.readAll();
-    // A page's length; none for bytes that are no page, a length past the tail's end for a page the file's end cuts.
-    const auto pageLength = [&](qint64 at) -> std::optional<qint64> {
-        const QByteArrayView rest = QByteArrayView(tail).sliced(at);
-        if (!rest.startsWith("OggS") || (rest.size() > 4 && rest.at(4) != 0))
-            return std::nullopt;
-        if (rest.size() < HeaderBytes)
-            return LongestPage + 1;
-        const int segments = quint8(rest.at(26));
-        if (rest.size() < HeaderBytes + segments)
-            return LongestPage + 1;
-        qint64 length = HeaderBytes + segments;
-        for (int i = 0; i < segments; ++i)
-            length += quint8(rest.at(HeaderBytes + i));
-        return length;
-    };
-    // From the tail's first page on, page after page. Bytes after the last page (a tag some taggers append) are
-    // passed over: the last page decides.
+    OggShape shape;
     std::optional<char> lastFlags;
-    for (qint64 at = tail.indexOf("OggS"); at >= 0 && at < tail.size();) {
-        const std::optional<qint64> length = pageLength(at);
-        if (!length) {
-            at = tail.indexOf("OggS", at + 1);
-            continue;
-        }
-        if (at + *length > tail.size())
-            return true;
-        lastFlags = tail.at(at + 5);
-        at += *length;
-    }
-    return !lastFlags || !(*lastFlags & EndOfStream);
-}
-
-int oggLinks(const QString &path)
-{
-    constexpr qint64 HeaderBytes = 27;
-    constexpr char BeginningOfStream = 0x02;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return 0;
-    // Page by page, header and segment table only. A stream begins where a page that begins one follows a page
-    // that does not: streams side by side (a skeleton beside its audio) begin together.
-    int links = 0;
     bool lastBegan = false;
-    for (qint64 at = 0;;) {
+    for (qint64 at = 0; at < size;) {
         if (!file.seek(at))
             break;
         const QByteArray header = file.read(HeaderBytes);
-        if (header.size() < HeaderBytes || !header.startsWith("OggS") || header.at(4) != 0)
-            break;
-        const QByteArray lacing = file.read(quint8(header.at(26)));
+        if (!header.startsWith("OggS") || (header.size() > 4 && header.at(4) != 0)) {
+            // Bytes that are no page: a tag some taggers append after the last one, or damage the next page ends.
+            // Looked through a window at a time, each overlapping the last by what a split "OggS" leaves.
+            qint64 next = -1;
+            for (qint64 from = at + 1; next < 0 && from < size && file.seek(from);) {
+                const QByteArray window = file.read(LongestPage);
+                if (const qsizetype found = window.indexOf("OggS"); found >= 0)
+                    next = from + found;
+                else if (window.size() > 3)
+                    from += window.size() - 3;
+                else
+                    break;
+            }
+            if (next < 0)
+                break;
+            at = next;
+            continue;
+        }
+        const QByteArray lacing = header.size() == HeaderBytes ? file.read(quint8(header.at(26))) : QByteArray();
         qint64 length = HeaderBytes + lacing.size();
         for (const char segment : lacing)
             length += quint8(segment);
-        const bool begins = header.at(5) & BeginningOfStream;
-        if (begins && !lastBegan)
-            ++links;
-        lastBegan = begins;
+        if (header.size() < HeaderBytes || lacing.size() < quint8(header.at(26)) || at + length > size) {
+            shape.brokenOff = true;
+            return shape;
+        }
+        const char flags = header.at(5);
+        if ((flags & BeginningOfStream) && !lastBegan)
+            ++shape.links;
+        lastBegan = flags & BeginningOfStream;
+        lastFlags = flags;
         at += length;
     }
-    return links;
+    shape.brokenOff = !lastFlags || !(*lastFlags & EndOfStream);
+    return shape;
 }
 
 std::optional<qint64> decodedFrames(const QString &path)

@@ -51,17 +51,23 @@ std::optional<QString> writeWave(const QString &path, qint64 first, qint64 frame
  */
 std::optional<qint64> announcedFrames(const QString &path);
 
-/**
- * Whether the source is an Ogg stream (Vorbis, Opus, FLAC in Ogg) that breaks off: its last page is cut, or does
- * not close its stream. Such a file was cut short, though no header says how long it was; false for any other file.
- */
-bool oggStreamBrokenOff(const QString &path);
+/** How an Ogg file's pages run. */
+struct OggShape
+{
+    /**
+     * The streams it holds one after another (a "chained" file, as some recorders and web radio captures write
+     * them): LAME's reader decodes only the first. Streams side by side (a skeleton beside its audio) count once.
+     */
+    int links = 0;
+    /**
+     * Its last page is cut, or does not close its stream: the file was cut short, though no header says how long it
+     * was.
+     */
+    bool brokenOff = false;
+};
 
-/**
- * The streams an Ogg file holds one after another (a "chained" file, as some recorders and web radio captures
- * write them): LAME's reader decodes only the first. 1 for an ordinary Ogg file, 0 for any other file.
- */
-int oggLinks(const QString &path);
+/** The pages of an Ogg file (Vorbis, Opus, FLAC in Ogg), walked from its start; nothing for any other file. */
+std::optional<OggShape> oggShape(const QString &path);
 
 /** The frames the source really decodes to, read to its end; nothing when LAME's reader cannot open it. */
 std::optional<qint64> decodedFrames(const QString &path);
