@@ -446,11 +446,18 @@ void BatchController::startJobs()
 
 int BatchController::nextRow() const
 {
-    for (int row = 0; row < m_fileList.rowCount(); ++row) {
+    const QList<int> rows = rowsToStart(1);
+    return rows.isEmpty() ? -1 : rows.first();
+}
+
+QList<int> BatchController::rowsToStart(int count) const
+{
+    QList<int> rows;
+    for (int row = 0; row < m_fileList.rowCount() && rows.size() < count; ++row) {
         if (!m_started.contains(m_fileList.item(row).fullPath()))
-            return row;
+            rows.append(row);
     }
-    return -1;
+    return rows;
 }
 
 bool BatchController::claimOutput(const TFileItem &item, const QString &output)
@@ -587,14 +594,9 @@ void BatchController::lookAhead()
     // While this file converts, the sources next in line are looked at: their starts then wait for nothing. A cue
     // track's look is its feed's, which is made with its job.
     QStringList next;
-    int rowsLeft = jobLimit();
-    for (int row = 0; row < m_fileList.rowCount() && rowsLeft > 0; ++row) {
-        const TFileItem &item = m_fileList.item(row);
-        if (m_started.contains(item.fullPath()))
-            continue;
-        if (!item.Track)
+    for (const int row : rowsToStart(jobLimit())) {
+        if (const TFileItem &item = m_fileList.item(row); !item.Track)
             next.append(item.fullPath());
-        --rowsLeft;
     }
     m_lookahead.lookAt(next);
 }

@@ -147,6 +147,8 @@ private:
     void startJobs();
     /** The first row not yet started in this batch; -1 when there is none. */
     int nextRow() const;
+    /** The first `count` rows not yet started in this batch, in the order they start. */
+    QList<int> rowsToStart(int count) const;
     /**
      * Claims the output for a file that joined the batch while it ran, whose output nobody was asked about: its
      * user is asked first when it exists. Returns whether the file goes on to its start now.
