@@ -25,6 +25,14 @@ bool hasOutDir(const QString &outDir)
     return !Text::trimmed(outDir).isEmpty();
 }
 
+/** Makes the folder with every folder above it that is missing; the system's error number, or 0. */
+int madeWithParents(const QString &folder)
+{
+    std::error_code failure;
+    std::filesystem::create_directories(std::filesystem::path(QFile::encodeName(folder).toStdString()), failure);
+    return failure ? failure.value() : 0;
+}
+
 /** The first number of "3/12". */
 QString numberOf(const QString &value)
 {
@@ -157,10 +165,8 @@ QString startOutputPath(const QString &outDir, const TFileItem &item, const QStr
     }
     // Made with every folder above it that is missing: a folder typed as ~/Music/MP3 may name two new ones.
     if (!QFileInfo(outDir).isDir()) {
-        std::error_code failure;
-        std::filesystem::create_directories(std::filesystem::path(QFile::encodeName(outDir).toStdString()), failure);
-        if (failure)
-            throw AppError::inputOutput(failure.value());
+        if (const int failure = madeWithParents(outDir))
+            throw AppError::inputOutput(failure);
     }
     if (!name.belowOutDir.isEmpty() && !QDir().mkpath(outDir + name.belowOutDir))
         throw AppError::inputOutput(EACCES);
@@ -171,10 +177,8 @@ std::optional<QString> unusableOutDir(const QString &outDir)
 {
     if (!hasOutDir(outDir))
         return std::nullopt;
-    std::error_code failure;
-    std::filesystem::create_directories(std::filesystem::path(QFile::encodeName(outDir).toStdString()), failure);
-    if (failure)
-        return Text::systemError(failure.value());
+    if (const int failure = madeWithParents(outDir))
+        return Text::systemError(failure);
     // A folder that exists may still refuse files: read-only, full, or another user's.
     QByteArray probe = QFile::encodeName(Paths::withDelimiter(outDir)) + ".tolvane-probe.XXXXXX";
     const int fd = ::mkstemp(probe.data());
