@@ -43,6 +43,9 @@ public:
         if (const auto wave = WaveHeader::read(source)) {
             if (const std::optional<Failure> refusal = WaveHeader::refusal(*wave))
                 return refusal;
+            // What libsndfile cannot decode LAME reads as plain samples: a WAV file of AAC comes out as noise.
+            if (wave->coded() && !AudioSource::read(source, stop))
+                return FailureReasons::waveCodingUnread(wave->formatTag);
             return accept(source, OutputVerification::SourceLength::of(*wave), wave->formatTag == WaveHeader::IeeeFloat,
                           facts);
         }

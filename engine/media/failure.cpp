@@ -49,6 +49,10 @@ QString Failure::text() const
         return QStringLiteral("a block size of 0 in the WAV header");
     case Kind::NoDataChunk:
         return QStringLiteral("the WAV file holds no data chunk");
+    case Kind::WaveCodingUnread:
+        return QStringLiteral("the WAV file's audio is coded as %1, which LAME's reader cannot decode (it would read "
+                              "it as noise); convert it with ffmpeg first")
+            .arg(first);
     case Kind::NoSamples:
         return QStringLiteral("the source holds no audio");
     case Kind::NotFiniteSamples:

@@ -33,6 +33,8 @@ struct Failure
         NoSampleRate,
         NoBlockSize,
         NoDataChunk,
+        /** A WAV file whose coding LAME's reader cannot decode; detail: the format tag. */
+        WaveCodingUnread,
         /** The source's header, or its decoding, tells of no samples at all. */
         NoSamples,
         /** A float source with an infinite or undefined sample, whose peak LAME's reader cannot undo. */
@@ -136,6 +138,11 @@ inline Failure framesCoverPart(int percent)
 inline const Failure NoSampleRate{Failure::Kind::NoSampleRate, {}};
 inline const Failure NoBlockSize{Failure::Kind::NoBlockSize, {}};
 inline const Failure NoDataChunk{Failure::Kind::NoDataChunk, {}};
+inline Failure waveCodingUnread(quint16 formatTag)
+{
+    return {Failure::Kind::WaveCodingUnread,
+            {QStringLiteral("0x") + QString::number(formatTag, 16).rightJustified(4, u'0').toUpper()}};
+}
 inline const Failure NoSamples{Failure::Kind::NoSamples, {}};
 inline const Failure NotFiniteSamples{Failure::Kind::NotFiniteSamples, {}};
 inline Failure exitStatus(int status, const QString &lastWords)

@@ -63,6 +63,11 @@ qint64 Format::promisedFrames() const
     return byteRate > 0 ? qint64(double(promisedBytes()) * double(sampleRate) / double(byteRate)) : 0;
 }
 
+bool Format::coded() const
+{
+    return !fixedFrameSize(formatTag);
+}
+
 qint64 Format::framesPresent() const
 {
     const qint64 bytes = std::min(promisedBytes(), bytesInFile());

@@ -43,6 +43,8 @@ struct Format
     qint64 promisedFrames() const;
     /** The sample frames actually in the file, as far as the promised bytes are there. */
     qint64 framesPresent() const;
+    /** Its samples are coded (ADPCM, GSM, MP3, AAC…), not plain integers, floats, A-law or µ-law. */
+    bool coded() const;
 };
 
 /**

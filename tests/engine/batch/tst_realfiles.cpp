@@ -215,7 +215,11 @@ void TestRealFiles::encoder_formatsLameMisreads_failAndStay()
     QByteArray damaged = readAll(f.path("whole.wav"));
     damaged.replace(16, 4, TestSupport::littleEndian(8, 4));
     QVERIFY(writeAll(f.path("damaged header.wav"), damaged));
+    // AAC in a WAV file, as ffmpeg writes it when asked: LAME reads the coded bytes as samples.
+    QVERIFY(make("ffmpeg", {"-v", "quiet", "-i", f.path("whole.wav"), "-c:a", "aac", f.path("aac.wav")}));
     const QList<std::pair<QString, QString>> failing{
+        {"aac.wav", "the WAV file's audio is coded as 0x00FF, which LAME's reader cannot decode (it would read it as "
+                    "noise); convert it with ffmpeg first"},
         {"damaged header.wav",
          "the WAV header is damaged: its format chunk is missing, cut short or after the samples"},
         {"three channels.wav", "3 channels: LAME encodes one or two"},
