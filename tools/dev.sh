@@ -48,9 +48,18 @@ run_tests() { # folder
 }
 
 check_format() {
-    local files
-    mapfile -t files < <(git -C "$ROOT" ls-files '*.cpp' '*.h')
-    [ ${#files[@]} -eq 0 ] && return 0
+    local listing files
+    # A clone owned by another user (a checkout run as root) makes git refuse it as of "dubious ownership"; this
+    # run builds and runs the tree's code anyway, so trusting its folder for this one listing adds no risk.
+    if ! listing=$(git -c safe.directory="$ROOT" -C "$ROOT" ls-files '*.cpp' '*.h'); then
+        echo "clang-format: cannot list the sources with git in $ROOT; nothing was checked" >&2
+        return 1
+    fi
+    mapfile -t files <<< "$listing"
+    if [ -z "$listing" ]; then
+        echo "clang-format: git lists no C++ sources in $ROOT; nothing was checked" >&2
+        return 1
+    fi
     clang-format --dry-run --Werror "${files[@]}"
     echo "clang-format: ${#files[@]} files clean"
 }
