@@ -33,6 +33,19 @@ int madeWithParents(const QString &folder)
     return failure ? failure.value() : 0;
 }
 
+/**
+ * The text without the dashes, dots and blanks it begins with: a name that begins with "-" reads as an option to
+ * the command-line tools it is handed to, one that begins with a blank is hard to see and to type, and a dot hides
+ * it.
+ */
+QString withoutLeadingDashes(const QString &text)
+{
+    qsizetype begin = 0;
+    while (begin < text.size() && (text.at(begin) == u'-' || text.at(begin) == u'.' || text.at(begin).isSpace()))
+        ++begin;
+    return text.mid(begin);
+}
+
 /** The first number of "3/12". */
 QString numberOf(const QString &value)
 {
@@ -44,9 +57,10 @@ QString numberOf(const QString &value)
 /** A placeholder's value by the tags; nothing for a name that is no placeholder. */
 std::optional<QString> valueOf(const QString &placeholder, const Tags &tags, const QString &sourceStem)
 {
-    // A value that holds nothing a name can, "..." say, counts as missing.
+    // A value that holds nothing a name can, "..." or "---" say, counts as missing.
     const auto tag = [&](const char *key) {
-        return Paths::fileNameFrom(Text::trimmed(tags.value(QLatin1String(key))));
+        const QString value = Paths::fileNameFrom(Text::trimmed(tags.value(QLatin1String(key))));
+        return withoutLeadingDashes(value).isEmpty() ? QString() : value;
     };
     const QString artist = tag("ARTIST");
     if (placeholder == u"artist")
@@ -80,24 +94,91 @@ std::optional<QString> valueOf(const QString &placeholder, const Tags &tags, con
     return std::nullopt;
 }
 
-/** A part of the pattern with its placeholders filled, as one name. */
+/** The closing bracket of an opening one; nothing for any other character. */
+std::optional<QChar> closingOf(QChar opening)
+{
+    switch (opening.unicode()) {
+    case u'(':
+        return u')';
+    case u'[':
+        return u']';
+    case u'{':
+        return u'}';
+    default:
+        return std::nullopt;
+    }
+}
+
+/**
+ * A part of the pattern (a folder or the name, between slashes) with its placeholders filled, as one name.
+ *
+ * The part is its lead (the text before its first placeholder), its placeholders, the separators between two
+ * placeholders, and its tail (the text after its last placeholder); an unknown placeholder is text. A placeholder
+ * whose value is empty goes with the text that only stood beside it:
+ * - brackets right around it, "(%year%)", go first;
+ * - then the separator between it and the next placeholder goes, or, for the last placeholder of the part, the
+ *   separator between the previous placeholder and it;
+ * - so between two values stays the separator that followed the first of them in the pattern, and the lead and
+ *   the tail stay: "%track% - %title%" without a number and "%title% (%year%)" without a year are both "Title";
+ * - a part whose every placeholder is empty is empty, lead and tail included: "Disc %disc%" without a disc.
+ * Then the name loses the dashes, dots and blanks it begins with.
+ */
 QString fillPart(const QString &part, const Tags &tags, const QString &sourceStem, qsizetype maximumBytes)
 {
     static const QRegularExpression placeholder(QStringLiteral("%([a-z]+)%"),
                                                 QRegularExpression::CaseInsensitiveOption);
-    QString filled;
+    // texts[i] is the text before values[i]; texts holds one more, the tail.
+    QStringList texts{QString()};
+    QStringList values;
     qsizetype at = 0;
     for (auto match = placeholder.globalMatch(part); match.hasNext();) {
         const QRegularExpressionMatch found = match.next();
-        filled += part.mid(at, found.capturedStart() - at);
-        // A value's slashes are replaced with the rest of the part, so it never makes a folder; an unknown
-        // placeholder stays as it was written.
-        filled += valueOf(found.captured(1).toLower(), tags, sourceStem).value_or(found.captured(0));
+        texts.back() += part.mid(at, found.capturedStart() - at);
         at = found.capturedEnd();
+        // A value's slashes are replaced, so it never makes a folder; an unknown placeholder stays as written.
+        const std::optional<QString> value = valueOf(found.captured(1).toLower(), tags, sourceStem);
+        if (!value) {
+            texts.back() += found.captured(0);
+            continue;
+        }
+        values.append(*value);
+        texts.append(QString());
     }
-    filled += part.mid(at);
-    // A missing number leaves "- Title", not " - Title".
-    return Paths::fileNameFrom(Text::trimmed(filled), maximumBytes);
+    texts.back() += part.mid(at);
+
+    QString filled;
+    if (values.isEmpty()) {
+        filled = texts.front();
+    } else {
+        for (qsizetype i = 0; i < values.size(); ++i) {
+            QString &before = texts[i];
+            QString &after = texts[i + 1];
+            if (!values[i].isEmpty() || before.isEmpty())
+                continue;
+            if (const std::optional<QChar> closing = closingOf(before.back()); closing && after.startsWith(*closing)) {
+                before.chop(1);
+                after.remove(0, 1);
+            }
+        }
+        qsizetype previous = -1;
+        for (qsizetype i = 0; i < values.size(); ++i) {
+            if (values[i].isEmpty())
+                continue;
+            filled += previous < 0 ? texts.front() : texts[previous + 1];
+            filled += values[i];
+            previous = i;
+        }
+        if (previous >= 0)
+            filled += texts.back();
+    }
+    return Paths::fileNameFrom(withoutLeadingDashes(Text::trimmed(filled)), maximumBytes);
+}
+
+/** A name the pattern left empty: the source's own, without leading dashes unless it is nothing else. */
+QString fallbackName(const QString &sourceStem, qsizetype maximumBytes)
+{
+    const QString name = Paths::fileNameFrom(withoutLeadingDashes(sourceStem), maximumBytes);
+    return name.isEmpty() ? Paths::fileNameFrom(sourceStem, maximumBytes) : name;
 }
 
 } // namespace
@@ -127,7 +208,7 @@ QString fromPattern(const QString &pattern, const Tags &tags, const QString &sou
         if (!name.isEmpty())
             names.append(name);
         else if (last)
-            names.append(Paths::fileNameFrom(sourceStem, Paths::MaximumNameBytes - ExtensionBytes));
+            names.append(fallbackName(sourceStem, Paths::MaximumNameBytes - ExtensionBytes));
     }
     return names.join(u'/');
 }

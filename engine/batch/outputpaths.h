@@ -37,10 +37,12 @@ using Tags = TagCopy::Values;
 
 /**
  * The name a pattern makes of a source's tags: "%artist%/%album%/%track% - %title%" gives
- * "Artist/Album/03 - Title". Each part between slashes is a folder or, the last, the name; a value never makes a
- * folder or a hidden file (its slashes and control characters are replaced, leading dots and trailing dots and
- * blanks dropped) and each part is cut to what a name holds. Missing values: "Unknown Artist", "Unknown Album",
- * the source's own name for the title, nothing for the rest; parts left empty go.
+ * "Artist/Album/03 - Title", or "Artist/Album/Title" without a track number. Each part between slashes is a folder
+ * or, the last, the name; a value never makes a folder or a hidden file (its slashes and control characters are
+ * replaced, leading dots and trailing dots and blanks dropped), no part begins with a dash, a dot or a blank, and
+ * each part is cut to what a name holds. Missing values (a value of dashes, dots and blanks only is missing):
+ * "Unknown Artist", "Unknown Album", the source's own name for the title, nothing for the rest; an empty value
+ * takes its separator with it, and parts left empty go, the name falling back to the source's own.
  */
 QString fromPattern(const QString &pattern, const Tags &tags, const QString &sourceStem);
 
