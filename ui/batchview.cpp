@@ -229,7 +229,7 @@ void BatchView::finished(const BatchSummary &summary)
 
 void BatchView::errorRaised(std::exception_ptr error)
 {
-    // Queued: the report is modal, and the batch's step that raised it must not run again inside it.
-    QMetaObject::invokeMethod(
-        &m_window, [this, error] { m_window.AppException(error); }, Qt::QueuedConnection);
+    // Later: the report is modal, and the batch's step that raised it must not run again inside it. It is open from
+    // now, so that an exit when done waits for it.
+    m_window.prompter().askLater(&m_window, [this, error] { m_window.AppException(error); });
 }

@@ -4,17 +4,23 @@
 #include "utilfuncs.h"
 
 #include <QFileDialog>
+#include <QObject>
 #include <QScopeGuard>
+
+#include <memory>
 
 template<typename Function>
 auto Prompter::asking(Function &&function)
 {
     ++m_openQuestions;
-    const auto closed = qScopeGuard([this] {
-        if (--m_openQuestions == 0 && m_onAllClosed)
-            m_onAllClosed();
-    });
+    const auto closed = qScopeGuard([this] { questionClosed(); });
     return function();
+}
+
+void Prompter::questionClosed()
+{
+    if (--m_openQuestions == 0 && m_onAllClosed)
+        m_onAllClosed();
 }
 
 int Prompter::messageBox(const QString &text, const QString &caption, int flags)
@@ -52,6 +58,20 @@ QStringList Prompter::chooseFiles(QFileDialog &dialog)
 QString Prompter::chooseFolder(QWidget *parent, const QString &title, const QString &start)
 {
     return asking([&] { return pickFolder(parent, title, start); });
+}
+
+int Prompter::runDialog(QDialog &dialog)
+{
+    return asking([&] { return dialog.exec(); });
+}
+
+void Prompter::askLater(QObject *context, std::function<void()> ask)
+{
+    ++m_openQuestions;
+    // Closed when the posted call is over, or when it is dropped with its context: whichever copy goes last.
+    const std::shared_ptr<void> open(nullptr, [this](void *) { questionClosed(); });
+    QMetaObject::invokeMethod(
+        context, [open, ask = std::move(ask)] { ask(); }, Qt::QueuedConnection);
 }
 
 QString Prompter::pickFolder(QWidget *parent, const QString &title, const QString &start)

@@ -7,7 +7,9 @@
 
 #include <functional>
 
+class QDialog;
 class QFileDialog;
+class QObject;
 class QWidget;
 
 /** A question the program is about to ask, as a prompter sees it. */
@@ -24,9 +26,9 @@ struct MessageRequest
 };
 
 /**
- * Everything modal the programs show: the message boxes, the dialogs with their own button texts, the log viewer
- * and the open dialog. A window is given one; a test gives one that answers in a person's place, so that no modal
- * window ever waits for somebody.
+ * Everything modal the programs show: the message boxes, the dialogs with their own button texts, the log viewer,
+ * the window's own dialogs and the open dialog. A window is given one; a test gives one that answers in a person's
+ * place, so that no modal window ever waits for somebody.
  */
 class Prompter
 {
@@ -46,7 +48,15 @@ public:
     QStringList chooseFiles(QFileDialog &dialog);
     /** Asks for a folder, starting in start; returns it, or nothing when the user cancelled. */
     QString chooseFolder(QWidget *parent, const QString &title, const QString &start);
-    /** Whether a question or dialog of this prompter is open, however it is answered. */
+    /** Shows one of the window's own dialogs modally; returns its result. */
+    int runDialog(QDialog &dialog);
+    /**
+     * Asks once the step on the stack has returned, in the context's thread: the question counts as open from now,
+     * so what waits for the questions waits for this one too. Dropped, and no longer open, if the context goes
+     * first.
+     */
+    void askLater(QObject *context, std::function<void()> ask);
+    /** Whether a question or dialog of this prompter is open or on its way, however it is answered. */
     bool isAsking() const { return m_openQuestions > 0; }
     /** Runs whenever the last open question or dialog has closed. */
     void setOnAllClosed(std::function<void()> handler) { m_onAllClosed = std::move(handler); }
@@ -63,6 +73,7 @@ private:
     /** Counts a question as open for as long as it runs. */
     template<typename Function>
     auto asking(Function &&function);
+    void questionClosed();
 
     int m_openQuestions = 0;
     std::function<void()> m_onAllClosed;

@@ -102,10 +102,12 @@ TFormMain::TFormMain(std::unique_ptr<ConverterSession> session, const QStringLis
     setupUi(*this, m_layout, m_program, *m_fileList);
     m_announcer = new Announcer(this);
     m_skipNotice = new SkipNotice(ListViewFiles->viewport(), *m_announcer);
-    // Queued: the question that closed is still on the stack.
+    // Queued: the question that closed is still on the stack. Hand-overs that waited go before an exit that
+    // waited: they bring work the program was given to do.
     m_prompter.setOnAllClosed([this] {
         QMetaObject::invokeMethod(this, &TFormMain::focusHome, Qt::QueuedConnection);
         QMetaObject::invokeMethod(this, &TFormMain::takeWaitingHandOvers, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(this, &TFormMain::exitWhenDone, Qt::QueuedConnection);
     });
     bindControls();
     bindCommands();
@@ -134,6 +136,8 @@ TFormMain::TFormMain(std::unique_ptr<ConverterSession> session, const QStringLis
 
 TFormMain::~TFormMain()
 {
+    // The prompter outlives the window; a report still due is dropped with it, and closes with nobody to tell.
+    m_prompter.setOnAllClosed({});
     // The batch's converters report to this window: they go while it still stands.
     m_session.reset();
 }
@@ -358,7 +362,7 @@ void TFormMain::filesDropped(const QStringList &paths, Arrival arrival)
 
 bool TFormMain::handOversWait() const
 {
-    return m_prompter.isAsking() || m_dialogsOpen > 0 || (m_batch->isBusy() && !m_batch->isRunning());
+    return m_prompter.isAsking() || (m_batch->isBusy() && !m_batch->isRunning());
 }
 
 void TFormMain::takeHandedOver(const QStringList &arguments)
@@ -378,6 +382,8 @@ void TFormMain::takeWaitingHandOvers()
         return QGuiApplication::clipboard()->text();
     };
     while (!m_waitingHandOvers.isEmpty()) {
+        // The program was handed more to do: it stays, and a batch this starts decides anew at its end.
+        m_exitDue = false;
         const QStringList arguments = m_waitingHandOvers.takeFirst();
         filesDropped(ConverterSession::handedOverPaths(arguments, clipboard));
         if (ConverterSession::startsAtOnce(arguments) && !m_batch->isBusy())
@@ -393,10 +399,23 @@ void TFormMain::batchFinished(const BatchSummary &summary)
         emit closed();
         return;
     }
-    if (summary.ending == BatchSummary::Ending::Finished && summary.failCount == 0 && m_globals.ExitWhenDone)
-        close();
+    m_exitDue = summary.ending == BatchSummary::Ending::Finished && summary.failCount == 0 && m_globals.ExitWhenDone;
+    // Queued, behind the list saves the batch's end left posted: a report one of them raises holds the exit too.
+    if (m_exitDue)
+        QMetaObject::invokeMethod(this, &TFormMain::exitWhenDone, Qt::QueuedConnection);
     else
         QMetaObject::invokeMethod(this, &TFormMain::takeWaitingHandOvers, Qt::QueuedConnection);
+}
+
+void TFormMain::exitWhenDone()
+{
+    // Every box the batch or the window showed is answered first; the last answer brings this back.
+    if (!m_exitDue || m_prompter.isAsking())
+        return;
+    m_exitDue = false;
+    // The box is read now: unticked meanwhile, the program stays. A batch started meanwhile decides at its own end.
+    if (m_globals.ExitWhenDone && !m_batch->isBusy())
+        close();
 }
 
 void TFormMain::focusHome()
@@ -482,7 +501,7 @@ void TFormMain::ActionOptionsExecute()
     dialog.LoadFromSettings(OptionsChoices::LoadFromSettings(m_globals, m_mp3));
     dialog.setHelp([this] { guarded([this] { showHelpTopic(HelpTopics::Options); }); });
     dialog.setNamePreview([this](const QString &pattern) { return m_batch->namePreview(pattern); });
-    if (runDialog(dialog) != QDialog::Accepted)
+    if (m_prompter.runDialog(dialog) != QDialog::Accepted)
         return;
     dialog.StoreToSettings().StoreToSettings(m_globals, m_mp3, m_program.isEncoder());
     m_session->saveSettings();
@@ -526,19 +545,7 @@ void TFormMain::showHelpTopic(const QString &topic)
 void TFormMain::showAbout()
 {
     TfrmAbout about(m_program, this);
-    runDialog(about);
-}
-
-int TFormMain::runDialog(QDialog &dialog)
-{
-    ++m_dialogsOpen;
-    const auto closed = qScopeGuard([this] {
-        --m_dialogsOpen;
-        // Queued: the dialog's command is still on the stack.
-        QMetaObject::invokeMethod(this, &TFormMain::focusHome, Qt::QueuedConnection);
-        QMetaObject::invokeMethod(this, &TFormMain::takeWaitingHandOvers, Qt::QueuedConnection);
-    });
-    return dialog.exec();
+    m_prompter.runDialog(about);
 }
 
 void TFormMain::SaveFileList()
@@ -635,6 +642,8 @@ void TFormMain::closeEvent(QCloseEvent *event)
     if (m_helpViewer)
         m_helpViewer->close();
     event->accept();
+    // Closed by other means, the window has no exit left to wait for.
+    m_exitDue = false;
     // A batch that was stopped ends the program once its log is written.
     if (!m_closeAfterBatch)
         emit closed();

@@ -16,7 +16,6 @@ class BatchController;
 struct BatchSummary;
 class BatchView;
 class OpenFilesDialog;
-class QDialog;
 class QFileDialog;
 class SkipNotice;
 class THelpViewer;
@@ -103,8 +102,8 @@ public:
     /** What the status line and notices say, told to a screen reader as it changes. */
     Announcer &announcer() { return *m_announcer; }
     /**
-     * A batch is over with its log written: the window closes when the user asked for that, or when it was closed
-     * during the batch, and hand-overs that waited are taken.
+     * A batch is over with its log written: the window closes when it was closed during the batch, or when the user
+     * asked for that once every open question and dialog is answered; hand-overs that waited are taken.
      */
     void batchFinished(const BatchSummary &summary);
 
@@ -147,9 +146,9 @@ private:
     bool handOversWait() const;
     /** Takes the hand-overs that waited, once nothing holds them any more. */
     void takeWaitingHandOvers();
+    /** Closes the window for a batch that ended with "exit when done", once nothing is open any more. */
+    void exitWhenDone();
     void applyStayOnTop();
-    /** Shows one of the window's own dialogs modally; hand-overs wait until it closes. */
-    int runDialog(QDialog &dialog);
     QList<int> selectedRows() const;
 
     std::unique_ptr<ConverterSession> m_session;
@@ -173,8 +172,8 @@ private:
     Announcer *m_announcer = nullptr;
     /** Later starts' arguments that came while something was open, oldest first. */
     QList<QStringList> m_waitingHandOvers;
-    /** The window's own dialogs open right now. */
-    int m_dialogsOpen = 0;
+    /** A batch ended with "exit when done": the window closes once the questions open at its end are answered. */
+    bool m_exitDue = false;
     /** The window was closed during a batch: the program ends once the batch has stopped and written its log. */
     bool m_closeAfterBatch = false;
     bool m_endingBySignal = false;
