@@ -52,7 +52,6 @@ const QSize DesignClientSize(452, 261);
 const QPoint DesignPosition(194, 107);
 /** The help pages live in a folder named as the program, with this extension. */
 const QString HelpFolderExtension = QStringLiteral(".help");
-/** How often files handed over while something was open look again whether it has closed. */
 
 /** The local files of a drag from outside the program, in the order given; empty for anything else. */
 QStringList localFiles(const QDropEvent *event)
