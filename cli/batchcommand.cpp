@@ -12,7 +12,6 @@
 #include "terminalhost.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QFileInfo>
 
 #include <csignal>
@@ -120,11 +119,9 @@ int run(const ProgramDescription &program, int argc, char **argv)
         printLine(stderr, u"%1: %2"_s.arg(name, exceptionMessage(std::current_exception())));
         return ExitFailed;
     }
+    // The output folder is the batch's to make, as the window's is: it says what it made, and a folder that cannot
+    // be made is its refusal to start.
     options.applyTo(session.globals(), session.mp3Settings());
-    if (options.outputFolder && !QDir().mkpath(session.globals().OutDir)) {
-        printLine(stderr, u"%1: --output: the folder %2 cannot be made"_s.arg(name, session.globals().OutDir));
-        return ExitUsage;
-    }
 
     TerminalHost host(program, options, TerminalStreams::standard());
     BatchController &batch = session.attachHost(host, ConverterSession::ListFileUse::Untouched);

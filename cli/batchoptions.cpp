@@ -70,7 +70,8 @@ const OptionSpec Options[] = {
      "name"_L1,
      "PATTERN"_L1,
      false,
-     "name the new files from their tags, as in \"%artist%/%album%/%track% - %title%\""_L1},
+     "name the new files from their tags, as in \"%artist%/%album%/%track% - %title%\" (default: the window's "
+     "name pattern; \"\" keeps each file's own name)"_L1},
     {Option::Delete, {}, "delete"_L1, {}, false, "delete each source once its output was verified whole"_L1},
     {Option::Overwrite,
      {},
@@ -185,8 +186,7 @@ QString take(const OptionSpec &spec, const QString &value, BatchOptions &options
         options.replayGain = true;
         break;
     case Option::Name:
-        if (value.trimmed().isEmpty())
-            return badValue("the pattern is empty"_L1);
+        // Empty is a choice of its own: no pattern, whatever the settings hold.
         options.namePattern = value;
         break;
     case Option::Quiet:

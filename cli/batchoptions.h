@@ -27,6 +27,7 @@ struct BatchOptions
     std::optional<qint32> bitrate;
     std::optional<qint32> vbrQuality;
     bool replayGain = false;
+    /** Nothing: the settings' pattern; empty: each file keeps its own name. */
     std::optional<QString> namePattern;
     bool deleteSources = false;
     Overwrite overwrite = Overwrite::Ask;

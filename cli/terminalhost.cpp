@@ -161,6 +161,13 @@ void TerminalHost::outputKept(const QString &sourcePath, const QString &outputPa
         write(m_streams.out, u"skip  %1 → %2: the output exists"_s.arg(shown(sourcePath), shown(outputPath)));
 }
 
+void TerminalHost::folderMade(const MadeFolder &folder)
+{
+    // In quotes, as the run log has it: a blank at the name's end, pasted with the path, shows.
+    if (!m_quiet)
+        write(m_streams.out, folder.text());
+}
+
 void TerminalHost::tellNotTaken(const QString &line, bool named)
 {
     if (named) {
@@ -179,9 +186,22 @@ void TerminalHost::tellError(const QString &line)
 
 void TerminalHost::startRefused(StartRefusal refusal, const QString &detail, const QString &reason)
 {
-    // Files skipped on purpose were each told by a line of their own, and are no failure.
-    const QString text =
-        refusal == StartRefusal::AllOutputsKept ? QString() : BatchTexts::refusal(m_program, refusal, detail, reason);
+    // Files skipped on purpose were each told by a line of their own, and are no failure. The window's words for an
+    // unusable folder send the user to its Options; here the folder came from --output or the settings.
+    QString text;
+    switch (refusal) {
+    case StartRefusal::AllOutputsKept:
+        break;
+    case StartRefusal::OutputFolderUnusable:
+        text = u"the output folder \"%1\" cannot be used: %2"_s.arg(detail, reason);
+        break;
+    case StartRefusal::ConverterMissing:
+    case StartRefusal::NoFiles:
+    case StartRefusal::SameInputAndOutput:
+    case StartRefusal::OverwriteDeclined:
+        text = BatchTexts::refusal(m_program, refusal, detail, reason);
+        break;
+    }
     if (!text.isEmpty())
         tellError(text);
     over();

@@ -16,7 +16,7 @@ struct ProgramDescription;
 /** Where a batch in a terminal writes, and what it may do there. */
 struct TerminalStreams
 {
-    /** Results: one line per file that ended well. */
+    /** Results: one line per file that ended well, and what the batch made or skipped. */
     FILE *out = stdout;
     /** Failures, questions and the live progress line. */
     FILE *err = stderr;
@@ -70,6 +70,7 @@ public:
 
     void startRefused(StartRefusal refusal, const QString &detail, const QString &reason) override;
     void outputKept(const QString &sourcePath, const QString &outputPath) override;
+    void folderMade(const MadeFolder &folder) override;
     void batchStarted(qint32 totalFiles) override;
     void workingOn(const WorkingOn &files) override;
     void progress(const BatchProgress &progress) override;

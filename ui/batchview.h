@@ -28,6 +28,8 @@ public:
 
     void startRefused(StartRefusal refusal, const QString &detail, const QString &reason) override;
     void outputKept(const QString &, const QString &) override {}
+    /** The run log tells it; the window's own texts stay on the files. */
+    void folderMade(const MadeFolder &) override {}
     void batchStarted(qint32 totalFiles) override;
     void workingOn(const WorkingOn &files) override;
     void progress(const BatchProgress &progress) override;

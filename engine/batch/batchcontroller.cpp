@@ -150,8 +150,12 @@ void BatchController::ActionDecodeExecute()
         return;
     }
     // A folder that cannot be made or written would fail every file alike: said once, before anything starts.
-    if (const std::optional<QString> why = OutputPaths::unusableOutDir(m_globals.OutDir)) {
-        refuse(StartRefusal::OutputFolderUnusable, m_globals.OutDir, *why);
+    m_madeFolders.clear();
+    QList<MadeFolder> made;
+    const std::optional<QString> unusable = OutputPaths::unusableOutDir(m_globals.OutDir, made);
+    tellMade(made);
+    if (unusable) {
+        refuse(StartRefusal::OutputFolderUnusable, m_globals.OutDir, *unusable);
         return;
     }
     for (int row = 0; row < m_fileList.rowCount(); ++row) {
@@ -270,6 +274,9 @@ void BatchController::RunBatch(const QSet<QString> &leftOut)
     // Kept in UTC: the elapsed time is asked for every few hundred of LAME's lines, and a local time costs a look at
     // the time zone's rules each time.
     m_run.begin(m_fileList.rowCount() - int(leftOut.size()), totalBytes, QDateTime::currentDateTimeUtc());
+    // The log begins now: the folders the start checks made head it.
+    for (const MadeFolder &folder : std::as_const(m_madeFolders))
+        m_run.appendLog(folder.text());
     m_fileList.clearFailures();
     m_completion->batchStarted();
     m_started = leftOut;
@@ -561,10 +568,28 @@ void BatchController::startRow(const TFileItem &item, const QString &plannedOutp
         item.Track ? std::nullopt : m_lookahead.take(item.fullPath()));
 }
 
+void BatchController::tellMade(const QList<MadeFolder> &made)
+{
+    for (const MadeFolder &folder : made) {
+        const auto same = [&](const MadeFolder &told) {
+            return told.path == folder.path;
+        };
+        if (std::any_of(m_madeFolders.cbegin(), m_madeFolders.cend(), same))
+            continue;
+        m_madeFolders.append(folder);
+        if (m_phase == Phase::Running)
+            m_run.appendLog(folder.text());
+        m_host.folderMade(folder);
+    }
+}
+
 void BatchController::startConverter(ConversionJob &job, const TFileItem &item)
 {
+    // What the start makes: the output folder again, when it went away during the batch.
+    QList<MadeFolder> made;
     const auto start = [&] {
-        OutputPaths::startOutputPath(m_globals.OutDir, item, m_program.outputExtension, outputName(item));
+        OutputPaths::startOutputPath(m_globals.OutDir, item, m_program.outputExtension, outputName(item), made);
+        tellMade(made);
         if (const std::optional<Failure> why = job.prepareOutput()) {
             job.failWithoutRun(*why);
             return;
@@ -579,6 +604,8 @@ void BatchController::startConverter(ConversionJob &job, const TFileItem &item)
     // starting (it cannot be run, its output's folder cannot be made) keeps every file from it: it is told once, and
     // the batch ends when the files converting now are done, the rest left in the list.
     reportingErrors(start, [&](std::exception_ptr error) {
+        // What was made before the failure is there all the same.
+        tellMade(made);
         if (!m_startFault)
             m_host.errorRaised(error);
         m_startFault = true;

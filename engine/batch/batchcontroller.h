@@ -162,6 +162,8 @@ private:
                   const std::optional<Failure> &refusal = std::nullopt);
     /** The job's source passed its inspection: its converter starts. */
     void startConverter(ConversionJob &job, const TFileItem &item);
+    /** Tells the host of each folder made that this batch has not told yet, and logs it once the batch runs. */
+    void tellMade(const QList<MadeFolder> &made);
     /**
      * Whether the batch starts no more files: a stop was asked for once the files converting are done, every
      * file has ended, or none is left to start.
@@ -216,6 +218,8 @@ private:
     QSet<QString> m_sourcesAtStart;
     /** Outputs of this batch, as the file system tells them apart, and the source that writes each. */
     QHash<QString, QString> m_claimedOutputs;
+    /** The folders this batch made, each told once; those its start checks made head its log. */
+    QList<MadeFolder> m_madeFolders;
     /** "Yes to All" was the answer to an overwrite question of this batch. */
     bool m_overwriteAll = false;
     /** The step has been posted and has not run yet. */

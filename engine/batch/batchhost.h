@@ -2,6 +2,7 @@
 
 #include "batchrun.h"
 #include "fileoutcome.h"
+#include "madefolder.h"
 
 #include <QString>
 #include <QStringList>
@@ -102,6 +103,12 @@ public:
     virtual void startRefused(StartRefusal refusal, const QString &detail, const QString &reason) = 0;
     /** A file leaves the batch before it starts: its output exists and stays. */
     virtual void outputKept(const QString &sourcePath, const QString &outputPath) = 0;
+    /**
+     * The batch made a folder that did not exist: its output folder, or one above it. Told once per folder and
+     * batch, as it is made: by the start checks, before batchStarted(), or by a file's start when the folder went
+     * away during the batch.
+     */
+    virtual void folderMade(const MadeFolder &folder) = 0;
     /** The checks passed: the batch of so many files runs from now until finished(). */
     virtual void batchStarted(qint32 totalFiles) = 0;
     virtual void workingOn(const WorkingOn &files) = 0;

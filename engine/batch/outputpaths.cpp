@@ -10,6 +10,7 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <filesystem>
@@ -25,11 +26,30 @@ bool hasOutDir(const QString &outDir)
     return !Text::trimmed(outDir).isEmpty();
 }
 
-/** Makes the folder with every folder above it that is missing; the system's error number, or 0. */
-int madeWithParents(const QString &folder)
+/** The folder and the folders above it that do not exist, topmost first, each without a delimiter at its end. */
+QStringList missingFolders(const QString &folder)
 {
+    QStringList missing;
+    for (QString path = Paths::fromWorkingFolder(folder); path.size() > 1 && !QFileInfo::exists(path);
+         path = path.left(std::max<qsizetype>(path.lastIndexOf(Paths::Delimiter), 1)))
+        missing.prepend(path);
+    return missing;
+}
+
+/**
+ * Makes the folder with every folder above it that is missing; the system's error number, or 0. Made: the folders
+ * that were missing and are there now, topmost first.
+ */
+int madeWithParents(const QString &folder, QList<MadeFolder> &made)
+{
+    const QStringList missing = missingFolders(folder);
     std::error_code failure;
     std::filesystem::create_directories(std::filesystem::path(QFile::encodeName(folder).toStdString()), failure);
+    // A failure further down leaves the folders made before it: they are there all the same, and told.
+    for (const QString &path : missing) {
+        if (QFileInfo(path).isDir())
+            made.append({path, path == missing.last() ? MadeFolder::Kind::Output : MadeFolder::Kind::AboveOutput});
+    }
     return failure ? failure.value() : 0;
 }
 
@@ -237,7 +257,8 @@ QString plannedOutputPath(const QString &outDir, const TFileItem &item, const QS
     return folder + name.stem + extension;
 }
 
-QString startOutputPath(const QString &outDir, const TFileItem &item, const QString &extension, const OutputName &name)
+QString startOutputPath(const QString &outDir, const TFileItem &item, const QString &extension, const OutputName &name,
+                        QList<MadeFolder> &made)
 {
     if (!hasOutDir(outDir)) {
         if (!name.belowSource.isEmpty() && !QDir().mkpath(item.Folder + name.belowSource))
@@ -246,7 +267,7 @@ QString startOutputPath(const QString &outDir, const TFileItem &item, const QStr
     }
     // Made with every folder above it that is missing: a folder typed as ~/Music/MP3 may name two new ones.
     if (!QFileInfo(outDir).isDir()) {
-        if (const int failure = madeWithParents(outDir))
+        if (const int failure = madeWithParents(outDir, made))
             throw AppError::inputOutput(failure);
     }
     if (!name.belowOutDir.isEmpty() && !QDir().mkpath(outDir + name.belowOutDir))
@@ -254,11 +275,11 @@ QString startOutputPath(const QString &outDir, const TFileItem &item, const QStr
     return plannedOutputPath(outDir, item, extension, name);
 }
 
-std::optional<QString> unusableOutDir(const QString &outDir)
+std::optional<QString> unusableOutDir(const QString &outDir, QList<MadeFolder> &made)
 {
     if (!hasOutDir(outDir))
         return std::nullopt;
-    if (const int failure = madeWithParents(outDir))
+    if (const int failure = madeWithParents(outDir, made))
         return Text::systemError(failure);
     // A folder that exists may still refuse files: read-only, full, or another user's.
     QByteArray probe = QFile::encodeName(Paths::withDelimiter(outDir)) + ".tolvane-probe.XXXXXX";

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "madefolder.h"
 #include "tagcopy.h"
 
+#include <QList>
 #include <QString>
 
 #include <optional>
@@ -66,16 +68,18 @@ QString plannedOutputPath(const QString &outDir, const TFileItem &item, const QS
 /**
  * The output path as a file's start sees it: in OutDir whenever it is set, the folder made with every folder
  * above it when it is missing (raises "I/O error %d" when that fails) and the name's folders below it as needed,
- * otherwise beside the source, with the name's folders made there.
+ * otherwise beside the source, with the name's folders made there. Made gets OutDir and the folders above it that
+ * this made, topmost first; the name's folders are not among them.
  */
-QString startOutputPath(const QString &outDir, const TFileItem &item, const QString &extension, const OutputName &name);
+QString startOutputPath(const QString &outDir, const TFileItem &item, const QString &extension, const OutputName &name,
+                        QList<MadeFolder> &made);
 
 /**
  * Why no output can be written in OutDir, in the system's words: it cannot be made (with every folder above it
- * that is missing), or no file can be made in it. Nothing when it can, or when there is no OutDir. Made, when it
- * was missing.
+ * that is missing), or no file can be made in it. Nothing when it can, or when there is no OutDir. OutDir is made
+ * when it is missing, and made gets the folders this made, topmost first, also when a later one failed.
  */
-std::optional<QString> unusableOutDir(const QString &outDir);
+std::optional<QString> unusableOutDir(const QString &outDir, QList<MadeFolder> &made);
 
 /**
  * The output path as the file system tells files apart, for comparing outputs: its folder with links resolved

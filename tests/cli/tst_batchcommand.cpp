@@ -129,6 +129,10 @@ private slots:
     void terminal_noneKeepsEveryOutput_ctrlCStops();
     void decoder_convertsBack();
     void namesFromTags_andReplayGain();
+    void outputFolder_madeIsSaidOnceInQuotes_data();
+    void outputFolder_madeIsSaidOnceInQuotes();
+    void emptyName_keepsTheSourcesName_data();
+    void emptyName_keepsTheSourcesName();
     void withoutProcessDescriptors_convertsAsUsual();
 };
 
@@ -299,10 +303,12 @@ void TestBatchCommand::interrupt_stopsLikeStopNow()
     QCOMPARE(process.exitCode(), 130);
     QCOMPARE(filesBelow(out), QStringList());
     QCOMPARE(QFileInfo(source).size(), size);
-    // Stopped in its first file, the batch still says so, on standard error and in its log.
+    // Stopped in its first file, the batch still says so, on standard error and in its log, below the folder it
+    // made.
     const QString stopped = "Stopped: 0 of 1 files converted";
     QVERIFY(QString::fromUtf8(process.readAllStandardError()).contains(stopped));
-    QCOMPARE(QString::fromUtf8(TestSupport::readAll(work.filePath("run.log"))).trimmed(), stopped);
+    QCOMPARE(QString::fromUtf8(TestSupport::readAll(work.filePath("run.log"))).trimmed(),
+             u"made the output folder \"%1\"\r\n\r\n%2"_s.arg(out, stopped));
     QVERIFY(!processNames(out));
     QVERIFY(!QFile::exists(copy.settingsFile()));
 }
@@ -419,6 +425,90 @@ void TestBatchCommand::namesFromTags_andReplayGain()
     run = runBatch(decoder, {"--name", "%artist% - %title%", "-o", "WAV", mp3}, work.path());
     QVERIFY2(run.exitCode == 0, qPrintable(described(run)));
     QVERIFY(QFile::exists(work.filePath("WAV/Band - Song_ Live.wav")));
+}
+
+void TestBatchCommand::outputFolder_madeIsSaidOnceInQuotes_data()
+{
+    QTest::addColumn<QString>("output");
+    QTest::addColumn<QStringList>("existing");
+    QTest::addColumn<bool>("quiet");
+    /** Relative to the working folder, topmost first: the last is the output folder, the others above it. */
+    QTest::addColumn<QStringList>("made");
+    // A blank pasted with the path makes a folder beside "MP3" that a file dialog shows as the same.
+    QTest::newRow("new, a blank at its end") << "MP3 " << QStringList{"MP3"} << false << QStringList{"MP3 "};
+    QTest::newRow("new, below a new folder")
+        << "Music/MP3" << QStringList{} << false << QStringList{"Music", "Music/MP3"};
+    QTest::newRow("there already") << "MP3 " << QStringList{"MP3 "} << false << QStringList{};
+    // Quiet prints failures only; the run log still tells it.
+    QTest::newRow("new, quietly") << "MP3 " << QStringList{} << true << QStringList{"MP3 "};
+}
+
+void TestBatchCommand::outputFolder_madeIsSaidOnceInQuotes()
+{
+    QFETCH(QString, output);
+    QFETCH(QStringList, existing);
+    QFETCH(bool, quiet);
+    QFETCH(QStringList, made);
+    ProgramCopy copy("tolvane");
+    QTemporaryDir work;
+    for (const QString &folder : existing)
+        QVERIFY(QDir(work.path()).mkpath(folder));
+    for (const char *name : {"a.wav", "b.wav", "c.wav"})
+        TestSupport::writeWav(work.filePath(name), 1);
+    QStringList options{"-j", "2", "-o", output, "--log", "run.log", "a.wav", "b.wav", "c.wav"};
+    if (quiet)
+        options.prepend("-q");
+
+    const Run run = runBatch(copy, options, work.path());
+
+    QVERIFY2(run.exitCode == 0, qPrintable(described(run)));
+    // The folder is the one named, blank and all; nothing went into the one beside it.
+    QCOMPARE(filesBelow(work.filePath(output)), (QStringList{"a.mp3", "b.mp3", "c.mp3"}));
+    if (output.endsWith(u' '))
+        QCOMPARE(filesBelow(work.filePath(output.trimmed())), QStringList());
+    QStringList lines;
+    for (qsizetype i = 0; i < made.size(); ++i) {
+        lines.append(u"made the %1\"%2\""_s.arg(i == made.size() - 1 ? "output folder "_L1 : "folder "_L1,
+                                                work.filePath(made.at(i))));
+    }
+    // Each on a line of its own, once, before the files' lines, on standard output where they go.
+    const QStringList out = run.out.split(u'\n', Qt::SkipEmptyParts);
+    const QStringList printed = quiet ? QStringList() : lines;
+    QCOMPARE(out.filter(QRegularExpression("^made ")), printed);
+    QCOMPARE(out.mid(0, printed.size()), printed);
+    QCOMPARE(run.err, QString());
+    // The run log begins with them.
+    const QStringList log = QString::fromUtf8(TestSupport::readAll(work.filePath("run.log"))).split("\r\n");
+    QCOMPARE(log.filter(QRegularExpression("^made ")), lines);
+    QCOMPARE(log.mid(0, lines.size()), lines);
+}
+
+void TestBatchCommand::emptyName_keepsTheSourcesName_data()
+{
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<QString>("output");
+    // The settings' pattern applies where the command line names none.
+    QTest::newRow("no --name") << QStringList{} << "MP3/Band - Song.mp3";
+    QTest::newRow("--name \"\"") << QStringList{"--name", ""} << "MP3/take.mp3";
+    QTest::newRow("--name=") << QStringList{"--name="} << "MP3/take.mp3";
+}
+
+void TestBatchCommand::emptyName_keepsTheSourcesName()
+{
+    QFETCH(QStringList, options);
+    QFETCH(QString, output);
+    ProgramCopy copy("tolvane", "[General]\r\nPlaySound=0\r\n[Options]\r\nNamePattern=%artist% - %title%\r\n");
+    QTemporaryDir work;
+    TestSupport::writeWav(work.filePath("take.wav"), 1);
+    QVERIFY(TestSupport::make("flac", {"--silent", "--tag=ARTIST=Band", "--tag=TITLE=Song", work.filePath("take.wav"),
+                                       "-o", work.filePath("take.flac")}));
+
+    const Run run = runBatch(copy, options + QStringList{"-o", "MP3", "take.flac"}, work.path());
+
+    QVERIFY2(run.exitCode == 0, qPrintable(described(run)));
+    QCOMPARE(filesBelow(work.filePath("MP3")), QStringList{QFileInfo(output).fileName()});
+    QVERIFY(TestSupport::mp3Seconds(work.filePath(output)) > 0.9);
+    QVERIFY2(run.out.contains(u"ok  take.flac → %1"_s.arg(output)), qPrintable(run.out));
 }
 
 void TestBatchCommand::decoder_convertsBack()

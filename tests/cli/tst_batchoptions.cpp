@@ -23,6 +23,8 @@ private slots:
     void parse_refusesWhatItCannotRun_data();
     void parse_refusesWhatItCannotRun();
     void applyTo_overridesOnlyWhatIsNamed();
+    void namePattern_emptyKeepsEachFilesName_data();
+    void namePattern_emptyKeepsEachFilesName();
     void everyOptionIsDocumented_data();
     void everyOptionIsDocumented();
     void lines_tellEachFile();
@@ -133,6 +135,35 @@ void TestBatchOptions::applyTo_overridesOnlyWhatIsNamed()
     QCOMPARE(OptionsChoices::storedFolder(" ~/Music/MP3 "), QDir::homePath() + "/Music/MP3/");
 }
 
+void TestBatchOptions::namePattern_emptyKeepsEachFilesName_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<bool>("given");
+    QTest::addColumn<QString>("pattern");
+    QTest::newRow("not given: the settings' pattern") << QStringList{"a.wav"} << false << "%artist% - %title%";
+    QTest::newRow("empty, apart") << QStringList{"--name", "", "a.wav"} << true << "";
+    QTest::newRow("empty, after =") << QStringList{"--name=", "a.wav"} << true << "";
+    QTest::newRow("a pattern") << QStringList{"--name=%album%/%title%", "a.wav"} << true << "%album%/%title%";
+    // A value is taken as it is, never as the next option or a file.
+    QTest::newRow("empty before an option") << QStringList{"--name", "", "-q", "a.wav"} << true << "";
+}
+
+void TestBatchOptions::namePattern_emptyKeepsEachFilesName()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(bool, given);
+    QFETCH(QString, pattern);
+    const auto parsed = BatchOptions::parse(ProgramDescription::tolvane(), arguments);
+    QCOMPARE(parsed.error, QString());
+    QCOMPARE(parsed.options.inputs, QStringList{"a.wav"});
+    QCOMPARE(parsed.options.namePattern.has_value(), given);
+    TGlobalVars globals;
+    globals.NamePattern = "%artist% - %title%";
+    TMP3Settings mp3;
+    parsed.options.applyTo(globals, mp3);
+    QCOMPARE(globals.NamePattern, pattern);
+}
+
 void TestBatchOptions::everyOptionIsDocumented_data()
 {
     QTest::addColumn<bool>("encoder");
@@ -160,6 +191,10 @@ void TestBatchOptions::everyOptionIsDocumented()
         QVERIFY2(topic.contains("<b>" + option + "</b>"), qPrintable(option));
         QVERIFY2(man.contains(option), qPrintable(option));
     }
+    // Without --name the window's pattern applies; an empty one is no pattern: each page says so.
+    QVERIFY2(help.contains("(default: the window's name pattern; \"\" keeps each file's own name)"), qPrintable(help));
+    QVERIFY(topic.contains("<i>--name \"\"</i> keeps each file's own name"));
+    QVERIFY(man.contains("--name \"\"\\fR keeps each file's own name"));
     // What only the encoder takes is not offered by the decoder's pages.
     QCOMPARE(topic.contains("--bitrate"), encoder);
     QCOMPARE(man.contains("--bitrate"), encoder);

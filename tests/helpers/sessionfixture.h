@@ -83,6 +83,8 @@ public:
     QStringList workingTexts;
     QStringList trayTips;
     QList<FileOutcome> outcomes;
+    /** The folders the batches said they made, in order. */
+    QList<MadeFolder> madeFolders;
     /** Runs at every tray tip, which the batch sets at each progress step. */
     std::function<void()> onTrayTip;
     /** Runs when a batch is finished. */
@@ -112,6 +114,7 @@ public:
         refusalReasons.append(reason);
     }
     void outputKept(const QString &source, const QString &) override { questions.append("kept " + source); }
+    void folderMade(const MadeFolder &folder) override { madeFolders.append(folder); }
     void batchStarted(qint32) override
     {
         runningHistory.append(true);

@@ -13,6 +13,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QMimeData>
+#include <QRegularExpression>
 
 using TestSupport::WindowFixture;
 
@@ -86,6 +87,15 @@ void TestFaults::outputFolderThatCannotBeMade_oneMessage()
     f.runBatch();
     QCOMPARE(window.batch().run().DoneCount(), 20);
     QVERIFY(QFileInfo::exists(f.path("home/Music/MP3/x/19.mp3")));
+    // Each folder made is told once, in quotes, topmost first, at the head of the run log and its file.
+    QStringList made;
+    for (const char *folder : {"home", "home/Music", "home/Music/MP3"})
+        made.append(QString("made the folder \"%1\"").arg(f.path(folder)));
+    made.append(QString("made the output folder \"%1\"").arg(f.path("home/Music/MP3/x")));
+    const QStringList &log = window.batch().run().RunLog();
+    QCOMPARE(log.filter(QRegularExpression("^made ")), made);
+    QCOMPARE(log.mid(0, made.size()), made);
+    QVERIFY(TestSupport::readAll(f.path("Tolvane.log")).startsWith(made.join("\r\n").toUtf8() + "\r\n"));
 }
 
 void TestFaults::hostileClipboard_data()

@@ -52,6 +52,8 @@ private slots:
     void encoder_overwriteAnswers_data();
     void encoder_overwriteAnswers();
     void encoder_missingOutDir_isCreated();
+    void outDirGoneDuringBatch_madeAgainAndToldOnce_data();
+    void outDirGoneDuringBatch_madeAgainAndToldOnce();
     void encoder_existingOutputs_skippedOrReplaced();
     void sharedFaults_toldOnce();
     void encoder_startNext_ignoredWhenNotRunning();
@@ -284,6 +286,56 @@ void TestBatchRules::encoder_missingOutDir_isCreated()
     f.runBatch();
     QVERIFY(QFileInfo(f.path("out/x/y/a.mp3")).size() > 0);
     QVERIFY(!QFileInfo::exists(f.path("a.mp3")));
+    // Each is said once, topmost first, and heads the run log.
+    const QStringList made{f.path("out"), f.path("out/x"), f.path("out/x/y")};
+    QCOMPARE(f.host.madeFolders.size(), made.size());
+    for (qsizetype i = 0; i < made.size(); ++i) {
+        QCOMPARE(f.host.madeFolders.at(i).path, made.at(i));
+        QCOMPARE(f.host.madeFolders.at(i).kind,
+                 i == made.size() - 1 ? MadeFolder::Kind::Output : MadeFolder::Kind::AboveOutput);
+    }
+    QCOMPARE(f.run().RunLog().mid(0, 3),
+             (QStringList{"made the folder \"" + made.at(0) + "\"", "made the folder \"" + made.at(1) + "\"",
+                          "made the output folder \"" + made.at(2) + "\""}));
+    // A second batch into the folders there now makes and says nothing.
+    f.add("b.wav", 0.3);
+    f.runBatch();
+    QVERIFY(QFileInfo(f.path("out/x/y/b.mp3")).size() > 0);
+    QCOMPARE(f.host.madeFolders.size(), made.size());
+    QCOMPARE(f.run().RunLog().filter("made "), QStringList());
+}
+
+void TestBatchRules::outDirGoneDuringBatch_madeAgainAndToldOnce_data()
+{
+    QTest::addColumn<bool>("thereAtStart");
+    QTest::newRow("there at the start: made by the next file's start") << true;
+    QTest::newRow("made by the start checks: not told again") << false;
+}
+
+void TestBatchRules::outDirGoneDuringBatch_madeAgainAndToldOnce()
+{
+    QFETCH(bool, thereAtStart);
+    SessionFixture f(ProgramDescription::tolvane());
+    const QString out = f.path("out");
+    f.globals.OutDir = out + '/';
+    if (thereAtStart)
+        QVERIFY(QDir().mkpath(out));
+    // Long enough that the first file is still converting when the test looks, however fast the machine.
+    f.add("a.wav", 30);
+    f.add("b.wav", 0.3);
+    // The folder goes away under the first file: the second's start makes it again.
+    f.whileConverting([&] { QVERIFY(QDir().rename(out, f.path("moved"))); });
+
+    f.runBatch();
+    QCOMPARE(f.run().BatchState(), BatchStates::Finished);
+    QVERIFY(QFileInfo(out + "/b.mp3").size() > 0);
+    QCOMPARE(f.host.madeFolders.size(), 1);
+    QCOMPARE(f.host.madeFolders.first().path, out);
+    QCOMPARE(f.host.madeFolders.first().kind, MadeFolder::Kind::Output);
+    const QStringList told = f.run().RunLog().filter("made ");
+    QCOMPARE(told, QStringList{"made the output folder \"" + out + "\""});
+    // Told by the checks, it heads the log; made again during the run, it comes where it was made.
+    QCOMPARE(f.run().RunLog().first() == told.first(), !thereAtStart);
 }
 
 void TestBatchRules::encoder_existingOutputs_skippedOrReplaced()
@@ -325,6 +377,7 @@ void TestBatchRules::sharedFaults_toldOnce()
         f.runBatch();
         QCOMPARE(f.host.questions, QStringList{"refused 5 " + f.globals.OutDir});
         QCOMPARE(f.host.refusalReasons, QStringList{"Not a directory"});
+        QCOMPARE(f.host.madeFolders.size(), 0);
         QCOMPARE(f.run().BatchState(), BatchStates::NotStarted);
         QCOMPARE(f.fileList.rowCount(), 3);
     }
