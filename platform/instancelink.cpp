@@ -3,13 +3,16 @@
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
+#include <QMetaMethod>
 #include <QSocketNotifier>
+#include <QThread>
 
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
 #include <poll.h>
+#include <sys/file.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -102,6 +105,78 @@ private:
     int m_fd;
 };
 
+/** Whether a connection that failed with the error found nobody at the socket's place. */
+bool nobodyListens(int error)
+{
+    return error == ENOENT || error == ECONNREFUSED;
+}
+
+/**
+ * A connection to the socket at the address; -1 and the error when there is none. A listener whose queue is full
+ * takes the connection once it has room.
+ */
+int connectTo(const sockaddr_un &address, int &error)
+{
+    Descriptor socket(::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0));
+    if (socket.get() < 0) {
+        error = errno;
+        return -1;
+    }
+    if (::connect(socket.get(), reinterpret_cast<const sockaddr *>(&address), sizeof address) == 0)
+        return socket.release();
+    error = errno;
+    if (error != EAGAIN && error != EINPROGRESS)
+        return -1;
+    socklen_t size = sizeof error;
+    if (!waitFor(socket.get(), POLLOUT, QDeadlineTimer(ConnectTimeoutMs))) {
+        error = ETIMEDOUT;
+        return -1;
+    }
+    if (::getsockopt(socket.get(), SOL_SOCKET, SO_ERROR, &error, &size) != 0)
+        error = errno;
+    return error == 0 ? socket.release() : -1;
+}
+
+/**
+ * The lock one start at a time holds while it chooses between handing over and listening, held while it lives.
+ * The file stays: a start that removed it could leave the next two locking two different files.
+ */
+class StartLock
+{
+public:
+    enum class State { Held, TimedOut, Unavailable };
+
+    StartLock(const QString &path, int waitMs)
+        : m_fd(::open(QFile::encodeName(path).constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600))
+    {
+        if (m_fd.get() < 0)
+            return;
+        const QDeadlineTimer deadline(waitMs);
+        for (;;) {
+            if (::flock(m_fd.get(), LOCK_EX | LOCK_NB) == 0) {
+                m_state = State::Held;
+                return;
+            }
+            if (errno != EWOULDBLOCK && errno != EINTR)
+                return;
+            if (deadline.hasExpired()) {
+                m_state = State::TimedOut;
+                return;
+            }
+            // The holder is done within milliseconds as a rule; a blocking wait could not be bounded.
+            QThread::msleep(LockPollMs);
+        }
+    }
+
+    State state() const { return m_state; }
+
+private:
+    static constexpr unsigned long LockPollMs = 5;
+    Descriptor m_fd;
+    /** A folder whose files cannot be locked leaves each start to choose as it could without the lock. */
+    State m_state = State::Unavailable;
+};
+
 } // namespace
 
 /** One later start's connection: its frame is read whole once the sender has closed its end. */
@@ -162,39 +237,70 @@ private:
 InstanceLink::InstanceLink(const QString &name, QObject *parent)
     : QObject(parent)
 {
-    if (const QString folder = socketFolder(); !folder.isEmpty())
-        m_socketPath = folder + u'/' + name + QStringLiteral(".instance");
+    const QString folder = socketFolder();
+    if (folder.isEmpty())
+        return;
+    // A path too long for a socket's address leaves the program on its own, as no folder does.
+    const QString path = folder + u'/' + name + QStringLiteral(".instance");
+    if (sockaddr_un address; !socketAddress(path, address))
+        return;
+    m_socketPath = path;
+    m_lockPath = folder + u'/' + name + QStringLiteral(".lock");
 }
 
 InstanceLink::~InstanceLink()
 {
-    // The socket's file goes with the listener, so the next start need not try it.
+    // The socket's file goes with the listener, so the next start need not try it. It goes while the listener
+    // still answers there, so that it is still this program's: no start replaces a socket that answers.
     if (m_listener >= 0) {
-        ::close(m_listener);
         ::unlink(QFile::encodeName(m_socketPath).constData());
+        ::close(m_listener);
     }
+}
+
+InstanceLink::Role InstanceLink::start(const QStringList &arguments)
+{
+    if (m_socketPath.isEmpty())
+        return Role::OnItsOwn;
+    const auto outcome = [](Delivery delivery) {
+        return delivery == Delivery::Taken ? Role::HandedOver : Role::OnItsOwn;
+    };
+    // With a program running, as with most starts, the lock is not needed.
+    if (const Delivery delivery = deliver(arguments); delivery != Delivery::NobodyListens)
+        return outcome(delivery);
+    const StartLock lock(m_lockPath, LockWaitMs);
+    // Another start may have begun to listen while this one waited for the lock. One that holds the lock too
+    // long may yet listen: this start does not take the place it may be taking.
+    if (const Delivery delivery = deliver(arguments);
+        delivery != Delivery::NobodyListens || lock.state() == StartLock::State::TimedOut)
+        return outcome(delivery);
+    return claim() ? Role::Listening : Role::OnItsOwn;
 }
 
 bool InstanceLink::handOver(const QStringList &arguments)
 {
+    return deliver(arguments) == Delivery::Taken;
+}
+
+bool InstanceLink::listen()
+{
+    if (m_socketPath.isEmpty())
+        return false;
+    const StartLock lock(m_lockPath, LockWaitMs);
+    return lock.state() != StartLock::State::TimedOut && claim();
+}
+
+InstanceLink::Delivery InstanceLink::deliver(const QStringList &arguments) const
+{
     sockaddr_un address;
     if (m_socketPath.isEmpty() || !socketAddress(m_socketPath, address))
-        return false;
-    const Descriptor socket(::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0));
+        return Delivery::NobodyListens;
+    int error = 0;
+    const Descriptor socket(connectTo(address, error));
     if (socket.get() < 0)
-        return false;
-    if (::connect(socket.get(), reinterpret_cast<const sockaddr *>(&address), sizeof address) != 0) {
-        // A listener whose queue is full takes the connection once it has room.
-        if (errno != EAGAIN && errno != EINPROGRESS)
-            return false;
-        int error = 0;
-        socklen_t size = sizeof error;
-        if (!waitFor(socket.get(), POLLOUT, QDeadlineTimer(ConnectTimeoutMs)) ||
-            ::getsockopt(socket.get(), SOL_SOCKET, SO_ERROR, &error, &size) != 0 || error != 0)
-            return false;
-    }
+        return nobodyListens(error) ? Delivery::NobodyListens : Delivery::NotTaken;
     if (!peerIsThisUser(socket.get()))
-        return false;
+        return Delivery::NotTaken;
     QByteArray frame = FrameMark;
     for (const QString &argument : arguments)
         frame += '\0' + argument.toUtf8();
@@ -209,24 +315,31 @@ bool InstanceLink::handOver(const QStringList &arguments)
             continue;
         } else if (count < 0 && errno == EAGAIN) {
             if (!waitFor(socket.get(), POLLOUT, deadline))
-                return false;
+                return Delivery::NotTaken;
         } else {
-            return false;
+            return Delivery::NotTaken;
         }
     }
-    return true;
+    return Delivery::Taken;
 }
 
-bool InstanceLink::listen()
+bool InstanceLink::claim()
 {
+    if (m_listener >= 0)
+        return true;
     sockaddr_un address;
     if (m_socketPath.isEmpty() || !socketAddress(m_socketPath, address))
         return false;
+    int error = 0;
+    // A socket that answers is a running program's, and something there that is neither is left alone.
+    if (const Descriptor probe(connectTo(address, error)); probe.get() >= 0 || !nobodyListens(error))
+        return false;
+    // A program that ended without closing its socket left the file behind.
+    if (error == ECONNREFUSED)
+        ::unlink(address.sun_path);
     Descriptor listener(::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0));
     if (listener.get() < 0)
         return false;
-    // A program that ended without closing its socket left the file behind.
-    ::unlink(address.sun_path);
     if (::bind(listener.get(), reinterpret_cast<const sockaddr *>(&address), sizeof address) != 0 ||
         ::listen(listener.get(), SOMAXCONN) != 0)
         return false;
@@ -261,5 +374,24 @@ void InstanceLink::frameArrived(const QByteArray &frame)
     QStringList arguments;
     for (qsizetype i = 1; i < parts.size(); ++i)
         arguments.append(QString::fromUtf8(parts.at(i)));
+    // A frame read before anything is connected here (a question the window asks while it is made runs an event
+    // loop) waits for the connection, and frames after it wait behind it.
+    if (!m_kept.isEmpty() || !isSignalConnected(QMetaMethod::fromSignal(&InstanceLink::argumentsArrived))) {
+        m_kept.append(arguments);
+        return;
+    }
     emit argumentsArrived(arguments);
+}
+
+void InstanceLink::connectNotify(const QMetaMethod &signal)
+{
+    // Queued: the one connecting is still inside its connect.
+    if (signal == QMetaMethod::fromSignal(&InstanceLink::argumentsArrived) && !m_kept.isEmpty())
+        QMetaObject::invokeMethod(this, &InstanceLink::passKept, Qt::QueuedConnection);
+}
+
+void InstanceLink::passKept()
+{
+    while (!m_kept.isEmpty() && isSignalConnected(QMetaMethod::fromSignal(&InstanceLink::argumentsArrived)))
+        emit argumentsArrived(m_kept.takeFirst());
 }

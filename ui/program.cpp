@@ -13,9 +13,8 @@ int runProgram(const ProgramDescription &program, int argc, char **argv)
     const QStringList arguments = app.arguments().mid(1);
     const UserFolders folders(QCoreApplication::applicationFilePath());
     InstanceLink link(folders.instanceName());
-    if (link.handOver(ConverterSession::handOverArguments(arguments)))
+    if (link.start(ConverterSession::handOverArguments(arguments)) == InstanceLink::Role::HandedOver)
         return 0;
-    link.listen();
     Prompter prompter;
     TFormMain window(std::make_unique<ConverterSession>(program, folders), arguments, prompter);
     QObject::connect(&link, &InstanceLink::argumentsArrived, &window, &TFormMain::takeHandedOver);
