@@ -361,7 +361,7 @@ void TFormMain::filesDropped(const QStringList &paths, Arrival arrival)
 
 bool TFormMain::handOversWait() const
 {
-    return m_prompter.isAsking() || (m_batch->isBusy() && !m_batch->isRunning());
+    return !m_startedUp || m_prompter.isAsking() || (m_batch->isBusy() && !m_batch->isRunning());
 }
 
 void TFormMain::takeHandedOver(const QStringList &arguments)
@@ -374,7 +374,8 @@ void TFormMain::takeHandedOver(const QStringList &arguments)
 void TFormMain::takeWaitingHandOvers()
 {
     // Inside a question or a batch's checks or end, a batch started now would start within it: the hand-over
-    // waits for its end, which takes it.
+    // waits for its end, which takes it. Before the start-up step, the list saved then would replace the saved
+    // list before it was loaded: the step takes it once the list is in.
     if (handOversWait())
         return;
     const auto clipboard = [] {
@@ -585,6 +586,8 @@ void TFormMain::startUp()
     m_announcer->know(LabelWorking->text());
     m_startedUp = true;
     ActionListUpdate();
+    // Files handed over before the saved list was loaded join after it and the files named at this start.
+    takeWaitingHandOvers();
 }
 
 bool TFormMain::event(QEvent *event)

@@ -140,8 +140,8 @@ private:
     void showAbout();
     void startUp();
     /**
-     * Whether a question or dialog is open, or a batch is being checked or ended: a hand-over waits until that is
-     * over.
+     * Whether the window has not started up yet, or a question or dialog is open, or a batch is being checked or
+     * ended: a hand-over waits until that is over.
      */
     bool handOversWait() const;
     /** Takes the hand-overs that waited, once nothing holds them any more. */

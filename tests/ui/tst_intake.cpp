@@ -45,6 +45,7 @@ private slots:
     void drops_onWindowAndList_scanFoldersAndSave();
     void rowDraggedInTheList_movesAndSaves();
     void fileArguments_addedAfterTheSavedList();
+    void handOverBeforeTheStartUp_joinsAfterTheSavedList();
     void startEntries_toldOnlyForTheirKind_data();
     void startEntries_toldOnlyForTheirKind();
     void folderArgument_atTheFirstStart_takenLikeADrop();
@@ -235,6 +236,23 @@ void TestIntake::fileArguments_addedAfterTheSavedList()
     QCOMPARE(f.window->fileList().fullPaths(), expected);
     QCOMPARE(listFile(f), expected.join("\r\n") + "\r\n");
     QCOMPARE(f.window->batch().run().BatchState(), BatchStates::NotStarted); // listed, not started
+}
+
+void TestIntake::handOverBeforeTheStartUp_joinsAfterTheSavedList()
+{
+    WindowFixture f(ProgramDescription::tolvane());
+    for (const char *name : {"saved.wav", "named.wav", "later.wav"})
+        TestSupport::writeWav(f.path(name), 0.1);
+    QVERIFY(TestSupport::writeAll(f.path("Tolvane.lst"), (f.path("saved.wav") + "\r\n").toUtf8()));
+    f.window =
+        std::make_unique<TFormMain>(std::make_unique<ConverterSession>(ProgramDescription::tolvane(), f.executable()),
+                                    QStringList{f.path("named.wav")}, f.prompter);
+    // A later start that found the new window listening hands over before the window has loaded its list.
+    f.window->takeHandedOver({f.path("later.wav")});
+    QTRY_VERIFY(f.window->isVisible());
+    const QStringList expected{f.path("saved.wav"), f.path("named.wav"), f.path("later.wav")};
+    QTRY_COMPARE(f.window->fileList().fullPaths(), expected);
+    QCOMPARE(listFile(f), expected.join("\r\n") + "\r\n");
 }
 
 void TestIntake::startEntries_toldOnlyForTheirKind_data()
