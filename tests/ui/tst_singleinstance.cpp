@@ -2,8 +2,8 @@
 // converting, and a program killed outright leaves nothing that stops the next start. The real program runs
 // as a process of its own, from a copy of its folder, over the stand-in converter.
 
+#include "programcopy.h"
 #include "testsupport.h"
-#include "userfolders.h"
 
 #include <QDir>
 #include <QFile>
@@ -16,68 +16,8 @@
 #include <memory>
 #include <vector>
 
-namespace {
-
-constexpr int StartTimeoutMs = 15000;
-
-/** A copy of Mirrosk's program folder whose converter is the stand-in, and a runtime folder of its own. */
-struct ProgramCopy
-{
-    QTemporaryDir dir;
-    QTemporaryDir runtime;
-    std::vector<std::unique_ptr<QProcess>> running;
-
-    ProgramCopy()
-    {
-        QFile::copy(QStringLiteral(TOLVANE_PROGRAM_DIR "/mirrosk"), program());
-        QFile::setPermissions(program(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        for (const char *name : {"Lame", "utils"})
-            QFile::link(QStringLiteral(TOLVANE_FAKECONVERTER), dir.filePath(name));
-        // No chime beside the copy, and none asked for.
-        TestSupport::writeAll(dir.filePath("mirrosk.ini"), "[General]\r\nPlaySound=0\r\n");
-        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime.path()));
-    }
-    ~ProgramCopy()
-    {
-        for (const auto &process : running) {
-            process->kill();
-            process->waitForFinished(5000);
-        }
-    }
-    Q_DISABLE_COPY_MOVE(ProgramCopy)
-
-    QString program() const { return dir.filePath("mirrosk"); }
-    QString path(const QString &name) const { return dir.filePath(name); }
-    QString socket() const
-    {
-        return runtime.filePath(UserFolders(program(), true).instanceName() + QStringLiteral(".instance"));
-    }
-    QByteArray listFile() const { return TestSupport::readAll(path("mirrosk.lst")); }
-
-    /** Starts the program to stay, as running.back(); returns once it listens for later starts. */
-    void startFirst(const QStringList &arguments = {})
-    {
-        running.push_back(std::make_unique<QProcess>());
-        running.back()->start(program(), arguments);
-        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(socket()), StartTimeoutMs);
-    }
-
-    /** A later start from the folder given; returns its exit status, -1 when it did not end by itself. */
-    int startLater(const QStringList &arguments, const QString &workingFolder)
-    {
-        QProcess process;
-        process.setWorkingDirectory(workingFolder);
-        process.start(program(), arguments);
-        if (!process.waitForFinished(StartTimeoutMs)) {
-            process.kill();
-            process.waitForFinished();
-            return -1;
-        }
-        return process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-    }
-};
-
-} // namespace
+using TestSupport::ProgramCopy;
+using TestSupport::StartTimeoutMs;
 
 class TestSingleInstance : public QObject
 {
@@ -93,7 +33,7 @@ private slots:
 
 void TestSingleInstance::laterStarts_handTheirFilesOver()
 {
-    ProgramCopy copy;
+    ProgramCopy copy(QStringLiteral("mirrosk"));
     const QString converter = TestSupport::standInConverter(
         copy.dir.path(), TestSupport::capturedChunks("lame3100-decode-two-seconds.txt"), 1500);
     QVERIFY(!converter.isEmpty());
@@ -123,7 +63,7 @@ void TestSingleInstance::laterStarts_handTheirFilesOver()
 
 void TestSingleInstance::killedProgram_leavesNothingInTheWay()
 {
-    ProgramCopy copy;
+    ProgramCopy copy(QStringLiteral("mirrosk"));
     QVERIFY(TestSupport::writeMpegFrames(copy.path("c.mp3"), 10));
     QVERIFY(TestSupport::writeMpegFrames(copy.path("d.mp3"), 10));
     copy.startFirst();
@@ -146,8 +86,8 @@ void TestSingleInstance::killedProgram_leavesNothingInTheWay()
 void TestSingleInstance::twoProgramFolders_runAsTwoPrograms()
 {
     // Two copies with their own settings and lists, under one user's runtime folder.
-    ProgramCopy first;
-    ProgramCopy second;
+    ProgramCopy first(QStringLiteral("mirrosk"));
+    ProgramCopy second(QStringLiteral("mirrosk"));
     qputenv("XDG_RUNTIME_DIR", QFile::encodeName(first.runtime.path()));
     QVERIFY(TestSupport::writeMpegFrames(first.path("one.mp3"), 10));
     QVERIFY(TestSupport::writeMpegFrames(second.path("two.mp3"), 10));
@@ -180,7 +120,7 @@ void TestSingleInstance::endingSignal_stopsAndKeepsTheFiles()
 {
     QFETCH(int, signal);
     QFETCH(bool, questionOpen);
-    ProgramCopy copy;
+    ProgramCopy copy(QStringLiteral("mirrosk"));
     // The stand-in reports its first frames and then holds on, as a long file would.
     QVERIFY(!TestSupport::standInConverter(
                  copy.dir.path(), TestSupport::capturedChunks("lame3100-decode-two-seconds.txt").mid(0, 3), 60000)
