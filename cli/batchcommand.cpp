@@ -128,6 +128,7 @@ int run(const ProgramDescription &program, int argc, char **argv)
     batch.setConvertersApart(true);
     batch.setStopsLogged(true);
     batch.setOverwriteRule(overwriteRule(options.overwrite));
+    batch.setReplacingNamed(TerminalHost::replacing());
     // The run log goes where --log says, and nowhere without it: the window's own log is the window's last batch,
     // and the lines in the terminal are this one's record.
     batch.setOwnLogFileWritten(false);

@@ -6,7 +6,10 @@
 #include "tglobalvars.h"
 #include "tmp3settings.h"
 
+#include <algorithm>
+#include <iterator>
 #include <span>
+#include <utility>
 
 namespace {
 
@@ -90,6 +93,13 @@ const OptionSpec Options[] = {
     {Option::Version, {}, "version"_L1, {}, false, "print the version and exit"_L1},
 };
 
+/** The values --overwrite takes. */
+const std::pair<BatchOptions::Overwrite, QLatin1StringView> OverwriteValues[] = {
+    {BatchOptions::Overwrite::Ask, "ask"_L1},
+    {BatchOptions::Overwrite::Yes, "yes"_L1},
+    {BatchOptions::Overwrite::No, "no"_L1},
+};
+
 std::span<const OptionSpec> optionsOf(const ProgramDescription &program, QList<OptionSpec> &storage)
 {
     for (const OptionSpec &spec : Options) {
@@ -158,16 +168,14 @@ QString take(const OptionSpec &spec, const QString &value, BatchOptions &options
         options.vbrQuality = *quality;
         break;
     }
-    case Option::Overwrite:
-        if (value == "ask"_L1)
-            options.overwrite = BatchOptions::Overwrite::Ask;
-        else if (value == "yes"_L1)
-            options.overwrite = BatchOptions::Overwrite::Yes;
-        else if (value == "no"_L1)
-            options.overwrite = BatchOptions::Overwrite::No;
-        else
+    case Option::Overwrite: {
+        const auto named = std::find_if(std::begin(OverwriteValues), std::end(OverwriteValues),
+                                        [&](const auto &entry) { return value == entry.second; });
+        if (named == std::end(OverwriteValues))
             return badValue(u"\"%1\" is not ask, yes or no"_s.arg(value));
+        options.overwrite = named->first;
         break;
+    }
     case Option::Log:
         if (value.trimmed().isEmpty())
             return badValue("the file name is empty"_L1);
@@ -297,6 +305,15 @@ QString BatchOptions::helpText(const ProgramDescription &program, const QString 
         text += u"  %1  %2\n"_s.arg(lefts.at(i), -int(widest)).arg(options[i].help);
     text += "\nExit status: 0 every file converted, 1 a file failed, 2 a usage error, 130 interrupted.\n"_L1;
     return text;
+}
+
+QString BatchOptions::overwriteSwitch(Overwrite overwrite)
+{
+    const auto spec = std::find_if(std::begin(Options), std::end(Options),
+                                   [](const OptionSpec &entry) { return entry.option == Option::Overwrite; });
+    const auto named = std::find_if(std::begin(OverwriteValues), std::end(OverwriteValues),
+                                    [&](const auto &entry) { return entry.first == overwrite; });
+    return "--"_L1 + spec->longName + u'=' + named->second;
 }
 
 QStringList BatchOptions::longOptions(const ProgramDescription &program)

@@ -42,6 +42,8 @@ struct BatchOptions
     static Parsed parse(const ProgramDescription &program, const QStringList &arguments);
     /** The usage and every option the program takes, as --help prints them. */
     static QString helpText(const ProgramDescription &program, const QString &programName);
+    /** The switch that asks for this, as a user types it: "--overwrite=yes". */
+    static QString overwriteSwitch(Overwrite overwrite);
     /** Every long option the program takes, "--output" and so on. */
     static QStringList longOptions(const ProgramDescription &program);
 

@@ -2,6 +2,7 @@
 
 #include "apperror.h"
 #include "batchtexts.h"
+#include "failure.h"
 #include "fileoutcome.h"
 #include "programdescription.h"
 
@@ -251,6 +252,19 @@ void TerminalHost::fileEnded(const FileOutcome &outcome)
         write(m_streams.err, line);
     }
     drawLiveLine(true);
+}
+
+QString TerminalHost::replacing()
+{
+    return "with "_L1 + BatchOptions::overwriteSwitch(BatchOptions::Overwrite::Yes);
+}
+
+void TerminalHost::albumGainNotWritten(const QString &album)
+{
+    // Not a failure: every file that converted is whole. It goes where the failures go all the same, as the user has
+    // something to do.
+    if (!m_quiet)
+        write(m_streams.err, "note  "_L1 + FileNotes::albumGainNotWritten(album, replacing()));
 }
 
 void TerminalHost::batchEnded(const BatchSummary &)

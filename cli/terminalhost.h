@@ -64,6 +64,8 @@ public:
     static QString shown(const QString &path);
     /** The line of a file that ended, or nothing for a file that was stopped and stays. */
     static QString outcomeLine(const FileOutcome &outcome);
+    /** How a user of the terminal has the outputs that exist replaced: "with --overwrite=yes". */
+    static QString replacing();
     /** " 42% [########------------]  5/12 files  0:01:23 left", fitted to width columns. */
     static QString progressLine(qint32 percent, qint32 filesEnded, qint32 totalFiles, const QString &remaining,
                                 int width);
@@ -75,6 +77,7 @@ public:
     void workingOn(const WorkingOn &files) override;
     void progress(const BatchProgress &progress) override;
     void fileEnded(const FileOutcome &outcome) override;
+    void albumGainNotWritten(const QString &album) override;
     void batchEnded(const BatchSummary &summary) override;
     void finished(const BatchSummary &summary) override;
     void errorRaised(std::exception_ptr error) override;

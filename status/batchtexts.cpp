@@ -2,10 +2,16 @@
 
 #include "batchfigures.h"
 #include "programdescription.h"
+#include "tglobalvars.h"
 
 #include <algorithm>
 
 namespace BatchTexts {
+
+QString replacing()
+{
+    return QStringLiteral("with ") + ExistingChoices.at(TSettings::ReplaceExisting);
+}
 
 QString workingOn(const ::WorkingOn &files)
 {

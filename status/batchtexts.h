@@ -3,6 +3,7 @@
 #include "batchhost.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -37,6 +38,11 @@ inline const QString AllOutputsKept =
 inline const QString OutputFolderUnusable =
     QStringLiteral("No file can be written in the output folder \"%1\": %2. Choose another folder in the Options.");
 
+/** The choices for an output that exists, as the options offer them, in the order of the setting's values. */
+inline const QStringList ExistingChoices{QStringLiteral("Ask"), QStringLiteral("Skip"), QStringLiteral("Replace")};
+
+/** How a user of the window has the outputs that exist replaced: "with Replace". */
+QString replacing();
 /** The status line naming the files converting and the batch's count. */
 QString workingOn(const ::WorkingOn &files);
 /** The batch label: "42%". */

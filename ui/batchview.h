@@ -34,6 +34,8 @@ public:
     void workingOn(const WorkingOn &files) override;
     void progress(const BatchProgress &progress) override;
     void fileEnded(const FileOutcome &outcome) override;
+    /** The run log tells it, in the window's words. */
+    void albumGainNotWritten(const QString &) override {}
     void batchEnded(const BatchSummary &summary) override;
     void finished(const BatchSummary &summary) override;
     void errorRaised(std::exception_ptr error) override;

@@ -4,6 +4,7 @@
 #include "apperror.h"
 #include "artwork.h"
 #include "batchcontroller.h"
+#include "batchtexts.h"
 #include "batchview.h"
 #include "desktopintegration.h"
 #include "dialogtexts.h"
@@ -98,6 +99,7 @@ TFormMain::TFormMain(std::unique_ptr<ConverterSession> session, const QStringLis
     m_batch = &m_session->attachHost(*m_batchView);
     // A row whose output stays is left in the list for a later batch.
     m_batch->setKeptRowsStay(true);
+    m_batch->setReplacingNamed(BatchTexts::replacing());
     setupUi(*this, m_layout, m_program, *m_fileList);
     m_announcer = new Announcer(this);
     m_skipNotice = new SkipNotice(ListViewFiles->viewport(), *m_announcer);

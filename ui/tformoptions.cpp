@@ -1,6 +1,7 @@
 #include "tformoptions.h"
 
 #include "accessibility.h"
+#include "batchtexts.h"
 #include "paths.h"
 #include "programdescription.h"
 #include "text.h"
@@ -186,7 +187,7 @@ TFormOptions::TFormOptions(const ProgramDescription &program, QWidget *owner)
     LabelJobs->setBuddy(SpinEditJobs);
     LabelExisting = label(tr("When an &output exists:"), this, {10, y + 79});
     ComboBoxExisting = new QComboBox(this);
-    ComboBoxExisting->addItems({tr("Ask"), tr("Skip"), tr("Replace")});
+    ComboBoxExisting->addItems(BatchTexts::ExistingChoices);
     ComboBoxExisting->setToolTip(tr("Skip keeps the file there and leaves its source out of the run; Replace writes "
                                     "over it without asking"));
     ComboBoxExisting->setGeometry(LabelExisting->geometry().right() + 10, y + 75, 110, 24);

@@ -1,6 +1,5 @@
 #include "albumgain.h"
 
-#include "failure.h"
 #include "filelistmodel.h"
 #include "loudness.h"
 #include "mpegaudio.h"
@@ -37,7 +36,7 @@ void AlbumGain::fileDone(const Membership &album, const QString &output, std::sh
     entry.outputs.append(output);
 }
 
-void AlbumGain::fileFailed(const Membership &album)
+void AlbumGain::fileNotConverted(const Membership &album)
 {
     if (album.key.isEmpty())
         return;
@@ -46,11 +45,11 @@ void AlbumGain::fileFailed(const Membership &album)
     entry.whole = false;
 }
 
-QStringList AlbumGain::finish(const FileListModel &list)
+AlbumGain::Ending AlbumGain::finish(const FileListModel &list)
 {
-    QStringList notes;
+    Ending ending;
     if (m_albums.isEmpty())
-        return notes;
+        return ending;
     for (int row = 0; row < list.rowCount(); ++row) {
         const TFileItem &item = list.item(row);
         if (const auto album = m_albums.find(albumOf(item.fullPath(), item.Track).key); album != m_albums.end())
@@ -63,7 +62,7 @@ QStringList AlbumGain::finish(const FileListModel &list)
         if (album.outputs.isEmpty())
             continue;
         if (!album.whole) {
-            notes.append(FileNotes::albumGainNotWritten(album.name));
+            ending.partial.append(album.name);
             continue;
         }
         std::vector<const LoudnessMeter *> meters;
@@ -81,11 +80,11 @@ QStringList AlbumGain::finish(const FileListModel &list)
         };
         for (const QString &output : album.outputs) {
             if (!addSafely(output, values))
-                notes.append(FileNotes::albumGainFailed(output));
+                ending.untagged.append(output);
         }
     }
     m_albums.clear();
-    return notes;
+    return ending;
 }
 
 bool AlbumGain::addSafely(const QString &mp3, const QMap<QString, QString> &values)

@@ -91,6 +91,11 @@ BatchController::OverwriteRule BatchController::ruleFor(qint32 existing, Overwri
     }
 }
 
+void BatchController::setReplacingNamed(const QString &replacing)
+{
+    m_completion->setReplacingNamed(replacing);
+}
+
 int BatchController::jobLimit() const
 {
     return TSettings::allowedJobs(m_globals.Jobs);
@@ -244,11 +249,13 @@ void BatchController::overwriteAnsweredAtStart(OverwriteAnswer answer)
 void BatchController::checksPassed()
 {
     QSet<QString> left;
+    QList<TFileItem> kept;
     for (const QString &source : std::as_const(m_keptSources)) {
         const int row = m_fileList.fullPaths().indexOf(source);
         if (row < 0)
             continue;
         const TFileItem item = m_fileList.item(row);
+        kept.append(item);
         m_host.outputKept(source, outputPathOf(item));
         // A terminal's list lives for the batch alone; the window's row stays for a later batch.
         if (m_keptRowsStay)
@@ -261,10 +268,10 @@ void BatchController::checksPassed()
         refuse(StartRefusal::AllOutputsKept);
         return;
     }
-    RunBatch(left);
+    RunBatch(left, kept);
 }
 
-void BatchController::RunBatch(const QSet<QString> &leftOut)
+void BatchController::RunBatch(const QSet<QString> &leftOut, const QList<TFileItem> &kept)
 {
     qint64 totalBytes = 0;
     for (int row = 0; row < m_fileList.rowCount(); ++row) {
@@ -279,6 +286,9 @@ void BatchController::RunBatch(const QSet<QString> &leftOut)
         m_run.appendLog(folder.text());
     m_fileList.clearFailures();
     m_completion->batchStarted();
+    // A kept file's album is not converted whole, whether or not its row is still listed.
+    for (const TFileItem &item : kept)
+        m_completion->fileLeftOut(item);
     m_started = leftOut;
     m_claimedOutputs.clear();
     m_sourcesAtStart.clear();
@@ -334,6 +344,9 @@ void BatchController::step()
     // Stopped at once: the files cut short end first, each by its own event.
     if (!m_jobs.empty())
         return;
+    // The albums converted whole before the stop get their gain all the same; the others are told.
+    if (m_run.BatchState() == BatchStates::StoppedNow)
+        m_completion->finishAlbums();
     if (m_stopsLogged && m_run.BatchState() == BatchStates::StoppedNow && m_summary.closingLines.isEmpty())
         m_summary.closingLines = m_completion->stopBatch();
     // The batch goes on while the stop question is open, but its end, which asks questions of its own, waits for
@@ -532,6 +545,7 @@ void BatchController::leaveOut(const TFileItem &item, const QString &output)
     m_started.insert(item.fullPath());
     m_run.fileWithdrawn(item.Size);
     m_run.appendLog(FileNotes::outputKept(output, item.fullPath()));
+    m_completion->fileLeftOut(item);
     m_host.outputKept(item.fullPath(), output);
 }
 

@@ -112,6 +112,11 @@ public:
      * window's log keeps its own form without that line.
      */
     void setStopsLogged(bool logged) { m_stopsLogged = logged; }
+    /**
+     * How the host's user has outputs that exist replaced, in the host's words ("with Replace"), for the run log's
+     * advice to convert an album again.
+     */
+    void setReplacingNamed(const QString &replacing);
 
     /** The command line that converts input into outputPath, with switches the source needs. */
     QString commandLine(const QString &input, const QString &outputPath, const QString &sourceSwitches = {}) const;
@@ -133,8 +138,11 @@ private:
     OutputPaths::OutputName outputName(const TFileItem &item) const;
     OutputPaths::OutputName nameWith(const TFileItem &item, const QString &pattern) const;
 
-    /** leftOut: rows whose outputs stay, which this batch neither converts nor counts. */
-    void RunBatch(const QSet<QString> &leftOut);
+    /**
+     * leftOut: rows whose outputs stay, which this batch neither converts nor counts; kept: every file whose output
+     * stays, its row listed or gone.
+     */
+    void RunBatch(const QSet<QString> &leftOut, const QList<TFileItem> &kept);
     /** Runs step() once the events queued now have been handled; several requests run it once. */
     void scheduleStep();
     /** Moves the batch on as its state says: more files, its end, or nothing while an answer is awaited. */

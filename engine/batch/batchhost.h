@@ -114,6 +114,11 @@ public:
     virtual void workingOn(const WorkingOn &files) = 0;
     virtual void progress(const BatchProgress &progress) = 0;
     virtual void fileEnded(const FileOutcome &outcome) = 0;
+    /**
+     * An album of the batch was not converted whole, by name: none of its files got an album gain, its new ones
+     * keep their track gain. The run log says so too.
+     */
+    virtual void albumGainNotWritten(const QString &album) = 0;
     /** No file converts any more; the offer of the log and the log file follow. */
     virtual void batchEnded(const BatchSummary &summary) = 0;
     /** The batch is over with its log written: another may start. */

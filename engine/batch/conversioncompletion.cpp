@@ -11,6 +11,7 @@
 #include "outputparser.h"
 #include "programdescription.h"
 #include "text.h"
+#include "tfileitem.h"
 #include "tglobalvars.h"
 
 #include <QFile>
@@ -67,7 +68,13 @@ void ConversionCompletion::fileEnded(ConversionJob &job)
     if (m_run.DoneCount() > doneBefore)
         m_albums.fileDone(album, job.file().CurrentOutputPath, job.loudness(), job.loudnessScale());
     else
-        m_albums.fileFailed(album);
+        m_albums.fileNotConverted(album);
+}
+
+void ConversionCompletion::fileLeftOut(const TFileItem &item)
+{
+    if (m_settings.ReplayGain)
+        m_albums.fileNotConverted(AlbumGain::albumOf(item.fullPath(), item.Track));
 }
 
 std::optional<Failure> ConversionCompletion::keepOutput(ConversionJob &job)
@@ -152,12 +159,22 @@ void ConversionCompletion::tellEnded(const ConversionJob &job, FileVerdict::Kind
     });
 }
 
-QStringList ConversionCompletion::finishBatch()
+void ConversionCompletion::finishAlbums()
 {
     attempt([&] {
-        for (const QString &note : m_albums.finish(m_fileList))
-            m_run.appendLog(note);
+        const AlbumGain::Ending ending = m_albums.finish(m_fileList);
+        for (const QString &album : ending.partial) {
+            m_run.appendLog(FileNotes::albumGainNotWritten(album, m_replacing));
+            m_host.albumGainNotWritten(album);
+        }
+        for (const QString &output : ending.untagged)
+            m_run.appendLog(FileNotes::albumGainFailed(output));
     });
+}
+
+QStringList ConversionCompletion::finishBatch()
+{
+    finishAlbums();
     m_run.finish();
     const QString elapsed = BatchFigures::formatDuration(BatchFigures::elapsedDays(m_run.BatchStart()));
     QStringList closing;

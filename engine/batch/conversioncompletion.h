@@ -1,6 +1,7 @@
 #pragma once
 
 #include "albumgain.h"
+#include "failure.h"
 #include "fileverdict.h"
 
 #include <QHash>
@@ -14,6 +15,7 @@ class BatchHost;
 class ConversionJob;
 struct FileSummary;
 class FileListModel;
+struct TFileItem;
 struct ProgramDescription;
 class BatchRun;
 struct TSettings;
@@ -50,8 +52,17 @@ public:
      * report and the rest still follows.
      */
     void fileEnded(ConversionJob &job);
-    /** The batch went through to its end: its state, and the log's closing lines, which it returns. */
+    /** A listed file this batch neither converts nor counts, its output kept: its album is not converted whole. */
+    void fileLeftOut(const TFileItem &item);
+    /** How the host's user has outputs that exist replaced, in the host's words, for the run log's advice. */
+    void setReplacingNamed(const QString &replacing) { m_replacing = replacing; }
+    /** The batch went through to its end: its albums' gain, its state, and the log's closing lines, returned. */
     QStringList finishBatch();
+    /**
+     * The gain of the albums converted whole goes into their files, and the others are told: at the end of a batch,
+     * also of one stopped at once. Once a batch: the albums are forgotten then.
+     */
+    void finishAlbums();
     /** The closing line of a batch stopped at once, also in the run log: how many of its files converted. */
     QStringList stopBatch();
     /** The log's last line when files failed: one or how many; empty when none did. */
@@ -90,4 +101,5 @@ private:
     QHash<QString, QSet<int>> m_verifiedTracks;
     /** The albums of the batch whose gain goes into their files at its end. */
     AlbumGain m_albums;
+    QString m_replacing = FileNotes::ReplacingOutputs;
 };

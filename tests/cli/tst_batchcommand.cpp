@@ -133,6 +133,8 @@ private slots:
     void outputFolder_madeIsSaidOnceInQuotes();
     void emptyName_keepsTheSourcesName_data();
     void emptyName_keepsTheSourcesName();
+    void replayGain_albumPartlyKept_noAlbumGainUntilReplacedWhole_data();
+    void replayGain_albumPartlyKept_noAlbumGainUntilReplacedWhole();
     void withoutProcessDescriptors_convertsAsUsual();
 };
 
@@ -509,6 +511,93 @@ void TestBatchCommand::emptyName_keepsTheSourcesName()
     QCOMPARE(filesBelow(work.filePath("MP3")), QStringList{QFileInfo(output).fileName()});
     QVERIFY(TestSupport::mp3Seconds(work.filePath(output)) > 0.9);
     QVERIFY2(run.out.contains(u"ok  take.flac → %1"_s.arg(output)), qPrintable(run.out));
+}
+
+void TestBatchCommand::replayGain_albumPartlyKept_noAlbumGainUntilReplacedWhole_data()
+{
+    QTest::addColumn<QStringList>("options");
+    // What is typed at a terminal's questions; nothing: the output is piped, and nobody is asked.
+    QTest::addColumn<QByteArray>("typed");
+    QTest::addColumn<int>("replaced");
+    QTest::newRow("no") << QStringList{"--overwrite=no"} << QByteArray() << 0;
+    QTest::newRow("ask without a terminal") << QStringList{} << QByteArray() << 0;
+    QTest::newRow("one yes at the terminal") << QStringList{} << QByteArray("y\nn\nn\n") << 1;
+}
+
+void TestBatchCommand::replayGain_albumPartlyKept_noAlbumGainUntilReplacedWhole()
+{
+    QFETCH(QStringList, options);
+    QFETCH(QByteArray, typed);
+    QFETCH(int, replaced);
+    ProgramCopy copy("tolvane");
+    QTemporaryDir work;
+    const QString album = work.filePath("Album");
+    QVERIFY(QDir().mkpath(album));
+    QVERIFY(TestSupport::albumTrack(album + "/a.flac", 0.08, "Quiet", 1));
+    QVERIFY(TestSupport::albumTrack(album + "/b.flac", 0.3, "Middle", 2));
+    QVERIFY(TestSupport::albumTrack(album + "/c.flac", 0.9, "Loud", 3));
+    const QStringList first{work.filePath("MP3/a.mp3"), work.filePath("MP3/b.mp3"), work.filePath("MP3/c.mp3")};
+    const auto agreeWithLoudgain = [](const QStringList &mp3s) {
+        const QMap<QString, double> scanned = TestSupport::loudgainOf(mp3s);
+        QVERIFY(scanned.contains("Album"));
+        for (const QString &mp3 : mp3s) {
+            const QString gain = TestSupport::probedReplayGain(mp3).value("REPLAYGAIN_ALBUM_GAIN");
+            QVERIFY2(std::abs(TestSupport::decibels(gain) - scanned["Album"]) <= TestSupport::GainAgreementDb,
+                     qPrintable(mp3 + ": " + gain + " against " + QString::number(scanned["Album"])));
+        }
+    };
+
+    Run run = runBatch(copy, {"--replaygain", "-o", "MP3", "Album"}, work.path());
+    QVERIFY2(run.exitCode == 0, qPrintable(described(run)));
+    agreeWithLoudgain(first);
+    if (QTest::currentTestFailed())
+        return;
+    QList<QByteArray> before;
+    for (const QString &mp3 : first)
+        before.append(TestSupport::readAll(mp3));
+
+    // A fourth track joins the folder, which is converted again with the three outputs there.
+    QVERIFY(TestSupport::albumTrack(album + "/d.flac", 0.5, "Late", 4));
+    QString said;
+    if (typed.isEmpty()) {
+        run = runBatch(copy, QStringList{"--replaygain", "-o", "MP3"} + options + QStringList{"Album"}, work.path());
+        QVERIFY2(run.exitCode == 0, qPrintable(described(run)));
+        said = run.err;
+    } else {
+        QProcess process;
+        process.setProcessEnvironment(withoutDisplay());
+        process.setWorkingDirectory(work.path());
+        process.start("script", {"-qefc", copy.program() + " --batch --replaygain -o MP3 Album", "/dev/null"});
+        QVERIFY(process.waitForStarted());
+        process.write(typed);
+        QVERIFY(process.waitForFinished(RunTimeoutMs));
+        said = QString::fromUtf8(process.readAllStandardOutput());
+        QVERIFY2(process.exitCode() == 0, qPrintable(said));
+        QCOMPARE(said.count("Replace it?"), 3);
+    }
+
+    int untouched = 0;
+    for (qsizetype i = 0; i < first.size(); ++i)
+        untouched += TestSupport::readAll(first[i]) == before[i] ? 1 : 0;
+    QCOMPARE(untouched, int(first.size()) - replaced);
+    QStringList all = first;
+    all.append(work.filePath("MP3/d.mp3"));
+    for (qsizetype i = 0; i < all.size(); ++i) {
+        if (i < first.size() && TestSupport::readAll(all[i]) == before[i])
+            continue;
+        // Written by this batch: its track's gain, and no album gain from part of the album.
+        QCOMPARE(TestSupport::probedReplayGain(all[i]).keys(),
+                 (QStringList{"REPLAYGAIN_TRACK_GAIN", "REPLAYGAIN_TRACK_PEAK"}));
+    }
+    QVERIFY2(said.count("the album gain of \"Record\" was not written") == 1, qPrintable(said));
+    // A terminal ends its lines with CR LF.
+    QVERIFY2(said.contains(QRegularExpression("convert the whole album again with --overwrite=yes\r?\n")),
+             qPrintable(said));
+
+    // As the advice says: the whole album again, every output replaced, gets the whole album's gain.
+    run = runBatch(copy, {"--replaygain", "-o", "MP3", "--overwrite=yes", "Album"}, work.path());
+    QVERIFY2(run.exitCode == 0 && run.err.isEmpty(), qPrintable(described(run)));
+    agreeWithLoudgain(all);
 }
 
 void TestBatchCommand::decoder_convertsBack()

@@ -7,6 +7,8 @@
 #include "waveheader.h"
 
 #include <QDebug>
+#include <QFileInfo>
+#include <QMap>
 #include <QProcess>
 #include <QString>
 #include <QStringList>
@@ -28,6 +30,63 @@ inline bool make(const QString &program, const QStringList &arguments)
         return false;
     }
     return true;
+}
+
+/** A FLAC of brown noise at the volume given, tagged as a ripper tags an album's track. */
+inline bool albumTrack(const QString &flac, double volume, const QString &title, int number,
+                       const QString &album = QStringLiteral("Record"), double seconds = 6)
+{
+    const QString wav = flac + QStringLiteral(".wav");
+    return make(QStringLiteral("sox"), {"-n", "-r", "44100", "-c", "2", "-b", "16", wav, "synth",
+                                        QString::number(seconds), "brownnoise", "vol", QString::number(volume)}) &&
+           make(QStringLiteral("flac"),
+                {"--silent", "--delete-input-file", "--tag=ARTIST=Band", "--tag=ALBUM=" + album, "--tag=TITLE=" + title,
+                 "--tag=TRACKNUMBER=" + QString::number(number), wav, "-o", flac});
+}
+
+/** The MP3's ReplayGain values by key, as ffprobe reads them from its tags; empty for none. */
+inline QMap<QString, QString> probedReplayGain(const QString &mp3)
+{
+    QProcess probe;
+    probe.start(QStringLiteral("ffprobe"),
+                {"-v", "error", "-show_entries", "format_tags", "-of", "default=noprint_wrappers=1", mp3});
+    QMap<QString, QString> values;
+    if (!probe.waitForFinished(30000) || probe.exitCode() != 0)
+        return values;
+    static const QString Prefix = QStringLiteral("TAG:REPLAYGAIN_");
+    for (const QString &line : QString::fromUtf8(probe.readAllStandardOutput()).split(u'\n')) {
+        if (line.startsWith(Prefix))
+            values.insert(line.section(u'=', 0, 0).mid(4), line.section(u'=', 1));
+    }
+    return values;
+}
+
+/** The decibels of a gain as ReplayGain writes it: "-3.84 dB". */
+inline double decibels(const QString &gain)
+{
+    return gain.section(u' ', 0, 0).toDouble();
+}
+
+/**
+ * How far a gain written may be from loudgain's: both follow EBU R128, ours measured on the source, loudgain's on
+ * the MP3, whose coding moves the loudness by a hundredth of a dB or so.
+ */
+constexpr double GainAgreementDb = 0.05;
+
+/** What loudgain makes of the files as one album: each file's gain by its name, and the album's under "Album". */
+inline QMap<QString, double> loudgainOf(const QStringList &mp3s)
+{
+    QProcess scanner;
+    scanner.start(QStringLiteral("loudgain"), QStringList{"-a", "-s", "i", "-O"} + mp3s);
+    QMap<QString, double> gains;
+    if (!scanner.waitForFinished(120000) || scanner.exitCode() != 0)
+        return gains;
+    for (const QString &line : QString::fromUtf8(scanner.readAllStandardOutput()).split(u'\n')) {
+        const QStringList columns = line.split(u'\t');
+        if (columns.size() > 8 && columns[8].endsWith(QStringLiteral(" dB")))
+            gains.insert(QFileInfo(columns[0]).fileName(), decibels(columns[8]));
+    }
+    return gains;
 }
 
 /** The seconds of audio an MP3 that LAME made holds, from the frame count LAME wrote into its Info header. */

@@ -85,6 +85,8 @@ public:
     QList<FileOutcome> outcomes;
     /** The folders the batches said they made, in order. */
     QList<MadeFolder> madeFolders;
+    /** The albums told to have no album gain, as they were told. */
+    QStringList partialAlbums;
     /** Runs at every tray tip, which the batch sets at each progress step. */
     std::function<void()> onTrayTip;
     /** Runs when a batch is finished. */
@@ -123,6 +125,7 @@ public:
     void workingOn(const WorkingOn &files) override { m_status.workingOn(files); }
     void progress(const BatchProgress &progress) override { m_status.progress(progress); }
     void fileEnded(const FileOutcome &outcome) override { outcomes.append(outcome); }
+    void albumGainNotWritten(const QString &album) override { partialAlbums.append(album); }
     void batchEnded(const BatchSummary &summary) override
     {
         m_status.batchEnded(summary);

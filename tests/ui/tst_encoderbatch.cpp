@@ -1,3 +1,4 @@
+#include "audiotools.h"
 #include "batchcontroller.h"
 #include "desktopintegration.h"
 #include "filelistmodel.h"
@@ -55,6 +56,7 @@ private slots:
     void dropDuringBatch_joinsIt();
     void overwriteQuestions_data();
     void overwriteQuestions();
+    void replayGain_albumPartlySkipped_noAlbumGainUntilReplacedWhole();
     void clipboardStart_convertsAndCloses();
     void closeDuringRun_asksThenKillsAndCloses_data();
     void closeDuringRun_asksThenKillsAndCloses();
@@ -248,6 +250,63 @@ void TestEncoderBatch::overwriteQuestions()
              DialogButton::Yes | DialogButton::No | DialogButton::Cancel | DialogButton::YesToAll);
     QCOMPARE(window.batch().run().BatchState(), started ? BatchStates::Finished : BatchStates::NotStarted);
     QCOMPARE(QFileInfo(f.path("b.mp3")).size() > 3, started);
+}
+
+void TestEncoderBatch::replayGain_albumPartlySkipped_noAlbumGainUntilReplacedWhole()
+{
+    WindowFixture f(ProgramDescription::tolvane());
+    TFormMain &window = f.open();
+    window.globals().ReplayGain = true;
+    window.globals().ExistingOutputs = TSettings::SkipExisting;
+    window.globals().OutDir = f.path("MP3/");
+    const QString album = f.path("Album");
+    QVERIFY(QDir().mkpath(album));
+    QVERIFY(TestSupport::albumTrack(album + "/a.flac", 0.08, "Quiet", 1));
+    QVERIFY(TestSupport::albumTrack(album + "/b.flac", 0.3, "Middle", 2));
+    QVERIFY(TestSupport::albumTrack(album + "/c.flac", 0.9, "Loud", 3));
+    TestSupport::dropFiles(&window, {album});
+    QTRY_COMPARE(window.fileList().rowCount(), 3);
+    f.runBatch();
+    QCOMPARE(window.batch().run().DoneCount(), 3);
+    const QStringList kept{f.path("MP3/a.mp3"), f.path("MP3/b.mp3"), f.path("MP3/c.mp3")};
+    QList<QByteArray> before;
+    for (const QString &mp3 : kept) {
+        QVERIFY2(TestSupport::probedReplayGain(mp3).contains("REPLAYGAIN_ALBUM_GAIN"), qPrintable(mp3));
+        before.append(readAll(mp3));
+    }
+
+    // A fourth track joins the folder, and the folder is converted again: Skip keeps the three outputs there.
+    QVERIFY(TestSupport::albumTrack(album + "/d.flac", 0.5, "Late", 4));
+    TestSupport::dropFiles(&window, {album});
+    QTRY_COMPARE(window.fileList().rowCount(), 4);
+    f.runBatch();
+    const QStringList &log = window.batch().run().RunLog();
+    QVERIFY2(window.batch().run().DoneCount() == 1, qPrintable(log.join('\n')));
+    QCOMPARE(TestSupport::probedReplayGain(f.path("MP3/d.mp3")).keys(),
+             (QStringList{"REPLAYGAIN_TRACK_GAIN", "REPLAYGAIN_TRACK_PEAK"}));
+    for (qsizetype i = 0; i < kept.size(); ++i)
+        QVERIFY2(readAll(kept[i]) == before[i], qPrintable(kept[i]));
+    const QStringList said = log.filter("the album gain of \"Record\" was not written");
+    QCOMPARE(said.size(), 1);
+    QVERIFY2(said.first().endsWith("convert the whole album again with Replace"), qPrintable(said.first()));
+    QVERIFY(f.prompter.requests.isEmpty());
+
+    // As the log advises: every file again, the outputs replaced. The album's gain is then the whole album's.
+    window.globals().ExistingOutputs = TSettings::ReplaceExisting;
+    TestSupport::dropFiles(&window, {album});
+    QTRY_COMPARE(window.fileList().rowCount(), 4);
+    f.runBatch();
+    QCOMPARE(window.batch().run().DoneCount(), 4);
+    QStringList all = kept;
+    all.append(f.path("MP3/d.mp3"));
+    const QMap<QString, double> scanned = TestSupport::loudgainOf(all);
+    QVERIFY(scanned.contains("Album"));
+    for (const QString &mp3 : all) {
+        const QString gain = TestSupport::probedReplayGain(mp3).value("REPLAYGAIN_ALBUM_GAIN");
+        QVERIFY2(std::abs(TestSupport::decibels(gain) - scanned["Album"]) <= TestSupport::GainAgreementDb,
+                 qPrintable(mp3 + ": " + gain + " against " + QString::number(scanned["Album"])));
+    }
+    QVERIFY(window.batch().run().RunLog().filter("the album gain of").isEmpty());
 }
 
 void TestEncoderBatch::clipboardStart_convertsAndCloses()

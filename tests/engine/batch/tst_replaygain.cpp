@@ -4,6 +4,7 @@
 
 #include "audiotools.h"
 #include "batchcontroller.h"
+#include "failure.h"
 #include "fileintake.h"
 #include "filelistmodel.h"
 #include "programdescription.h"
@@ -14,12 +15,15 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QTest>
+#include <QTimer>
 
 #include <taglib/id3v2tag.h>
 #include <taglib/mpegfile.h>
 #include <taglib/tpropertymap.h>
 
-using TestSupport::make;
+using TestSupport::albumTrack;
+using TestSupport::decibels;
+using TestSupport::loudgainOf;
 using TestSupport::SessionFixture;
 
 namespace {
@@ -39,42 +43,17 @@ QMap<QString, QString> replayGainOf(const QString &mp3)
     return values;
 }
 
-double decibels(const QString &gain)
-{
-    return gain.section(' ', 0, 0).toDouble();
-}
-
-/** What loudgain makes of the files as one album: each file's gain by its name, and the album's under "Album". */
-QMap<QString, double> loudgainOf(const QStringList &mp3s)
-{
-    QProcess scanner;
-    scanner.start("loudgain", QStringList{"-a", "-s", "i", "-O"} + mp3s);
-    QMap<QString, double> gains;
-    if (!scanner.waitForFinished(120000) || scanner.exitCode() != 0)
-        return gains;
-    for (const QString &line : QString::fromUtf8(scanner.readAllStandardOutput()).split('\n')) {
-        const QStringList columns = line.split('\t');
-        if (columns.size() > 8 && columns[8].endsWith(" dB"))
-            gains.insert(QFileInfo(columns[0]).fileName(), decibels(columns[8]));
-    }
-    return gains;
-}
-
 struct Fixture : SessionFixture
 {
     Fixture()
         : SessionFixture(ProgramDescription::tolvane())
     {}
 
-    /** A tagged FLAC of pink noise at the level given, as a ripper's album track. */
-    bool track(const QString &name, double volume, const QString &title, int number, const QString &album = "Record")
+    /** A tagged FLAC of noise at the level given, as a ripper's album track. */
+    bool track(const QString &name, double volume, const QString &title, int number, const QString &album = "Record",
+               double seconds = 6)
     {
-        const QString wav = path(name + ".wav");
-        return make("sox", {"-n", "-r", "44100", "-c", "2", "-b", "16", wav, "synth", "6", "brownnoise", "vol",
-                            QString::number(volume)}) &&
-               make("flac", {"--silent", "--delete-input-file", "--tag=ARTIST=Band", "--tag=ALBUM=" + album,
-                             "--tag=TITLE=" + title, "--tag=TRACKNUMBER=" + QString::number(number), wav, "-o",
-                             path(name + ".flac")});
+        return albumTrack(path(name + ".flac"), volume, title, number, album, seconds);
     }
 };
 
@@ -88,6 +67,9 @@ private slots:
     void album_gainsAgreeWithAnIndependentScanner();
     void withoutTheOption_noReplayGainAtAll();
     void albumWithAFailedFile_othersKeepTheirTrackGain();
+    void albumPartlyKept_noAlbumGainInItsNewFile_data();
+    void albumPartlyKept_noAlbumGainInItsNewFile();
+    void stoppedAtOnce_onlyTheWholeAlbumGetsItsGain();
     void twoSourcesOneName_theSecondKeepsItsSource();
 };
 
@@ -117,9 +99,10 @@ void TestReplayGain::album_gainsAgreeWithAnIndependentScanner()
         QCOMPARE(written.keys(), (QStringList{"REPLAYGAIN_ALBUM_GAIN", "REPLAYGAIN_ALBUM_PEAK", "REPLAYGAIN_TRACK_GAIN",
                                               "REPLAYGAIN_TRACK_PEAK"}));
         QVERIFY2(
-            std::abs(decibels(written["REPLAYGAIN_TRACK_GAIN"]) - scanned[name]) <= 0.3,
+            std::abs(decibels(written["REPLAYGAIN_TRACK_GAIN"]) - scanned[name]) <= TestSupport::GainAgreementDb,
             qPrintable(name + ": " + written["REPLAYGAIN_TRACK_GAIN"] + " against " + QString::number(scanned[name])));
-        QVERIFY2(std::abs(decibels(written["REPLAYGAIN_ALBUM_GAIN"]) - scanned["Album"]) <= 0.3,
+        QVERIFY2(std::abs(decibels(written["REPLAYGAIN_ALBUM_GAIN"]) - scanned["Album"]) <=
+                     TestSupport::GainAgreementDb,
                  qPrintable(written["REPLAYGAIN_ALBUM_GAIN"] + " against " + QString::number(scanned["Album"])));
         QVERIFY(written["REPLAYGAIN_TRACK_GAIN"].endsWith(" dB"));
         QVERIFY(written["REPLAYGAIN_TRACK_PEAK"].toDouble() > 0 && written["REPLAYGAIN_TRACK_PEAK"].toDouble() <= 1);
@@ -157,8 +140,104 @@ void TestReplayGain::albumWithAFailedFile_othersKeepTheirTrackGain()
     QCOMPARE(f.run().DoneCount(), 1);
     QCOMPARE(f.run().FailCount(), 1);
     QCOMPARE(replayGainOf(f.path("out/a.mp3")).keys(), (QStringList{"REPLAYGAIN_TRACK_GAIN", "REPLAYGAIN_TRACK_PEAK"}));
-    QVERIFY2(f.run().RunLog().contains("the album gain of \"Record\" was not written: not every file of the album "
-                                       "was converted; its files keep their track gain"),
+    QVERIFY2(f.run().RunLog().contains(
+                 "the album gain of \"Record\" was not written, as not every file of the album was converted in this "
+                 "batch: a gain from part of an album is wrong for the whole. Its new files keep their track gain; to "
+                 "give every file the album's gain, convert the whole album again replacing the outputs that exist"),
+             qPrintable(f.run().RunLog().join('\n')));
+    QCOMPARE(f.host.partialAlbums, QStringList{"Record"});
+}
+
+void TestReplayGain::albumPartlyKept_noAlbumGainInItsNewFile_data()
+{
+    QTest::addColumn<int>("rule");
+    QTest::addColumn<bool>("rowsStay");
+    QTest::addColumn<bool>("joinWhileConverting");
+    // The window keeps the rows of the files it left out for a later batch; a terminal's list goes with its batch.
+    QTest::newRow("skipped, rows stay") << int(BatchController::OverwriteRule::Keep) << true << false;
+    QTest::newRow("skipped, rows go") << int(BatchController::OverwriteRule::Keep) << false << false;
+    QTest::newRow("each answered no, rows go") << int(BatchController::OverwriteRule::AskEach) << false << false;
+    QTest::newRow("joined while converting, skipped") << int(BatchController::OverwriteRule::Keep) << true << true;
+}
+
+void TestReplayGain::albumPartlyKept_noAlbumGainInItsNewFile()
+{
+    QFETCH(int, rule);
+    QFETCH(bool, rowsStay);
+    QFETCH(bool, joinWhileConverting);
+    Fixture f;
+    QVERIFY(QDir().mkpath(f.path("in")));
+    QVERIFY(f.track("in/a", 0.08, "Quiet", 1));
+    QVERIFY(f.track("in/b", 0.3, "Middle", 2));
+    QVERIFY(f.track("in/c", 0.9, "Loud", 3));
+    f.globals.ReplayGain = true;
+    f.globals.OutDir = f.path("out/");
+    FileIntake(f.fileList).ScanFolder(f.path("in"));
+    f.runBatch();
+    QCOMPARE(f.run().DoneCount(), 3);
+    const QStringList kept{f.path("out/a.mp3"), f.path("out/b.mp3"), f.path("out/c.mp3")};
+    QList<QByteArray> before;
+    for (const QString &mp3 : kept) {
+        QVERIFY2(replayGainOf(mp3).contains("REPLAYGAIN_ALBUM_GAIN"), qPrintable(mp3));
+        before.append(TestSupport::readAll(mp3));
+    }
+
+    // A track of the album the first batch did not have; the others' outputs exist and stay.
+    QVERIFY(f.track("in/d", 0.5, "Late", 4, "Record", 30));
+    f.controller.setOverwriteRule(BatchController::OverwriteRule(rule));
+    f.controller.setKeptRowsStay(rowsStay);
+    f.host.overwrite = OverwriteAnswer::No;
+    if (joinWhileConverting) {
+        QVERIFY(f.fileList.AddFile(f.path("in/d.flac")));
+        f.whileConverting([&] { FileIntake(f.fileList).ScanFolder(f.path("in")); });
+    } else {
+        FileIntake(f.fileList).ScanFolder(f.path("in"));
+    }
+    f.runBatch();
+
+    QVERIFY2(f.run().DoneCount() == 1 && f.run().FailCount() == 0, qPrintable(f.run().RunLog().join('\n')));
+    QCOMPARE(replayGainOf(f.path("out/d.mp3")).keys(), (QStringList{"REPLAYGAIN_TRACK_GAIN", "REPLAYGAIN_TRACK_PEAK"}));
+    for (qsizetype i = 0; i < kept.size(); ++i)
+        QVERIFY2(TestSupport::readAll(kept[i]) == before[i], qPrintable(kept[i]));
+    QCOMPARE(f.host.partialAlbums, QStringList{"Record"});
+    QVERIFY2(f.run().RunLog().contains(FileNotes::albumGainNotWritten("Record", FileNotes::ReplacingOutputs)),
+             qPrintable(f.run().RunLog().join('\n')));
+}
+
+void TestReplayGain::stoppedAtOnce_onlyTheWholeAlbumGetsItsGain()
+{
+    Fixture f;
+    QVERIFY(f.track("x1", 0.3, "Alone", 1, "Single"));
+    QVERIFY(f.track("y1", 0.2, "First", 1, "Pair"));
+    QVERIFY(f.track("y2", 0.6, "Second", 2, "Pair", 120));
+    f.globals.ReplayGain = true;
+    f.globals.OutDir = f.path("out/");
+    for (const char *name : {"x1", "y1", "y2"})
+        QVERIFY(f.fileList.AddFile(f.path(QString(name) + ".flac")));
+    f.host.stop = StopAnswer::StopNow;
+    // One file at a time: once the first two are done, the long one converts, and the batch is stopped then.
+    QTimer poll;
+    poll.setInterval(5);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        if (f.run().DoneCount() == 2) {
+            poll.stop();
+            f.controller.ActionCancelExecute();
+        }
+    });
+    poll.start();
+    f.runBatch();
+
+    QCOMPARE(f.run().BatchState(), BatchStates::StoppedNow);
+    QCOMPARE(f.run().DoneCount(), 2);
+    QVERIFY(!QFileInfo::exists(f.path("out/y2.mp3")));
+    // An album of one track, converted whole before the stop: its album gain is its track's.
+    const QMap<QString, QString> single = replayGainOf(f.path("out/x1.mp3"));
+    QVERIFY2(single.contains("REPLAYGAIN_ALBUM_GAIN"), qPrintable(f.run().RunLog().join('\n')));
+    QCOMPARE(single["REPLAYGAIN_ALBUM_GAIN"], single["REPLAYGAIN_TRACK_GAIN"]);
+    QCOMPARE(replayGainOf(f.path("out/y1.mp3")).keys(),
+             (QStringList{"REPLAYGAIN_TRACK_GAIN", "REPLAYGAIN_TRACK_PEAK"}));
+    QCOMPARE(f.host.partialAlbums, QStringList{"Pair"});
+    QVERIFY2(f.run().RunLog().contains(FileNotes::albumGainNotWritten("Pair", FileNotes::ReplacingOutputs)),
              qPrintable(f.run().RunLog().join('\n')));
 }
 
