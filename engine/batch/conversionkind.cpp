@@ -73,6 +73,8 @@ public:
         const QString kind = FileKind::describeFile(source);
         if (kind == FileKind::WaveKind)
             return FailureReasons::DamagedWaveHeader;
+        if (kind == FileKind::FlacWithoutHeaderKind)
+            return FailureReasons::FlacWithoutHeader;
         if (FileKind::isReaderKind(kind))
             return FailureReasons::damagedAudio(kind);
         // A file named as a WAV file is judged as one; any other is no audio LAME reads.

@@ -1,5 +1,7 @@
 #include "failure.h"
 
+#include "filekind.h"
+
 namespace {
 
 /** "%1" takes what a file is instead, when that is known. */
@@ -29,6 +31,11 @@ QString Failure::text() const
         return withKind(QStringLiteral("not a WAV file"), QStringLiteral("not a WAV file (%1)"), first);
     case Kind::DamagedAudio:
         return QStringLiteral("%1 that LAME's reader cannot open: it is damaged or cut short").arg(first);
+    case Kind::FlacWithoutHeader:
+        // ffmpeg finds FLAC frames by their own headers and writes them out with the header a reader needs.
+        return QStringLiteral("%1, which LAME's reader cannot open; give it its header with ffmpeg first, as in "
+                              "\"ffmpeg -i in.flac out.flac\"")
+            .arg(FileKind::FlacWithoutHeaderKind);
     case Kind::NotAudio:
         return withKind(QStringLiteral("not audio LAME reads"), QStringLiteral("not audio LAME reads (%1)"), first);
     case Kind::NotMpegAudio:
@@ -43,6 +50,9 @@ QString Failure::text() const
         return QStringLiteral("the WAV header is damaged: its format chunk is missing, cut short or after the samples");
     case Kind::FramesCoverPart:
         return QStringLiteral("not MPEG audio: its frames cover only %1% of the file").arg(first);
+    case Kind::SampleRateChanges:
+        return QStringLiteral("MPEG audio whose sample rate changes from %1 to %2 Hz, which LAME cannot decode whole")
+            .arg(first, second);
     case Kind::NoSampleRate:
         return QStringLiteral("a sample rate of 0 in the WAV header");
     case Kind::NoBlockSize:

@@ -19,6 +19,8 @@ struct Failure
         NotAudio,
         /** A kind LAME's reader takes, which it cannot open; detail: the kind. */
         DamagedAudio,
+        /** FLAC frames without the "fLaC" marker and metadata before them, as a stream capture writes them. */
+        FlacWithoutHeader,
         /** detail as NotWave. */
         NotMpegAudio,
         /** detail: the channel count. */
@@ -30,6 +32,8 @@ struct Failure
         DamagedWaveHeader,
         /** detail: the share of the file, between its tags, that its MPEG frames cover. */
         FramesCoverPart,
+        /** MPEG audio whose frames change their sample rate; detail: the first rate, then the one it changes to. */
+        SampleRateChanges,
         NoSampleRate,
         NoBlockSize,
         NoDataChunk,
@@ -110,6 +114,7 @@ inline Failure damagedAudio(const QString &kind)
 {
     return {Failure::Kind::DamagedAudio, {kind}};
 }
+inline const Failure FlacWithoutHeader{Failure::Kind::FlacWithoutHeader, {}};
 inline Failure notAudio(const QString &kind)
 {
     return {Failure::Kind::NotAudio, {kind}};
@@ -134,6 +139,10 @@ inline const Failure DamagedWaveHeader{Failure::Kind::DamagedWaveHeader, {}};
 inline Failure framesCoverPart(int percent)
 {
     return {Failure::Kind::FramesCoverPart, {QString::number(percent)}};
+}
+inline Failure sampleRateChanges(int fromRate, int toRate)
+{
+    return {Failure::Kind::SampleRateChanges, {QString::number(fromRate), QString::number(toRate)}};
 }
 inline const Failure NoSampleRate{Failure::Kind::NoSampleRate, {}};
 inline const Failure NoBlockSize{Failure::Kind::NoBlockSize, {}};

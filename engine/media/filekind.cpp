@@ -5,6 +5,7 @@
 #include <QFile>
 
 #include <algorithm>
+#include <bit>
 
 namespace FileKind {
 
@@ -17,6 +18,69 @@ bool isText(const QByteArray &bytes)
         const auto byte = quint8(c);
         return byte >= 0x20 || byte == '\t' || byte == '\n' || byte == '\r' || byte == '\f';
     });
+}
+
+/** The CRC-8 a FLAC frame header ends with: polynomial x^8 + x^2 + x + 1, from 0. */
+quint8 flacCrc8(const QByteArray &bytes, qsizetype size)
+{
+    quint8 crc = 0;
+    for (qsizetype i = 0; i < size; ++i) {
+        crc ^= quint8(bytes.at(i));
+        for (int bit = 0; bit < 8; ++bit)
+            crc = quint8((crc & 0x80) ? (crc << 1) ^ 0x07 : crc << 1);
+    }
+    return crc;
+}
+
+/**
+ * Whether the bytes begin with a FLAC frame's header: 14 sync bits, a reserved 0 and the blocking strategy (0xFFF8
+ * or 0xFFF9), the block size, sample rate, channels and sample size with none of their reserved codes, the frame
+ * or sample number coded like UTF-8, the block size and sample rate that follow when their codes say so, then the
+ * header's CRC-8.
+ */
+bool isFlacFrame(const QByteArray &head)
+{
+    if (head.size() < 6 || quint8(head.at(0)) != 0xFF || (quint8(head.at(1)) & 0xFE) != 0xF8)
+        return false;
+    const auto byte = [&head](qsizetype at) {
+        return quint8(head.at(at));
+    };
+    const int blockSizeCode = byte(2) >> 4;
+    const int rateCode = byte(2) & 0x0F;
+    const int channelCode = byte(3) >> 4;
+    const int sampleSizeCode = (byte(3) >> 1) & 0x07;
+    if (blockSizeCode == 0 || rateCode == 0x0F || channelCode > 10 || sampleSizeCode == 3 || (byte(3) & 1))
+        return false;
+    // A frame number of up to 31 bits takes six bytes, a sample number of up to 36 bits seven.
+    const int first = byte(4);
+    const int numberBytes = first < 0x80 ? 1 : first >= 0xC0 && first != 0xFF ? std::countl_one(quint8(first)) : 0;
+    const bool variableBlocks = byte(1) & 1;
+    if (numberBytes == 0 || (numberBytes == 7 && !variableBlocks))
+        return false;
+    qsizetype at = 5;
+    for (int i = 1; i < numberBytes; ++i, ++at) {
+        if (at >= head.size() || (byte(at) & 0xC0) != 0x80)
+            return false;
+    }
+    at += blockSizeCode == 6 ? 1 : blockSizeCode == 7 ? 2 : 0;
+    at += rateCode == 12 ? 1 : rateCode == 13 || rateCode == 14 ? 2 : 0;
+    return at < head.size() && flacCrc8(head, at) == byte(at);
+}
+
+/**
+ * Whether an AAC (ADTS) frame follows the first where its 13-bit length says, with the same fixed header: the
+ * sync, the profile, the sample rate and the channels.
+ */
+bool adtsFrameFollows(const QByteArray &head)
+{
+    if (!MpegAudio::isAdtsSync(head) || head.size() < 7)
+        return false;
+    const auto byte = [&head](qsizetype at) {
+        return quint8(head.at(at));
+    };
+    const qsizetype length = ((byte(3) & 0x03) << 11) | (byte(4) << 3) | (byte(5) >> 5);
+    return length >= 7 && length + 4 <= head.size() && head.mid(length, 3) == head.left(3) &&
+           (byte(length + 3) & 0xF0) == (byte(3) & 0xF0);
 }
 
 } // namespace
@@ -44,6 +108,8 @@ QString describe(const QByteArray &head)
         return AiffKind;
     if (head.startsWith("\x30\x26\xB2\x75\x8E\x66\xCF\x11"))
         return QStringLiteral("a WMA/ASF file");
+    if (isFlacFrame(head) && !adtsFrameFollows(head))
+        return FlacWithoutHeaderKind;
     if (head.startsWith("ADIF") || MpegAudio::isAdtsSync(head))
         return QStringLiteral("a raw AAC stream");
     if (MpegAudio::findStream(head))

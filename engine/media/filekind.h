@@ -13,6 +13,8 @@ inline const QString FlacKind = QStringLiteral("a FLAC file");
 inline const QString AiffKind = QStringLiteral("an AIFF file");
 inline const QString CafKind = QStringLiteral("a CAF file");
 inline const QString Wave64Kind = QStringLiteral("a Wave64 file");
+/** FLAC frames without the "fLaC" marker and metadata before them, as a stream capture writes them. */
+inline const QString FlacWithoutHeaderKind = QStringLiteral("a FLAC stream without its header");
 
 /** Whether LAME's reader takes files of this kind besides WAV: one of them it cannot open is damaged. */
 inline bool isReaderKind(const QString &kind)
@@ -25,7 +27,8 @@ constexpr qint64 HeadSize = 4096;
 
 /**
  * "an MP4/M4A file", "an Ogg file", "a FLAC file", "a WAV file", "a raw AAC stream", "an HTML page" and the
- * like; empty when the bytes are nothing it knows.
+ * like; empty when the bytes are nothing it knows. A FLAC frame's sync is also an AAC (ADTS) frame's: a FLAC frame
+ * is told by its header's own checksum, and an AAC frame by the next one where its length says.
  */
 QString describe(const QByteArray &head);
 

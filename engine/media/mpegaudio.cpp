@@ -286,8 +286,30 @@ void walkFrames(const QString &path, Stream &stream)
         const auto header = parseHeader(reinterpret_cast<const char *>(data + at));
         return header && header->sameStream(stream.header) ? header->frameLength() : 0;
     };
+    // The first header and the end of the frames from `at` on that follow one another at another sample rate than
+    // the stream's, in its layer; nothing where fewer than MinimumChangedRateFrames do.
+    const auto changedRateRun = [&](qint64 at) -> std::optional<std::pair<FrameHeader, qint64>> {
+        if (at + 4 > end)
+            return std::nullopt;
+        const auto first = parseHeader(reinterpret_cast<const char *>(data + at));
+        if (!first || first->layer != stream.header.layer || first->sampleRate == stream.header.sampleRate ||
+            first->frameLength() == 0)
+            return std::nullopt;
+        int count = 0;
+        qint64 next = at;
+        for (std::optional<FrameHeader> header = first;
+             header && header->sameStream(*first) && header->frameLength() > 0; ++count) {
+            next += header->frameLength();
+            header = next + 4 <= end ? parseHeader(reinterpret_cast<const char *>(data + next)) : std::nullopt;
+        }
+        if (count < MinimumChangedRateFrames)
+            return std::nullopt;
+        return std::pair{*first, std::min(next, end)};
+    };
     qint64 frames = 0;
     qint64 covered = 0;
+    qint64 changedCovered = 0;
+    int changedRate = 0;
     qint64 lastFrameEnd = 0;
     qint64 at = stream.firstFrame;
     // Whether the frame before ended exactly here.
@@ -300,6 +322,13 @@ void walkFrames(const QString &path, Stream &stream)
             ++frames;
             covered += std::min<qint64>(length, end - at);
             at += length;
+            lastFrameEnd = at;
+            chained = true;
+        } else if (const auto run = changedRateRun(at)) {
+            if (changedRate == 0)
+                changedRate = run->first.sampleRate;
+            changedCovered += run->second - at;
+            at = run->second;
             lastFrameEnd = at;
             chained = true;
         } else {
@@ -319,10 +348,17 @@ void walkFrames(const QString &path, Stream &stream)
     stream.framesFound = frames;
     stream.bytesCovered = covered;
     stream.audioBytes = std::max<qint64>(end - start - padding, 0);
+    stream.changedSampleRate = changedRate;
+    stream.bytesChangedRate = changedCovered;
 }
 
 std::optional<Failure> refusal(const Stream &stream)
 {
+    // LAME's decoder stops where the rate changes: frames of both rates that make MPEG audio of the file are one
+    // stream it cannot decode whole, not junk between frames.
+    if (stream.changedSampleRate > 0 && stream.audioBytes > 0 &&
+        (stream.bytesCovered + stream.bytesChangedRate) * 100 / stream.audioBytes >= MinimumCoveredPercent)
+        return FailureReasons::sampleRateChanges(stream.header.sampleRate, stream.changedSampleRate);
     if (const int percent = stream.coveredPercent(); percent < MinimumCoveredPercent)
         return FailureReasons::framesCoverPart(percent);
     return std::nullopt;

@@ -60,6 +60,13 @@ struct Stream
     qint64 framesFound = 0;
     qint64 bytesCovered = 0;
     qint64 audioBytes = 0;
+    /**
+     * Filled in by walkFrames() too: the rate the stream changes to where frames that follow one another go on at
+     * another sample rate than the first frame's (two encodes joined end to end), and the bytes all such frames take;
+     * 0 when every frame keeps the first frame's rate.
+     */
+    int changedSampleRate = 0;
+    qint64 bytesChangedRate = 0;
 
     /** The share of the audio bytes the frames take, from 0 to 100; 100 when the stream was not walked. */
     int coveredPercent() const;
@@ -90,6 +97,9 @@ void walkFrames(const QString &path, Stream &stream);
 
 /** Frames must take at least this share of the audio bytes: what else lies between them is junk or a tag. */
 constexpr int MinimumCoveredPercent = 90;
+
+/** Frames at another sample rate count as the stream's from this many in a row on: fewer may be junk. */
+constexpr int MinimumChangedRateFrames = 3;
 
 /** Why the stream cannot be MPEG audio, in plain words, or nothing when it can. */
 std::optional<Failure> refusal(const Stream &stream);

@@ -48,6 +48,18 @@ QByteArray handMadeWave(int tag, int channels, int bits)
     return TestSupport::waveHeader(tag, channels, 44100, bits, quint32(samples.size())) + samples;
 }
 
+/** A FLAC file's frames without the "fLaC" marker and the metadata blocks before them, as a stream capture has them. */
+QByteArray flacFrames(const QByteArray &flac)
+{
+    // Each block: a byte of the last-block flag and the type, three bytes of length, then the block.
+    qsizetype at = 4;
+    for (bool last = false; !last && at + 4 <= flac.size();) {
+        last = quint8(flac.at(at)) & 0x80;
+        at += 4 + qsizetype(qFromBigEndian<quint32>(flac.constData() + at) & 0xFFFFFF);
+    }
+    return flac.mid(at);
+}
+
 /** The line of the run log just before the file's error line: the reason it failed. */
 QString reasonFor(const QStringList &log, const QString &errorLine)
 {
@@ -119,10 +131,23 @@ void TestRealFiles::decoder_onlyMpegAudioConverts()
     QVERIFY(writeAll(f.path("page.mp3"), "<!DOCTYPE html>\n<html><body>404 Not Found</body></html>\n"));
     // LAME's own MP3 cut in the middle: its Info header still announces every frame.
     QVERIFY(writeAll(f.path("cut.mp3"), readAll(f.path("real.mp3")).left(24000)));
+    // MPEG-2 AAC, whose sync is a FLAC frame's too; FLAC frames without their header, as a capture writes them.
+    QVERIFY(make("ffmpeg", {"-loglevel", "error", "-i", wav, "-c:a", "aac", "-f", "adts", "-write_mpeg2", "1",
+                            f.path("mpeg-2 aac.mp3")}));
+    QVERIFY(make("flac", {"--silent", wav, "-o", f.path("whole.flac")}));
+    QVERIFY(writeAll(f.path("flac frames.mp3"), flacFrames(readAll(f.path("whole.flac")))));
+    // Two encodes joined end to end, at 44.1 kHz and then at 48 kHz.
+    QVERIFY(make("sox", {wav, "-r", "48000", f.path("48k.wav")}));
+    QVERIFY(make("lame", {"--quiet", f.path("48k.wav"), f.path("48k.mp3")}));
+    QVERIFY(writeAll(f.path("two rates.mp3"), readAll(f.path("real.mp3")) + readAll(f.path("48k.mp3"))));
 
     const QList<std::pair<QString, QString>> failing{
         {"m4a.mp3", "not MPEG audio (an MP4/M4A file)"},
         {"aac.mp3", "not MPEG audio (a raw AAC stream)"},
+        {"mpeg-2 aac.mp3", "not MPEG audio (a raw AAC stream)"},
+        {"flac frames.mp3", "not MPEG audio (a FLAC stream without its header)"},
+        {"two rates.mp3",
+         "MPEG audio whose sample rate changes from 44100 to 48000 Hz, which LAME cannot decode whole"},
         {"vorbis.mp3", "not MPEG audio (an Ogg file)"},
         {"opus.mp3", "not MPEG audio (an Ogg file)"},
         {"flac.mp3", "not MPEG audio (a FLAC file)"},
@@ -439,8 +464,13 @@ void TestRealFiles::encoder_judgedByContent_notByName()
     QVERIFY(make("sox", {f.path("wave named.flac"), f.path("whole.caf")}));
     const QByteArray caf = readAll(f.path("whole.caf"));
     QVERIFY(writeAll(f.path("cut.caf"), caf.left(caf.size() / 2)));
-    for (const char *name :
-         {"flac named.wav", "wave named.flac", "noise.flac", "six channels.flac", "cut header.flac", "cut.caf"})
+    // FLAC frames without their header, as a capture writes them, and AAC whose sync is a FLAC frame's too, under
+    // a FLAC file's name.
+    QVERIFY(writeAll(f.path("frames.flac"), flacFrames(readAll(f.path("flac named.wav")))));
+    QVERIFY(make("ffmpeg", {"-loglevel", "error", "-i", f.path("wave named.flac"), "-c:a", "aac", "-f", "adts",
+                            "-write_mpeg2", "1", f.path("mpeg-2 aac.flac")}));
+    for (const char *name : {"flac named.wav", "wave named.flac", "noise.flac", "six channels.flac", "cut header.flac",
+                             "cut.caf", "frames.flac", "mpeg-2 aac.flac"})
         QVERIFY(f.fileList.AddFile(f.path(name)));
 
     f.runBatch();
@@ -454,6 +484,10 @@ void TestRealFiles::encoder_judgedByContent_notByName()
     QCOMPARE(f.reason("cut header.flac"),
              QString("a FLAC file that LAME's reader cannot open: it is damaged or cut short"));
     QCOMPARE(f.reason("cut.caf"), QString("a CAF file that LAME's reader cannot open: it is damaged or cut short"));
+    QCOMPARE(f.reason("frames.flac"), QString("a FLAC stream without its header, which LAME's reader cannot open; "
+                                              "give it its header with ffmpeg first, as in \"ffmpeg -i in.flac "
+                                              "out.flac\""));
+    QCOMPARE(f.reason("mpeg-2 aac.flac"), QString("not audio LAME reads (a raw AAC stream)"));
     QVERIFY(QFileInfo::exists(f.path("noise.flac")) && !QFileInfo::exists(f.path("noise.mp3")));
 }
 

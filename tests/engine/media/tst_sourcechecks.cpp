@@ -32,6 +32,10 @@ const QByteArray Mpeg25Layer3 = QByteArray::fromHex("ffe318c0");
 const QByteArray Mpeg1Layer2 = QByteArray::fromHex("fffda000");
 // MPEG-1 Layer III, free format, 44.1 kHz: the length is the stream's own.
 const QByteArray FreeFormat = QByteArray::fromHex("fffb0000");
+// MPEG-1 Layer III, 128 kbit/s, 48 kHz, stereo: 384 bytes a frame.
+const QByteArray Mpeg1Layer3At48k = QByteArray::fromHex("fffb9400");
+// MPEG-2 Layer III, 64 kbit/s, 22.05 kHz, stereo: 208 bytes a frame.
+const QByteArray Mpeg2Layer3 = QByteArray::fromHex("fff38000");
 
 /** count frames of the given header, each padded with zeros to length bytes. */
 QByteArray frames(const QByteArray &header, int length, int count)
@@ -185,6 +189,19 @@ void TestSourceChecks::fileKinds_data()
     QTest::newRow("FLAC") << "fLaC" + zeros << "a FLAC file";
     QTest::newRow("WAV") << wave(1, 2, 44100, 16, 4, 4) << "a WAV file";
     QTest::newRow("raw AAC") << frames(QByteArray::fromHex("fff15080"), 300, 3) << "a raw AAC stream";
+    // The first frame's header as flac writes it for 16-bit stereo at 44.1 kHz: block size 4096, left/side
+    // channels, frame 0, then its CRC-8 (0x23).
+    QTest::newRow("FLAC frames without the header")
+        << frames(QByteArray::fromHex("fff8c9880023"), 300, 3) << "a FLAC stream without its header";
+    // Numbered by samples, as a variable block size has them: the sync 0xFFF9 that MPEG-2 AAC has too.
+    QTest::newRow("FLAC frames of variable block size without the header")
+        << frames(QByteArray::fromHex("fff9c9880035"), 300, 3) << "a FLAC stream without its header";
+    QTest::newRow("a FLAC frame header whose CRC-8 is wrong")
+        << frames(QByteArray::fromHex("fff8c9880024"), 300, 3) << "a raw AAC stream";
+    // MPEG-2 AAC, 44.1 kHz stereo, frames of 202 bytes whose sixth byte happens to be the CRC-8 of the five before:
+    // the next frame where the length says tells it from FLAC.
+    QTest::newRow("MPEG-2 AAC whose header passes for a FLAC frame's")
+        << frames(QByteArray::fromHex("fff950801941fc"), 202, 3) << "a raw AAC stream";
     QTest::newRow("HTML page") << QByteArray("\n  <!DOCTYPE html><html><body>Not found</body></html>")
                                << "an HTML page";
     QTest::newRow("text") << QByteArray("Track 1: Intro\nTrack 2: Rain\n") << "a text file";
@@ -374,16 +391,30 @@ void TestSourceChecks::walkFrames_data()
     QTest::addColumn<qint64>("frames");
     QTest::addColumn<qint64>("audioBytes");
     QTest::addColumn<int>("percent");
+    QTest::addColumn<QString>("refusal");
     const QByteArray three = frames(Mpeg1Layer3, 417, 3);
-    QTest::newRow("frames alone") << three << 3LL << 1251LL << 100;
-    QTest::newRow("ID3v1") << three + "TAG" + QByteArray(125, ' ') << 3LL << 1251LL << 100;
+    QTest::newRow("frames alone") << three << 3LL << 1251LL << 100 << "";
+    QTest::newRow("ID3v1") << three + "TAG" + QByteArray(125, ' ') << 3LL << 1251LL << 100 << "";
     QTest::newRow("APE with its header, then ID3v1")
-        << three + TestSupport::apeTag("Ti", "xy") + "TAG" + QByteArray(125, ' ') << 3LL << 1251LL << 100;
-    QTest::newRow("Lyrics3") << three + "LYRICSBEGIN" + "IND0000210" + "000021LYRICS200" << 3LL << 1251LL << 100;
+        << three + TestSupport::apeTag("Ti", "xy") + "TAG" + QByteArray(125, ' ') << 3LL << 1251LL << 100 << "";
+    QTest::newRow("Lyrics3") << three + "LYRICSBEGIN" + "IND0000210" + "000021LYRICS200" << 3LL << 1251LL << 100 << "";
     // A size that points outside the file is no tag: the trailer counts as junk after the frames.
-    QTest::newRow("Lyrics3 of a negative size") << three + "-00100LYRICS200" << 3LL << 1266LL << 98;
-    QTest::newRow("Lyrics3 larger than the file") << three + "999999LYRICS200" << 3LL << 1266LL << 98;
-    QTest::newRow("junk between frames") << three + QByteArray(2000, 'j') + three << 6LL << 4502LL << 55;
+    QTest::newRow("Lyrics3 of a negative size") << three + "-00100LYRICS200" << 3LL << 1266LL << 98 << "";
+    QTest::newRow("Lyrics3 larger than the file") << three + "999999LYRICS200" << 3LL << 1266LL << 98 << "";
+    QTest::newRow("junk between frames") << three + QByteArray(2000, 'j') + three << 6LL << 4502LL << 55
+                                         << "not MPEG audio: its frames cover only 55% of the file";
+    const QString changes = "MPEG audio whose sample rate changes from %1 to %2 Hz, which LAME cannot decode whole";
+    QTest::newRow("44.1 kHz frames, then 48 kHz ones") << frames(Mpeg1Layer3, 417, 5) + frames(Mpeg1Layer3At48k, 384, 4)
+                                                       << 5LL << 3621LL << 57 << changes.arg(44100).arg(48000);
+    QTest::newRow("48 kHz frames amid 44.1 kHz ones")
+        << three + frames(Mpeg1Layer3At48k, 384, 3) + three << 6LL << 3654LL << 68 << changes.arg(44100).arg(48000);
+    QTest::newRow("MPEG-1 at 44.1 kHz, then MPEG-2 at 22.05 kHz")
+        << three + frames(Mpeg2Layer3, 208, 6) << 3LL << 2499LL << 50 << changes.arg(44100).arg(22050);
+    // Two frames at another rate may be bytes that only look like frames; the stream's own cover the file well enough.
+    QTest::newRow("two 48 kHz frames after the stream")
+        << frames(Mpeg1Layer3, 417, 20) + frames(Mpeg1Layer3At48k, 384, 2) << 20LL << 9108LL << 91 << "";
+    QTest::newRow("48 kHz frames amid junk") << three + QByteArray(3000, 'j') + frames(Mpeg1Layer3At48k, 384, 3) << 3LL
+                                             << 5403LL << 23 << "not MPEG audio: its frames cover only 23% of the file";
 }
 
 void TestSourceChecks::walkFrames()
@@ -392,6 +423,7 @@ void TestSourceChecks::walkFrames()
     QFETCH(qint64, frames);
     QFETCH(qint64, audioBytes);
     QFETCH(int, percent);
+    QFETCH(QString, refusal);
     QTemporaryDir dir;
     const QString path = dir.filePath("stream.mp3");
     QVERIFY(TestSupport::writeAll(path, bytes));
@@ -401,10 +433,7 @@ void TestSourceChecks::walkFrames()
     QCOMPARE(stream->framesFound, frames);
     QCOMPARE(stream->audioBytes, audioBytes);
     QCOMPARE(stream->coveredPercent(), percent);
-    const std::optional<Failure> refusal = MpegAudio::refusal(*stream);
-    QCOMPARE(refusal.has_value(), percent < MpegAudio::MinimumCoveredPercent);
-    if (refusal)
-        QCOMPARE(refusal->kind, Failure::Kind::FramesCoverPart);
+    QCOMPARE(wording(MpegAudio::refusal(*stream)), refusal);
 }
 
 QTEST_GUILESS_MAIN(TestSourceChecks)
