@@ -53,7 +53,7 @@ public:
             if (audio->channels < 1 || audio->channels > 2)
                 return FailureReasons::channels(audio->channels);
             facts.decodable = true;
-            if (const std::optional<AudioSource::OggShape> ogg = AudioSource::oggShape(source)) {
+            if (const std::optional<AudioSource::OggShape> ogg = AudioSource::oggShape(source, stop)) {
                 if (ogg->links > 1)
                     return FailureReasons::chainedOgg(ogg->links);
                 facts.streamBrokenOff = ogg->brokenOff;

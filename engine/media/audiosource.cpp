@@ -4,9 +4,11 @@
 #include "waveheader.h"
 
 #include <QFile>
+#include <QHash>
 #include <QtEndian>
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <cmath>
 #include <memory>
@@ -272,11 +274,68 @@ std::optional<qint64> announcedFrames(const QString &path)
     }
 }
 
-std::optional<OggShape> oggShape(const QString &path)
+namespace {
+
+/**
+ * The CRC-32 an Ogg page carries: polynomial 0x04C11DB7, most significant bit first, from 0, over the whole page with
+ * its own checksum field taken as zeros.
+ */
+quint32 oggChecksum(QByteArray page)
+{
+    static const std::array<quint32, 256> table = [] {
+        std::array<quint32, 256> entries{};
+        for (quint32 i = 0; i < 256; ++i) {
+            quint32 entry = i << 24;
+            for (int bit = 0; bit < 8; ++bit)
+                entry = (entry & 0x80000000u) ? (entry << 1) ^ 0x04C11DB7u : entry << 1;
+            entries[i] = entry;
+        }
+        return entries;
+    }();
+    page.replace(22, 4, QByteArray(4, '\0'));
+    quint32 crc = 0;
+    for (const char byte : page)
+        crc = (crc << 8) ^ table[((crc >> 24) ^ quint8(byte)) & 0xFF];
+    return crc;
+}
+
+/** What the walk keeps of an Ogg file's last page. */
+struct LastOggPage
+{
+    qint64 at = 0;
+    qint64 length = 0;
+    char flags = 0;
+    /** -1 where no packet ends on the page. */
+    qint64 granule = -1;
+};
+
+/**
+ * Whether the stream, decoded as LAME's reader decodes it, ends where its last page's granule position says: at the
+ * frames libsndfile reads from that position (the start offset, and an Opus stream's pre-skip, taken off). A Vorbis
+ * stream decodes to that frame exactly. libsndfile drops the last packet of an Opus stream whose flags do not close
+ * it (the encoder's padding makes the page's position fall short of that packet, which it takes for damage), so an
+ * Opus stream may end up to a packet, 120 ms at most, early.
+ */
+bool decodesToItsLastPage(const QString &path, bool opus, const std::stop_token &stop)
+{
+    SF_INFO info;
+    const SoundFile file = open(path, info);
+    if (!file || info.frames <= 0 || info.frames == SF_COUNT_MAX || info.samplerate <= 0)
+        return false;
+    const qint64 decoded = countFrames(file.get(), info.channels, stop);
+    if (!opus)
+        return decoded == info.frames;
+    const qint64 longestPacket = qint64(info.samplerate) * 120 / 1000;
+    return decoded <= info.frames && decoded > info.frames - longestPacket;
+}
+
+} // namespace
+
+std::optional<OggShape> oggShape(const QString &path, std::stop_token stop)
 {
     // A page: "OggS", version 0, flags, granule (8), serial (4), sequence (4), checksum (4), the segment count and
     // that many segment lengths, then the segments. A stream's first page carries the beginning-of-stream flag, its
-    // last the end-of-stream flag.
+    // last the end-of-stream flag; each numbers its pages from 0 without a gap.
     constexpr qint64 HeaderBytes = 27;
     constexpr char BeginningOfStream = 0x02;
     constexpr char EndOfStream = 0x04;
@@ -286,8 +345,11 @@ std::optional<OggShape> oggShape(const QString &path)
         return std::nullopt;
     const qint64 size = file.size();
     OggShape shape;
-    std::optional<char> lastFlags;
+    std::optional<LastOggPage> last;
     bool lastBegan = false;
+    bool opus = false;
+    bool pageMissing = false;
+    QHash<quint32, quint32> nextSequence;
     for (qint64 at = 0; at < size;) {
         if (!file.seek(at))
             break;
@@ -319,13 +381,35 @@ std::optional<OggShape> oggShape(const QString &path)
             return shape;
         }
         const char flags = header.at(5);
-        if ((flags & BeginningOfStream) && !lastBegan)
-            ++shape.links;
+        const auto serial = qFromLittleEndian<quint32>(header.constData() + 14);
+        const auto sequence = qFromLittleEndian<quint32>(header.constData() + 18);
+        if (flags & BeginningOfStream) {
+            if (!lastBegan)
+                ++shape.links;
+            // LAME's reader decodes the first stream; an Opus stream's first packet begins with "OpusHead".
+            if (shape.links == 1 && nextSequence.isEmpty())
+                opus = file.read(8) == "OpusHead";
+        } else if (nextSequence.value(serial, sequence) != sequence) {
+            pageMissing = true;
+        }
+        nextSequence.insert(serial, sequence + 1);
         lastBegan = flags & BeginningOfStream;
-        lastFlags = flags;
+        last = LastOggPage{at, length, flags, qFromLittleEndian<qint64>(header.constData() + 6)};
         at += length;
     }
-    shape.brokenOff = !lastFlags || !(*lastFlags & EndOfStream);
+    if (!last)
+        return shape;
+    // A last page whose bytes are not what its checksum says is damaged, and libogg passes it over.
+    file.seek(last->at);
+    const QByteArray page = file.read(last->length);
+    if (page.size() < HeaderBytes || oggChecksum(page) != qFromLittleEndian<quint32>(page.constData() + 22)) {
+        shape.brokenOff = true;
+        return shape;
+    }
+    // Some muxers and stream captures end a stream without closing it: whole all the same when no page is missing
+    // and its last page's granule position is where decoding ends.
+    shape.brokenOff =
+        !(last->flags & EndOfStream) && (pageMissing || last->granule == -1 || !decodesToItsLastPage(path, opus, stop));
     return shape;
 }
 

@@ -60,14 +60,19 @@ struct OggShape
      */
     int links = 0;
     /**
-     * Its last page is cut, or does not close its stream: the file was cut short, though no header says how long it
-     * was.
+     * The file was cut short, though no header says how long it was: its last page is cut or damaged, or does not
+     * close its stream and the stream does not end there either (a page before it is missing, no packet ends on it,
+     * or decoding does not end within it).
      */
     bool brokenOff = false;
 };
 
-/** The pages of an Ogg file (Vorbis, Opus, FLAC in Ogg), walked from its start; nothing for any other file. */
-std::optional<OggShape> oggShape(const QString &path);
+/**
+ * The pages of an Ogg file (Vorbis, Opus, FLAC in Ogg), walked from its start; nothing for any other file. A stream
+ * its last page does not close is decoded to see where it ends, which takes a while for a long file and gives up
+ * once stop is requested.
+ */
+std::optional<OggShape> oggShape(const QString &path, std::stop_token stop = {});
 
 /** The frames the source really decodes to, read to its end; nothing when LAME's reader cannot open it. */
 std::optional<qint64> decodedFrames(const QString &path);

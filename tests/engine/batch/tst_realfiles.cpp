@@ -5,6 +5,7 @@
 #include "batchcontroller.h"
 #include "filelistmodel.h"
 #include "mpegaudio.h"
+#include "oggpages.h"
 #include "programdescription.h"
 #include "sessionfixture.h"
 #include "tglobalvars.h"
@@ -904,14 +905,35 @@ void TestRealFiles::encoder_oggFiles_judgedByTheirPages()
     QVERIFY(writeAll(f.path("tagged.ogg"), vorbis + "TAG" + QByteArray(125, ' ')));
     QVERIFY(writeAll(f.path("chained.ogg"), vorbis + vorbis));
     QVERIFY(writeAll(f.path("chained opus.opus"), readAll(f.path("whole.opus")).repeated(3)));
-    for (const char *name : {"whole.ogg", "tagged.ogg", "chained.ogg", "chained opus.opus"})
+    // Streams some muxers and captures end without the end-of-stream flag, whole all the same; one of them cut
+    // within its last page.
+    QVERIFY(writeAll(f.path("open.ogg"), TestSupport::withoutEndFlag(vorbis)));
+    QVERIFY(writeAll(f.path("open opus.opus"), TestSupport::withoutEndFlag(readAll(f.path("whole.opus")))));
+    const QByteArray openCut = TestSupport::withoutEndFlag(vorbis).chopped(200);
+    QVERIFY(writeAll(f.path("open cut.ogg"), openCut));
+    for (const char *name :
+         {"whole.ogg", "tagged.ogg", "chained.ogg", "chained opus.opus", "open.ogg", "open opus.opus", "open cut.ogg"})
         QVERIFY(f.fileList.AddFile(f.path(name)));
     f.runBatch();
-    QCOMPARE(f.run().DoneCount(), 2);
-    for (const char *name : {"whole.mp3", "tagged.mp3"}) {
-        const double seconds = mp3Seconds(f.path(name));
-        QVERIFY2(seconds >= 3 && seconds < 3.2, qPrintable(QString(name) + ' ' + QString::number(seconds)));
+    QCOMPARE(f.run().DoneCount(), 4);
+    const QList<std::pair<QString, QString>> whole{{"whole.ogg", "whole.mp3"},
+                                                   {"tagged.ogg", "tagged.mp3"},
+                                                   {"open.ogg", "open.mp3"},
+                                                   {"open opus.opus", "open opus.mp3"}};
+    for (const auto &[source, output] : whole) {
+        const double seconds = mp3Seconds(f.path(output));
+        QVERIFY2(seconds >= 3 && seconds < 3.2, qPrintable(output + ' ' + QString::number(seconds)));
+        // Delete is on: a source goes once its output holds all of it.
+        QVERIFY2(!QFileInfo::exists(f.path(source)), qPrintable(source));
     }
+    const QRegularExpression brokenOff("^the source's stream breaks off after ([0-9.]+) s, so the file was cut short; "
+                                       "the output holds all of it and was kept$");
+    const QRegularExpressionMatch said = brokenOff.match(f.reason("open cut.ogg"));
+    QVERIFY2(said.hasMatch(), qPrintable(f.reason("open cut.ogg")));
+    QCOMPARE(readAll(f.path("open cut.ogg")), openCut);
+    const double kept = mp3Seconds(f.path("open cut.mp3"));
+    QVERIFY2(kept > said.captured(1).toDouble() - 0.2 && kept < said.captured(1).toDouble() + 0.2,
+             qPrintable(QString::number(kept)));
     const QString chained = "the Ogg file holds %1 streams one after another, and LAME reads only the first; convert "
                             "it to FLAC first, as in \"ffmpeg -i in.ogg out.flac\"";
     QCOMPARE(f.reason("chained.ogg"), chained.arg(2));

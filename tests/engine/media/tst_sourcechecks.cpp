@@ -1,10 +1,14 @@
 // What the programs make of a source before the converter sees it, and of an output before a source is deleted:
-// small made-up files, each showing one way a file can be other than its name says.
+// small made-up files, and encoders' files changed by hand, each showing one way a file can be other than its name
+// or its tool says.
 
+#include "audiosource.h"
+#include "audiotools.h"
 #include "filekind.h"
 #include "fileprogress.h"
 #include "files.h"
 #include "mpegaudio.h"
+#include "oggpages.h"
 #include "outputverification.h"
 #include "waveheader.h"
 #include "wavfile.h"
@@ -116,6 +120,8 @@ private slots:
     void decodedLength();
     void walkFrames_data();
     void walkFrames();
+    void oggShape_data();
+    void oggShape();
 };
 
 void TestSourceChecks::findStream_data()
@@ -434,6 +440,53 @@ void TestSourceChecks::walkFrames()
     QCOMPARE(stream->audioBytes, audioBytes);
     QCOMPARE(stream->coveredPercent(), percent);
     QCOMPARE(wording(MpegAudio::refusal(*stream)), refusal);
+}
+
+void TestSourceChecks::oggShape_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<int>("links"); // -1: not an Ogg file
+    QTest::addColumn<bool>("brokenOff");
+    QTemporaryDir dir;
+    const QString wav = dir.filePath("source.wav");
+    QVERIFY(TestSupport::make("sox", {"-n", "-r", "44100", "-c", "2", "-b", "16", wav, "synth", "3", "pinknoise"}));
+    QVERIFY(TestSupport::make("oggenc", {"--quiet", wav, "-o", dir.filePath("vorbis.ogg")}));
+    QVERIFY(TestSupport::make("opusenc", {"--quiet", wav, dir.filePath("opus.opus")}));
+    const QByteArray vorbis = TestSupport::readAll(dir.filePath("vorbis.ogg"));
+    const QByteArray opus = TestSupport::readAll(dir.filePath("opus.opus"));
+    using TestSupport::withoutEndFlag;
+    QTest::newRow("Vorbis, closed") << vorbis << 1 << false;
+    QTest::newRow("Vorbis, left open") << withoutEndFlag(vorbis) << 1 << false;
+    QTest::newRow("Opus, left open") << withoutEndFlag(opus) << 1 << false;
+    QTest::newRow("Vorbis, closed, cut within its last page") << vorbis.chopped(100) << 1 << true;
+    QTest::newRow("Vorbis, left open, cut within its last page") << withoutEndFlag(vorbis).chopped(100) << 1 << true;
+    QTest::newRow("Opus, left open, cut within its last page") << withoutEndFlag(opus).chopped(40) << 1 << true;
+    QByteArray damaged = opus;
+    damaged[damaged.size() - 1] = char(damaged.back() ^ 0x01);
+    QTest::newRow("Opus, closed, its last page damaged") << damaged << 1 << true;
+    QTest::newRow("Opus, left open, no packet ending on its last page") << withoutEndFlag(opus, -1) << 1 << true;
+    QTest::newRow("Vorbis, left open, a granule position beyond its samples")
+        << withoutEndFlag(vorbis, TestSupport::lastGranule(vorbis) + 4410) << 1 << true;
+    QTest::newRow("Opus, left open, a granule position beyond its samples")
+        << withoutEndFlag(opus, TestSupport::lastGranule(opus) + 48000) << 1 << true;
+    QTest::newRow("Vorbis, left open after a lost page")
+        << withoutEndFlag(TestSupport::withoutPage(vorbis, -3)) << 1 << true;
+    QTest::newRow("two Vorbis streams, the second left open") << withoutEndFlag(vorbis + vorbis) << 2 << false;
+    QTest::newRow("a WAV file") << TestSupport::readAll(wav) << -1 << false;
+}
+
+void TestSourceChecks::oggShape()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(int, links);
+    QFETCH(bool, brokenOff);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("stream.ogg");
+    QVERIFY(writeAll(path, bytes));
+    const std::optional<AudioSource::OggShape> shape = AudioSource::oggShape(path);
+    QCOMPARE(shape ? shape->links : -1, links);
+    if (shape)
+        QCOMPARE(shape->brokenOff, brokenOff);
 }
 
 QTEST_GUILESS_MAIN(TestSourceChecks)
