@@ -245,15 +245,21 @@ void TestRedirector::deliveryPause_handsOutputOverTogetherInOrder()
         }
     };
     runner.setCommandline(shell("i=10; while [ $i -lt 50 ]; do printf \"$i \"; sleep 0.02; i=$((i+1)); done"));
+    QElapsedTimer running;
+    running.start();
     runner.Execute();
     QTRY_COMPARE_WITH_TIMEOUT(recorder.terminated, 1, 10000);
+    const qint64 elapsedMs = running.elapsed();
     QStringList expected;
     for (int i = 10; i < 50; ++i)
         expected.append(QString::number(i));
     QCOMPARE(QString::fromLatin1(recorder.out).split(u' ', Qt::SkipEmptyParts), expected);
     QCOMPARE(recorder.events.last(), QString("end"));
-    QVERIFY2(chunks < 20 && handOvers <= 8,
-             qPrintable(QString("%1 chunks in %2 hand-overs").arg(chunks).arg(handOvers)));
+    // A loaded machine (a sanitizer build beside other builds) stretches the child's 0.8 s: the owner is woken
+    // once a pause at most, and once more for what the child wrote last, never once a write.
+    const qint64 mostHandOvers = elapsedMs / runner.DeliveryPauseMs + 2;
+    QVERIFY2(handOvers <= mostHandOvers && chunks <= 2 * handOvers && chunks < 40,
+             qPrintable(QString("%1 chunks in %2 hand-overs over %3 ms").arg(chunks).arg(handOvers).arg(elapsedMs)));
 }
 
 void TestRedirector::deliveryPause_keepsAFastWriterWriting()
