@@ -14,9 +14,10 @@ PACKAGES=(
     cmake ninja-build g++ pkg-config
     qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev
     libsndfile1-dev libtag1-dev libcue-dev libebur128-dev qt6-multimedia-dev
+    libavformat-dev libavcodec-dev libswresample-dev libavutil-dev
     lame clang-format xvfb xauth x11-utils trayer desktop-file-utils
     clang libclang-rt-14-dev
-    sox ffmpeg vorbis-tools opus-tools flac loudgain
+    sox ffmpeg vorbis-tools opus-tools flac wavpack loudgain
     dpkg-dev lintian dbus
     at-spi2-core python3-pyatspi weston qt6-wayland openbox xdotool
 )

@@ -96,6 +96,7 @@ void ConversionCompletion::logLines(const ConversionJob &job)
     if (m_filesLogged > 0)
         m_run.appendLog(QString());
     m_run.appendLog(job.logLines());
+    m_run.appendLog(job.sourceNotes());
     ++m_filesLogged;
 }
 

@@ -30,8 +30,6 @@ ConversionJob::ConversionJob(const ConversionKind &kind, const TFileProgress &fi
     , m_reporter(std::make_unique<QObject>())
     , m_track(std::move(track))
 {
-    if (m_track)
-        m_feed = std::make_unique<TrackFeed>(*m_track);
     m_runner.OnError = std::move(onError);
 }
 
@@ -64,7 +62,10 @@ std::shared_ptr<const LoudnessMeter> ConversionJob::loudness() const
 
 std::optional<Failure> ConversionJob::prepareOutput()
 {
-    if (m_feed) {
+    // What LAME's reader does not take as it is comes through a pipe named after what it is.
+    if (m_source.excerpt) {
+        m_feed = std::make_unique<TrackFeed>(m_track ? CueSheet::outputStem(m_track->track())
+                                                     : QFileInfo(m_file.CurrentSourcePath).completeBaseName());
         if (std::optional<Failure> why = m_feed->prepare())
             return why;
     }
@@ -216,9 +217,9 @@ FileVerdict ConversionJob::verdict() const
 
 FileVerdict ConversionJob::runVerdict() const
 {
-    // A track whose image could not be read to its end gave LAME less than the track: that is why.
-    if (const std::optional<Failure> unread = m_feed ? m_feed->failure() : std::nullopt)
-        return FileVerdict::failed(*unread);
+    // A feed that could not give LAME its samples, or gave it something other than its header said: that is why.
+    if (const TrackFeed::Outcome fed = m_feed ? m_feed->outcome() : TrackFeed::Outcome{}; fed.failure && !fed.brokeOff)
+        return FileVerdict::failed(*fed.failure);
     // One that crashed, was killed or returned an error has cut its output short; one that ended before the
     // progress table began (input refused, input gone) has converted nothing.
     if (m_file.FileFailed)
@@ -239,7 +240,14 @@ FileVerdict ConversionJob::runVerdict() const
 
 FileVerdict ConversionJob::outputVerdict() const
 {
-    return m_kind.verify(m_source, m_file, m_output.workingPath());
+    const TrackFeed::Outcome fed = m_feed ? m_feed->outcome() : TrackFeed::Outcome{};
+    if (!fed.brokeOff || !m_source.length)
+        return m_kind.verify(m_source, m_file, m_output.workingPath());
+    // A source that broke off gave LAME what it held: an output that holds that much is kept, and the file fails.
+    SourceFacts held = m_source;
+    held.length->framesPresent = fed.framesFed;
+    const FileVerdict verdict = m_kind.verify(held, m_file, m_output.workingPath());
+    return verdict.kind == FileVerdict::Kind::Failed ? verdict : FileVerdict::sourceCutShort(*fed.failure);
 }
 
 QString ConversionJob::copyTags() const

@@ -49,7 +49,8 @@ public:
      * file: a fresh progress with the row's paths and size; the converter's reports fill in the rest.
      * layout: the progress table's columns, shared by every file of the program's run.
      * events: hears from the output's parser what moves the batch.
-     * track: the row is a cue sheet's track, which LAME gets from its image through a pipe.
+     * track: the row is a cue sheet's track, which LAME gets from its image through a pipe, as it gets a source
+     * its reader does not read whole.
      */
     ConversionJob(const ConversionKind &kind, const TFileProgress &file, ProgressTableLayout &layout,
                   ParserEvents &events, JobOwner &owner, TRedirector::ErrorHook onError,
@@ -125,6 +126,8 @@ public:
     std::optional<FileSummary> fileSummary() const;
     /** The converter's lines for the run log, in the order they came. */
     const QStringList &logLines() const;
+    /** What the log tells of the source beside the converter's lines: how it was fed to the converter. */
+    const QStringList &sourceNotes() const { return m_source.notes; }
     /**
      * Whether the run can be trusted: its progress table began, nothing marked the file failed, the converter
      * returned 0 by itself, and the output it wrote holds all of the source (or all a cut-short source holds).

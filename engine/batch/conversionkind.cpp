@@ -12,6 +12,7 @@
 #include "programdescription.h"
 #include "programmessages.h"
 #include "tagcopy.h"
+#include "trackfeed.h"
 #include "waveheader.h"
 
 #include <QFile>
@@ -40,16 +41,27 @@ public:
     std::optional<Failure> checkSource(const QString &source, SourceFacts &facts, std::stop_token stop) const override
     {
         // A WAV file by its own header, whose sizes LAME takes as they stand; anything else as LAME's reader sees it.
+        // What that reader does not read whole, FFmpeg decodes, and LAME gets it through a pipe.
         if (const auto wave = WaveHeader::read(source)) {
-            if (const std::optional<Failure> refusal = WaveHeader::refusal(*wave))
-                return refusal;
+            std::optional<Failure> refusal = WaveHeader::refusal(*wave);
             // What libsndfile cannot decode LAME reads as plain samples: a WAV file of AAC comes out as noise.
-            if (wave->coded() && !AudioSource::read(source, stop))
-                return FailureReasons::waveCodingUnread(wave->formatTag);
-            return accept(source, OutputVerification::SourceLength::of(*wave), wave->formatTag == WaveHeader::IeeeFloat,
-                          facts);
+            if (!refusal && wave->coded() && !AudioSource::read(source, stop))
+                refusal = FailureReasons::waveCodingUnread(wave->formatTag);
+            if (!refusal)
+                return accept(source, OutputVerification::SourceLength::of(*wave),
+                              wave->formatTag == WaveHeader::IeeeFloat, facts);
+            if (refusal->kind == Failure::Kind::Channels || refusal->kind == Failure::Kind::WaveCodingUnread) {
+                if (const TrackFeed::Look fed = TrackFeed::inspect(source, facts, stop); fed.decodes)
+                    return fed.failure;
+            }
+            return refusal;
         }
-        if (const auto audio = AudioSource::read(source, stop)) {
+        const auto audio = AudioSource::read(source, stop);
+        if (!audio || audio->channels < 1 || audio->channels > 2) {
+            if (const TrackFeed::Look fed = TrackFeed::inspect(source, facts, stop); fed.decodes)
+                return fed.failure;
+        }
+        if (audio) {
             if (audio->channels < 1 || audio->channels > 2)
                 return FailureReasons::channels(audio->channels);
             facts.decodable = true;

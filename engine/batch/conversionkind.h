@@ -7,6 +7,7 @@
 #include "tagcopy.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 #include <optional>
@@ -38,7 +39,10 @@ struct SourceFacts
     /** An Ogg source whose stream breaks off: cut short, whatever it decodes to. */
     bool streamBrokenOff = false;
 
-    /** A cue sheet's track: the part of its image LAME gets, and the integer samples it gets it in. */
+    /**
+     * What LAME gets through a pipe rather than from the file (a cue sheet's track, a source its reader does not read
+     * whole): the part of the file, the integer samples it gets it in, and the factor they are brought down by.
+     */
     struct Excerpt
     {
         QString file;
@@ -47,8 +51,14 @@ struct SourceFacts
         int bits = 16;
         int channels = 0;
         int sampleRate = 0;
+        /** Samples above full scale (a lossy coding's) are brought under it; LAME's --scale brings them back. */
+        double gain = 1;
+        /** A track of an image, which goes on after it; otherwise the whole file. */
+        bool track = false;
     };
     std::optional<Excerpt> excerpt;
+    /** What the run log tells of the source beside LAME's own lines: "downmixed from 5.1 to stereo". */
+    QStringList notes;
 
     /** The source's playing time, when its header told it. */
     std::optional<double> audioSeconds() const;

@@ -1,38 +1,135 @@
 #include "trackfeed.h"
 
+#include "audiodecoder.h"
 #include "audiosource.h"
 #include "failure.h"
 #include "filekind.h"
 #include "loudness.h"
+#include "mpegaudio.h"
 #include "paths.h"
 #include "tagcopy.h"
 #include "text.h"
+#include "waveheader.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QScopeGuard>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
+#include <cmath>
 #include <csignal>
 #include <fcntl.h>
 #include <mutex>
+#include <poll.h>
 #include <pthread.h>
 #include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
+#include <vector>
+
+namespace {
+
+/**
+ * What a lossy stream's decoder gives beyond the length its container states (an AAC encoder's padding, some
+ * hundred samples) is no part of the source; more than this is a header that states too little.
+ */
+constexpr qint64 PaddingFrames = 8192;
+constexpr qint64 BlockFrames = 8192;
+
+/** The bits LAME gets samples in: 16 where they hold no more, else 24, which holds every finer sample exactly. */
+int feedBits(const AudioDecoder::Facts &audio, double gain)
+{
+    return audio.floatCoded || audio.bits > 16 || audio.downmixed() || gain != 1 ? 24 : 16;
+}
+
+/** The factor and the switch that keep a float source's samples above full scale: brought under it, then back. */
+std::optional<Failure> levelFor(double peak, SourceFacts &facts, double &gain)
+{
+    if (!std::isfinite(peak))
+        return FailureReasons::NotFiniteSamples;
+    if (peak > 1) {
+        gain = 1 / peak;
+        facts.switches = AudioSource::scaleSwitch(peak);
+    }
+    return std::nullopt;
+}
+
+/** The largest absolute sample of frames from first on. */
+double excerptPeak(const QString &file, qint64 first, qint64 frames)
+{
+    AudioDecoder decoder(file);
+    if (decoder.open() || !decoder.seek(first))
+        return 0;
+    const int channels = decoder.facts().channels;
+    std::vector<float> block(std::size_t(BlockFrames * channels));
+    float peak = 0;
+    for (qint64 left = frames, got; left > 0 && (got = decoder.read(block.data(), std::min(left, BlockFrames))) > 0;
+         left -= got) {
+        for (std::size_t i = 0; i < std::size_t(got * channels); ++i)
+            peak = std::max(peak, std::fabs(block[i]));
+    }
+    return peak;
+}
+
+/** What became of a write to the pipe. */
+enum class Written { All, ReaderGone, Stopped };
+
+Written writeAll(int fd, const char *data, std::size_t size, const std::stop_token &stop)
+{
+    while (size > 0) {
+        if (stop.stop_requested())
+            return Written::Stopped;
+        const ssize_t written = ::write(fd, data, size);
+        if (written > 0) {
+            data += written;
+            size -= std::size_t(written);
+            continue;
+        }
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written < 0 && errno == EAGAIN) {
+            // Waits for the reader a while at a time, so that a stop is seen soon.
+            pollfd ready{fd, POLLOUT, 0};
+            ::poll(&ready, 1, 200);
+            continue;
+        }
+        return Written::ReaderGone;
+    }
+    return Written::All;
+}
+
+/** Samples at full scale ±1 as little-endian integers of bits, clipped at full scale rather than wrapped round. */
+void pack(const float *samples, std::size_t count, double gain, int bits, std::vector<char> &bytes)
+{
+    const std::size_t width = std::size_t(bits / 8);
+    bytes.resize(count * width);
+    // Full scale is 2^(bits-1), so that an integer source's samples come back exactly as they were.
+    const double full = bits == 16 ? 32768.0 : 8388608.0;
+    char *out = bytes.data();
+    for (std::size_t i = 0; i < count; ++i) {
+        double value = double(samples[i]) * gain * full;
+        value = std::isfinite(value) ? std::clamp(value, -full, full - 1) : 0.0;
+        const auto sample = quint32(qint32(std::lround(value)));
+        for (std::size_t b = 0; b < width; ++b)
+            *out++ = char(sample >> (8 * b));
+    }
+}
+
+} // namespace
 
 /** What the feed and its thread share while it writes. */
 struct TrackFeed::Shared
 {
     std::stop_source stop;
     mutable std::mutex mutex;
-    std::optional<Failure> failure;
+    Outcome outcome;
 };
 
-TrackFeed::TrackFeed(SheetTrack track)
-    : m_track(std::move(track))
+TrackFeed::TrackFeed(QString stem)
+    : m_stem(std::move(stem))
     , m_shared(std::make_shared<Shared>())
 {}
 
@@ -50,25 +147,86 @@ std::optional<Failure> TrackFeed::inspect(const SheetTrack &track, SourceFacts &
 {
     const CueSheet::Track &part = track.track();
     const QString name = Paths::fileNameOf(part.file);
-    const auto audio = AudioSource::read(part.file);
-    if (!audio) {
+    AudioDecoder decoder(part.file);
+    if (decoder.open()) {
         if (!QFileInfo::exists(part.file))
             return FailureReasons::sheetFileMissing(name);
         return FailureReasons::notAudio(FileKind::describeFile(part.file));
     }
-    if (audio->channels < 1 || audio->channels > 2)
-        return FailureReasons::channels(audio->channels);
-    const CueSheet::Track::Samples samples = part.samples(audio->sampleRate, audio->frames);
-    if (samples.first >= audio->frames)
+    const AudioDecoder::Facts audio = decoder.facts();
+    const qint64 total = audio.statedFrames ? *audio.statedFrames : decoder.scan().frames;
+    const CueSheet::Track::Samples samples = part.samples(audio.sampleRate, total);
+    if (samples.first >= total)
         return FailureReasons::trackOutsideFile(part.number, name);
     const qint64 frames = samples.end - samples.first;
     if (frames <= 0)
         return FailureReasons::NoSamples;
-    facts.length = OutputVerification::SourceLength{frames, frames, double(audio->sampleRate)};
+    double gain = 1;
+    if (audio.floatCoded) {
+        if (const std::optional<Failure> why = levelFor(excerptPeak(part.file, samples.first, frames), facts, gain))
+            return why;
+    }
+    facts.length = OutputVerification::SourceLength{frames, frames, double(audio.sampleRate)};
     facts.tagBytes = TagCopy::mp3TagBytes(track);
-    facts.excerpt =
-        SourceFacts::Excerpt{part.file, samples.first, frames, audio->waveBits, audio->channels, audio->sampleRate};
+    facts.excerpt = SourceFacts::Excerpt{part.file,      samples.first,    frames, feedBits(audio, gain),
+                                         audio.channels, audio.sampleRate, gain,   true};
+    if (audio.downmixed())
+        facts.notes.append(FileNotes::downmixed(audio.layout));
     return std::nullopt;
+}
+
+TrackFeed::Look TrackFeed::inspect(const QString &source, SourceFacts &facts, std::stop_token stop)
+{
+    AudioDecoder decoder(source);
+    if (decoder.open())
+        return {};
+    Look look{true, std::nullopt};
+    const AudioDecoder::Facts audio = decoder.facts();
+    std::optional<qint64> announced = audio.statedFrames;
+    // MPEG audio is judged as for the decoder, frames from end to end, and its Xing header's count, which FFmpeg
+    // does not take for a length, tells whether it was cut short.
+    if (audio.container == QLatin1String("mp3")) {
+        std::optional<MpegAudio::Stream> stream = MpegAudio::findStream(source);
+        if (!stream) {
+            look.failure = FailureReasons::notAudio(FileKind::describeFile(source));
+            return look;
+        }
+        MpegAudio::walkFrames(source, *stream);
+        if ((look.failure = MpegAudio::refusal(*stream)))
+            return look;
+        if (stream->announcedFrames && stream->framesFound > 0 && stream->framesFound < *stream->announcedFrames)
+            announced = *stream->announcedFrames * stream->header.samplesPerFrame();
+    }
+    qint64 frames = audio.statedFrames.value_or(0);
+    double gain = 1;
+    // A length the container does not state to the sample is counted; a float source's peak is found on the way.
+    if (!audio.statedFrames || audio.floatCoded) {
+        const AudioDecoder::Scan scan = decoder.scan(stop);
+        if (stop.stop_requested())
+            return {true, FailureReasons::SourceUnreadable};
+        if (!audio.statedFrames || scan.frames > *audio.statedFrames + PaddingFrames) {
+            frames = scan.frames;
+            if (!audio.statedFrames || announced == audio.statedFrames)
+                announced = std::max(scan.frames, announced.value_or(0));
+        } else {
+            frames = std::min(frames, scan.frames);
+        }
+        if (audio.floatCoded && (look.failure = levelFor(scan.peak, facts, gain)))
+            return look;
+    }
+    if (frames <= 0) {
+        look.failure = FailureReasons::NoSamples;
+        return look;
+    }
+    // What LAME gets is what its output is checked against; a header that states more tells of a file cut short.
+    facts.length =
+        OutputVerification::SourceLength{std::max(frames, announced.value_or(0)), frames, double(audio.sampleRate)};
+    facts.tagBytes = TagCopy::mp3TagBytes(source);
+    facts.excerpt =
+        SourceFacts::Excerpt{source, 0, frames, feedBits(audio, gain), audio.channels, audio.sampleRate, gain, false};
+    if (audio.downmixed())
+        facts.notes.append(FileNotes::downmixed(audio.layout));
+    return look;
 }
 
 std::optional<Failure> TrackFeed::prepare()
@@ -77,8 +235,7 @@ std::optional<Failure> TrackFeed::prepare()
     if (!::mkdtemp(folder.data()))
         return FailureReasons::outputNotWritable(QDir::tempPath(), Text::systemError(errno));
     m_folder = QFile::decodeName(folder);
-    // Named after the track, so that LAME's lines in the log tell which one it read.
-    const QString pipe = m_folder + u'/' + CueSheet::outputStem(m_track.track()) + QStringLiteral(".wav");
+    const QString pipe = m_folder + u'/' + m_stem + QStringLiteral(".wav");
     if (::mkfifo(QFile::encodeName(pipe).constData(), 0600) != 0)
         return FailureReasons::outputNotWritable(m_folder, Text::systemError(errno));
     m_pipePath = pipe;
@@ -91,8 +248,13 @@ void TrackFeed::start(const SourceFacts::Excerpt &excerpt, std::shared_ptr<Pendi
         std::unique_ptr<LoudnessMeter> meter;
         if (loudness)
             meter = std::make_unique<LoudnessMeter>(excerpt.channels, excerpt.sampleRate);
+        Outcome outcome;
         bool whole = false;
-        const auto measured = qScopeGuard([&] {
+        const auto ended = qScopeGuard([&] {
+            {
+                const std::lock_guard lock(shared->mutex);
+                shared->outcome = outcome;
+            }
             if (loudness)
                 loudness->finish(whole ? std::move(meter) : nullptr);
         });
@@ -112,22 +274,67 @@ void TrackFeed::start(const SourceFacts::Excerpt &excerpt, std::shared_ptr<Pendi
         }
         if (fd < 0)
             return;
+        const auto closed = qScopeGuard([fd] { ::close(fd); });
         // Fewer, larger hand-overs between the two processes.
         constexpr int PipeBytes = 1 << 20;
         ::fcntl(fd, F_SETPIPE_SZ, PipeBytes);
-        const std::optional<QString> why = AudioSource::writeWave(excerpt.file, excerpt.firstFrame, excerpt.frames,
-                                                                  excerpt.bits, fd, stop, meter.get());
-        whole = !why && !stop.stop_requested();
-        if (why) {
-            const std::lock_guard lock(shared->mutex);
-            shared->failure = FailureReasons::trackNotRead(Paths::fileNameOf(excerpt.file), *why);
+        const QString name = Paths::fileNameOf(excerpt.file);
+        const double rate = excerpt.sampleRate > 0 ? excerpt.sampleRate : 1;
+        // Why the samples stopped coming, worded for a track or for a whole source.
+        const auto brokeOff = [&](const QString &why) {
+            return excerpt.track ? FailureReasons::trackNotRead(name, why)
+                                 : FailureReasons::sourceDamaged(double(outcome.framesFed) / rate, why);
+        };
+        AudioDecoder decoder(excerpt.file);
+        if (const std::optional<QString> why = decoder.open()) {
+            outcome.failure = brokeOff(*why);
+            return;
         }
-        ::close(fd);
+        if (!decoder.seek(excerpt.firstFrame)) {
+            outcome.failure = brokeOff(decoder.damage().isEmpty() ? QStringLiteral("it cannot be read from there")
+                                                                  : decoder.damage());
+            return;
+        }
+        const QByteArray header =
+            WaveHeader::pcmHeader(excerpt.frames, excerpt.channels, excerpt.sampleRate, excerpt.bits);
+        if (writeAll(fd, header.constData(), std::size_t(header.size()), stop) != Written::All)
+            return;
+        const std::size_t channels = std::size_t(std::max(excerpt.channels, 1));
+        std::vector<float> block(std::size_t(BlockFrames) * channels);
+        std::vector<char> bytes;
+        for (qint64 left = excerpt.frames; left > 0;) {
+            const qint64 got = decoder.read(block.data(), std::min(left, BlockFrames));
+            if (got <= 0)
+                break;
+            if (meter)
+                meter->add(block.data(), got);
+            pack(block.data(), std::size_t(got) * channels, excerpt.gain, excerpt.bits, bytes);
+            if (writeAll(fd, bytes.data(), bytes.size(), stop) != Written::All)
+                return;
+            outcome.framesFed += got;
+            left -= got;
+        }
+        // A whole source is read a little past its stated end: damage there is damage all the same, and a header
+        // that states far less than the source holds would lose the rest.
+        qint64 beyond = 0;
+        if (!excerpt.track && outcome.framesFed == excerpt.frames)
+            beyond = decoder.read(nullptr, PaddingFrames + 1);
+        if (outcome.framesFed < excerpt.frames || !decoder.damage().isEmpty()) {
+            const qint64 missing = excerpt.frames - outcome.framesFed;
+            outcome.failure = !decoder.damage().isEmpty() ? brokeOff(decoder.damage())
+                              : excerpt.track ? brokeOff(QStringLiteral("the file ends %1 frames early").arg(missing))
+                                              : FailureReasons::sourceCutShort(double(outcome.framesFed) / rate,
+                                                                               double(excerpt.frames) / rate);
+            outcome.brokeOff = outcome.framesFed > 0;
+        } else if (beyond > PaddingFrames) {
+            outcome.failure = FailureReasons::sourceOverlong(double(excerpt.frames) / rate);
+        }
+        whole = !outcome.failure && !stop.stop_requested();
     }).detach();
 }
 
-std::optional<Failure> TrackFeed::failure() const
+TrackFeed::Outcome TrackFeed::outcome() const
 {
     const std::lock_guard lock(m_shared->mutex);
-    return m_shared->failure;
+    return m_shared->outcome;
 }

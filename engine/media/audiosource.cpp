@@ -1,20 +1,14 @@
 #include "audiosource.h"
 
-#include "loudness.h"
-#include "waveheader.h"
-
 #include <QFile>
 #include <QHash>
 #include <QtEndian>
 
 #include <algorithm>
 #include <array>
-#include <cerrno>
 #include <cmath>
 #include <memory>
-#include <poll.h>
 #include <sndfile.h>
-#include <unistd.h>
 #include <vector>
 
 namespace AudioSource {
@@ -53,98 +47,7 @@ qint64 countFrames(SNDFILE *file, int channels, const std::stop_token &stop)
     return frames;
 }
 
-/** What became of a write to the pipe. */
-enum class Written { All, ReaderGone, Stopped };
-
-Written writeAll(int fd, const char *data, std::size_t size, const std::stop_token &stop)
-{
-    while (size > 0) {
-        if (stop.stop_requested())
-            return Written::Stopped;
-        const ssize_t written = ::write(fd, data, size);
-        if (written > 0) {
-            data += written;
-            size -= std::size_t(written);
-            continue;
-        }
-        if (written < 0 && errno == EINTR)
-            continue;
-        if (written < 0 && errno == EAGAIN) {
-            // Waits for the reader a while at a time, so that a stop is seen soon.
-            pollfd ready{fd, POLLOUT, 0};
-            ::poll(&ready, 1, 200);
-            continue;
-        }
-        return Written::ReaderGone;
-    }
-    return Written::All;
-}
-
-/** The bits per sample the samples keep without loss as integers. */
-int waveBitsOf(const SF_INFO &info)
-{
-    switch (info.format & SF_FORMAT_SUBMASK) {
-    case SF_FORMAT_PCM_S8:
-    case SF_FORMAT_PCM_U8:
-    case SF_FORMAT_PCM_16:
-    case SF_FORMAT_ULAW:
-    case SF_FORMAT_ALAW:
-        return 16;
-    default:
-        return 24;
-    }
-}
-
 } // namespace
-
-std::optional<QString> writeWave(const QString &path, qint64 first, qint64 frames, int bits, int fd,
-                                 std::stop_token stop, LoudnessMeter *meter)
-{
-    SF_INFO info;
-    const SoundFile file = open(path, info);
-    if (!file)
-        return QString::fromUtf8(sf_strerror(nullptr));
-    if (first > 0 && sf_seek(file.get(), first, SEEK_SET) != first)
-        return QString::fromUtf8(sf_strerror(file.get()));
-    const QByteArray header = WaveHeader::pcmHeader(frames, info.channels, info.samplerate, bits);
-    if (writeAll(fd, header.constData(), std::size_t(header.size()), stop) != Written::All)
-        return std::nullopt;
-    constexpr sf_count_t BlockFrames = 8192;
-    const std::size_t channels = std::size_t(std::max(info.channels, 1));
-    const std::size_t bytesPerSample = std::size_t(bits / 8);
-    // Integers as libsndfile gives them hold a sample in their top bits, whatever its own width. Float samples
-    // are read as floats and put on that scale here, clipped at full scale rather than wrapped round.
-    const bool floatCoded = isFloatCoded(info);
-    std::vector<int> samples(std::size_t(BlockFrames) * channels);
-    std::vector<float> floats(floatCoded || meter ? samples.size() : 0);
-    std::vector<char> bytes(samples.size() * bytesPerSample);
-    for (qint64 left = frames; left > 0;) {
-        const sf_count_t wanted = std::min<sf_count_t>(BlockFrames, left);
-        const sf_count_t got = floatCoded ? sf_readf_float(file.get(), floats.data(), wanted)
-                                          : sf_readf_int(file.get(), samples.data(), wanted);
-        if (got <= 0)
-            return QStringLiteral("the file ends %1 frames early").arg(left);
-        const std::size_t count = std::size_t(got) * channels;
-        for (std::size_t i = 0; floatCoded && i < count; ++i)
-            samples[i] = int(std::lround(double(std::clamp(floats[i], -1.0f, 1.0f)) * 8388607.0)) * 256;
-        if (meter) {
-            // What LAME gets, on the scale of full scale 1.
-            for (std::size_t i = 0; !floatCoded && i < count; ++i)
-                floats[i] = float(samples[i] / 2147483648.0);
-            meter->add(floats.data(), got);
-        }
-        char *out = bytes.data();
-        for (std::size_t i = 0; i < count; ++i) {
-            const auto sample = quint32(samples[i]);
-            for (std::size_t b = 0; b < bytesPerSample; ++b)
-                *out++ = char(sample >> (8 * (4 - bytesPerSample + b)));
-        }
-        if (writeAll(fd, bytes.data(), count * bytesPerSample, stop) != Written::All)
-            return std::nullopt;
-        left -= got;
-    }
-    return std::nullopt;
-}
 
 std::optional<Facts> read(const QString &path, std::stop_token stop)
 {
@@ -153,7 +56,7 @@ std::optional<Facts> read(const QString &path, std::stop_token stop)
     // MP3 is no source for the encoder: LAME would take it as an MP3 to re-encode by its own rules.
     if (!file || (info.format & SF_FORMAT_TYPEMASK) == SF_FORMAT_MPEG)
         return std::nullopt;
-    Facts facts{info.channels, info.frames, info.samplerate, isFloatCoded(info), waveBitsOf(info)};
+    Facts facts{info.channels, info.frames, info.samplerate, isFloatCoded(info)};
     // libsndfile says "as long as it can be" (its largest count) or 0 where the header leaves the length open.
     if (facts.frames <= 0 || facts.frames == SF_COUNT_MAX)
         facts.frames = countFrames(file.get(), info.channels, stop);

@@ -5,8 +5,6 @@
 #include <optional>
 #include <stop_token>
 
-class LoudnessMeter;
-
 /**
  * A source as libsndfile, the reader Debian's LAME uses for everything but MP3, sees it: by its content, not its
  * name. That reader scales samples coded as floating point (float WAV and AIFF-C, Vorbis, Opus) to the file's own
@@ -24,8 +22,6 @@ struct Facts
     int sampleRate = 0;
     /** Its samples are floating point, or decode to floating point, so LAME's reader scales them to the peak. */
     bool floatCoded = false;
-    /** The bits per sample its samples keep without loss in writeWave(): 16, or 24. */
-    int waveBits = 16;
 };
 
 /**
@@ -33,16 +29,6 @@ struct Facts
  * header does not tell its length is decoded to count it, which takes a while for a long file.
  */
 std::optional<Facts> read(const QString &path, std::stop_token stop = {});
-
-/**
- * Writes frames first to first + frames of the source to fd, a pipe, as a WAV file of integer samples of bits (16,
- * or 24 for a source of more than 16 bits or of float samples) with a header that tells its length; writes that do
- * not go at once wait, and give up once stop is requested. Returns why the source could not be read to the last
- * frame, or nothing; a reader that closed the pipe early is no fault of the source. A meter hears every sample
- * written.
- */
-std::optional<QString> writeWave(const QString &path, qint64 first, qint64 frames, int bits, int fd,
-                                 std::stop_token stop, LoudnessMeter *meter = nullptr);
 
 /**
  * The frames a source's own header announces where libsndfile tells only what the file holds: an AIFF or AIFF-C

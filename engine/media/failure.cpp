@@ -109,6 +109,13 @@ QString Failure::text() const
         return QStringLiteral("the Ogg file holds %1 streams one after another, and LAME reads only the first; "
                               "convert it to FLAC first, as in \"ffmpeg -i in.ogg out.flac\"")
             .arg(first);
+    case Kind::SourceDamaged:
+        return QStringLiteral("the source breaks off after %1 s (%2); the output holds all of it before that and was "
+                              "kept")
+            .arg(first, second);
+    case Kind::SourceOverlong:
+        return QStringLiteral("the source decodes to more than the %1 s its header states; the output was not kept")
+            .arg(first);
     case Kind::OutputClaimed:
         return QStringLiteral("another file of this batch is written to \"%1\"").arg(first);
     case Kind::OutputNotWritable:

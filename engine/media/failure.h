@@ -70,6 +70,10 @@ struct Failure
         StreamBrokenOff,
         /** An Ogg file of streams one after another; detail: how many. */
         ChainedOgg,
+        /** A source FFmpeg decodes that breaks off; detail: the seconds before it, then why. The output was kept. */
+        SourceDamaged,
+        /** A source that decodes to more than its header states; detail: the seconds it states. */
+        SourceOverlong,
         /** detail: the output another file of the same batch writes. */
         OutputClaimed,
         /** detail: the folder, then why. */
@@ -207,6 +211,15 @@ inline Failure chainedOgg(int links)
 {
     return {Failure::Kind::ChainedOgg, {QString::number(links)}};
 }
+/** Seconds with one decimal. */
+inline Failure sourceDamaged(double seconds, const QString &why)
+{
+    return {Failure::Kind::SourceDamaged, {QString::number(seconds, 'f', 1), why}};
+}
+inline Failure sourceOverlong(double statedSeconds)
+{
+    return {Failure::Kind::SourceOverlong, {QString::number(statedSeconds, 'f', 1)}};
+}
 inline Failure outputClaimed(const QString &outputPath)
 {
     return {Failure::Kind::OutputClaimed, {outputPath}};
@@ -252,6 +265,12 @@ inline Failure trackNotRead(const QString &file, const QString &why)
 
 /** What the user should know of a file that converted all the same. */
 namespace FileNotes {
+
+/** A source of more channels than LAME encodes, mixed to two; "%1" is its layout as FFmpeg names it ("5.1"). */
+inline QString downmixed(const QString &layout)
+{
+    return QStringLiteral("downmixed from %1 to stereo").arg(layout);
+}
 
 /** The file was converted, only its source stays. */
 inline QString sourceNotDeleted(const QString &why)

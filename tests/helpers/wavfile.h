@@ -44,8 +44,7 @@ inline QByteArray waveHeader(int formatTag, int channels, int rate, int bits, qu
 }
 
 /**
- * A 16-bit PCM WAV file of a soft tone; returns the number of sample frames written. LAME 3.100 refuses
- * files of more than two channels, which makes three channels a file it cannot convert.
+ * A 16-bit PCM WAV file of a soft tone; returns the number of sample frames written.
  */
 inline qint64 writeWav(const QString &path, double seconds, int rate = 44100, int channels = 2)
 {
@@ -63,6 +62,51 @@ inline qint64 writeWav(const QString &path, double seconds, int rate = 44100, in
     if (!file.open(QIODevice::WriteOnly))
         return -1;
     file.write(waveHeader(1, channels, rate, 16, quint32(data.size())) + data);
+    return frames;
+}
+
+/**
+ * A WAV file of 36-bit samples, which no recorder writes and neither LAME nor FFmpeg reads: a file that fails
+ * before the converter, whatever its length.
+ */
+inline bool writeUnreadableWav(const QString &path, double seconds)
+{
+    const QByteArray samples(qsizetype(seconds * 44100) * 2 * 5, '\x55');
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) &&
+           file.write(waveHeader(1, 2, 44100, 36, quint32(samples.size())) + samples) > 0;
+}
+
+/**
+ * A WAV file of a tone in samples of an odd depth (12, 15, 20 bits), in the extensible format that says how many
+ * of each sample's bits count, as flac takes it to write a FLAC file of that depth; returns the frames written.
+ */
+inline qint64 writeDeepWav(const QString &path, double seconds, int bits, int channels = 2, int rate = 44100)
+{
+    const qint64 frames = qint64(seconds * rate);
+    const int bytes = (bits + 7) / 8;
+    QByteArray data;
+    data.reserve(int(frames * bytes * channels));
+    for (qint64 i = 0; i < frames; ++i) {
+        const auto level = std::sin(2 * std::numbers::pi * 440.0 * double(i) / rate) * 0.25;
+        // The valid bits at the top of the container.
+        const auto sample = quint32(qint32(std::lround(level * double(1 << (bits - 1)))) << (8 * bytes - bits));
+        for (int channel = 0; channel < channels; ++channel)
+            data.append(littleEndian(sample, bytes));
+    }
+    const int blockAlign = channels * bytes;
+    // The PCM sub-format's GUID.
+    const QByteArray pcm = QByteArray::fromHex("0100000000001000800000aa00389b71");
+    const QByteArray format = littleEndian(0xFFFE, 2) + littleEndian(channels, 2) + littleEndian(rate, 4) +
+                              littleEndian(rate * blockAlign, 4) + littleEndian(blockAlign, 2) +
+                              littleEndian(8 * bytes, 2) + littleEndian(22, 2) + littleEndian(bits, 2) +
+                              littleEndian(channels == 1 ? 4 : 3, 4) + pcm;
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return -1;
+    file.write("RIFF" + littleEndian(quint32(4 + 8 + format.size() + 8 + data.size()), 4) + "WAVEfmt " +
+               littleEndian(quint32(format.size()), 4) + format + "data" + littleEndian(quint32(data.size()), 4) +
+               data);
     return frames;
 }
 

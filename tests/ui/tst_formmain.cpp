@@ -449,10 +449,10 @@ QString tooltipOver(FileListView &view, int row, int column)
 void TestFormMain::failedRow_showsMarkAndReason()
 {
     TestSupport::WindowFixture f(ProgramDescription::tolvane());
-    TestSupport::writeWav(f.path("three channels.wav"), 0.5, 44100, 3);
+    QVERIFY(TestSupport::writeUnreadableWav(f.path("36-bit.wav"), 0.5));
     TestSupport::writeWav(f.path("good.wav"), 0.5);
     TFormMain &window = f.open();
-    window.AddFiles({f.path("good.wav"), f.path("three channels.wav")});
+    window.AddFiles({f.path("good.wav"), f.path("36-bit.wav")});
     FileListView &view = *window.ListViewFiles;
     QCOMPARE(tooltipOver(view, 1, FileListModel::NameColumn), QString());
 

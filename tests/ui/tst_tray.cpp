@@ -160,8 +160,8 @@ void TestTray::endOfBatch_inTheTray_notifiesAndClickRestores()
     QCOMPARE(shownTrayMessage(), QStringList());
 
     TestSupport::writeWav(f.path("good.wav"), 300); // long enough to be sent to the tray while converting
-    TestSupport::writeWav(f.path("three channels.wav"), 1, 44100, 3);
-    window.AddFiles({f.path("good.wav"), f.path("three channels.wav")});
+    QVERIFY(TestSupport::writeUnreadableWav(f.path("36-bit.wav"), 1));
+    window.AddFiles({f.path("good.wav"), f.path("36-bit.wav")});
     onceConverting(window, [&] { QTest::mouseClick(window.desktop().button(), Qt::LeftButton); });
     f.runBatch();
     QVERIFY(!window.isVisible());

@@ -134,7 +134,7 @@ void TestBatchRules::encoder_deleteSources_onlyOfConvertedFiles()
 {
     SessionFixture f(ProgramDescription::tolvane());
     f.globals.Delete = true;
-    TestSupport::writeWav(f.path("bad.wav"), 0.5, 44100, 3);
+    QVERIFY(TestSupport::writeUnreadableWav(f.path("bad.wav"), 0.5));
     QVERIFY(f.fileList.AddFile(f.path("bad.wav")));
     f.add("good.wav", 0.5);
 

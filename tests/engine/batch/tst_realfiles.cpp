@@ -225,10 +225,8 @@ void TestRealFiles::encoder_formatsLameReads_convertWhole()
 void TestRealFiles::encoder_formatsLameMisreads_failAndStay()
 {
     Fixture f(ProgramDescription::tolvane());
-    TestSupport::writeWav(f.path("three channels.wav"), 1, 44100, 3);
     QVERIFY(writeAll(f.path("36-bit.wav"), handMadeWave(1, 2, 36)));
     QVERIFY(writeAll(f.path("45-bit.wav"), handMadeWave(1, 1, 45)));
-    QVERIFY(writeAll(f.path("three channels of doubles.wav"), handMadeWave(3, 3, 64)));
     TestSupport::writeWav(f.path("whole.wav"), 4);
     TestSupport::writeWav(f.path("silence.wav"), 0);
     // Cut short in a copy: the header promises four seconds, the file holds two.
@@ -241,17 +239,16 @@ void TestRealFiles::encoder_formatsLameMisreads_failAndStay()
     QByteArray damaged = readAll(f.path("whole.wav"));
     damaged.replace(16, 4, TestSupport::littleEndian(8, 4));
     QVERIFY(writeAll(f.path("damaged header.wav"), damaged));
-    // AAC in a WAV file, as ffmpeg writes it when asked: LAME reads the coded bytes as samples.
+    // AAC in a WAV file, as ffmpeg writes it when asked: LAME reads the coded bytes as samples, and FFmpeg cannot
+    // take its frames apart either.
     QVERIFY(make("ffmpeg", {"-v", "quiet", "-i", f.path("whole.wav"), "-c:a", "aac", f.path("aac.wav")}));
     const QList<std::pair<QString, QString>> failing{
         {"aac.wav", "the WAV file's audio is coded as 0x00FF, which LAME's reader cannot decode (it would read it as "
                     "noise); convert it with ffmpeg first"},
         {"damaged header.wav",
          "the WAV header is damaged: its format chunk is missing, cut short or after the samples"},
-        {"three channels.wav", "3 channels: LAME encodes one or two"},
         {"36-bit.wav", "36-bit samples: LAME reads 8 to 32 bits"},
         {"45-bit.wav", "45-bit samples: LAME reads 8 to 32 bits"},
-        {"three channels of doubles.wav", "3 channels: LAME encodes one or two"},
         {"zero size.wav", "the output holds 0.0 s of the 4.0 s in the source"},
         // LAME would make an MP3 of one header frame of it, which players refuse.
         {"silence.wav", "the source holds no audio"},
@@ -458,7 +455,8 @@ void TestRealFiles::encoder_judgedByContent_notByName()
     for (char &byte : noise)
         byte = char(random.bounded(256));
     QVERIFY(writeAll(f.path("noise.flac"), noise));
-    QVERIFY(TestSupport::writeWav(f.path("six channels.flac"), 1, 44100, 6) > 0);
+    // Six channels are mixed to two, whatever the name.
+    QVERIFY(TestSupport::writeWav(f.path("six channels.flac"), 2, 44100, 6) > 0);
     // Kinds LAME's reader takes, which it cannot open: a FLAC file cut within its header, a CAF file cut in half
     // (its data chunk tells its size, which the file no longer holds).
     QVERIFY(writeAll(f.path("cut header.flac"), readAll(f.path("flac named.wav")).left(30)));
@@ -475,20 +473,18 @@ void TestRealFiles::encoder_judgedByContent_notByName()
         QVERIFY(f.fileList.AddFile(f.path(name)));
 
     f.runBatch();
-    QCOMPARE(f.run().DoneCount(), 2);
-    for (const char *name : {"flac named.mp3", "wave named.mp3"}) {
+    // FFmpeg tells the FLAC frames from the AAC frames whose sync they share, and decodes each as what it is.
+    QCOMPARE(f.run().DoneCount(), 5);
+    for (const char *name : {"flac named.mp3", "wave named.mp3", "six channels.mp3", "frames.mp3", "mpeg-2 aac.mp3"}) {
         const double seconds = mp3Seconds(f.path(name));
         QVERIFY2(seconds >= 2 && seconds < 2.2, qPrintable(QString(name) + ' ' + QString::number(seconds)));
     }
     QCOMPARE(f.reason("noise.flac"), QString("not audio LAME reads"));
-    QCOMPARE(f.reason("six channels.flac"), QString("6 channels: LAME encodes one or two"));
     QCOMPARE(f.reason("cut header.flac"),
              QString("a FLAC file that LAME's reader cannot open: it is damaged or cut short"));
-    QCOMPARE(f.reason("cut.caf"), QString("a CAF file that LAME's reader cannot open: it is damaged or cut short"));
-    QCOMPARE(f.reason("frames.flac"), QString("a FLAC stream without its header, which LAME's reader cannot open; "
-                                              "give it its header with ffmpeg first, as in \"ffmpeg -i in.flac "
-                                              "out.flac\""));
-    QCOMPARE(f.reason("mpeg-2 aac.flac"), QString("not audio LAME reads (a raw AAC stream)"));
+    // What LAME's reader cannot open, FFmpeg decodes as far as it goes: kept as that, and the file fails.
+    QCOMPARE(f.reason("cut.caf"), QString("the source breaks off after 1.0 s (it ends inside a frame of its audio); "
+                                          "the output holds all of it before that and was kept"));
     QVERIFY(QFileInfo::exists(f.path("noise.flac")) && !QFileInfo::exists(f.path("noise.mp3")));
 }
 

@@ -1,0 +1,213 @@
+// Sources LAME's own reader does not read whole, made by the tools people make them with, through the real LAME
+// with Delete on: FFmpeg decodes them into the pipe LAME reads, each converts at its length, and one cut short is
+// never taken for whole.
+
+#include "audiotools.h"
+#include "batchcontroller.h"
+#include "filelistmodel.h"
+#include "mpegaudio.h"
+#include "programdescription.h"
+#include "sessionfixture.h"
+#include "sourcekinds.h"
+#include "tglobalvars.h"
+
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QTest>
+
+#include <taglib/id3v2tag.h>
+#include <taglib/mpegfile.h>
+
+using TestSupport::make;
+using TestSupport::mp3Seconds;
+using TestSupport::readAll;
+using TestSupport::SessionFixture;
+using TestSupport::SourceKind;
+using TestSupport::writeAll;
+
+namespace {
+
+/** The line of the run log just before the file's error line: the reason it failed. */
+QString reasonFor(const SessionFixture &f, const QString &source)
+{
+    const QStringList &log = f.run().RunLog();
+    const qsizetype at = log.indexOf(f.session.program().errorLine.arg(source));
+    return at > 0 ? log.at(at - 1) : QStringLiteral("<no error line>");
+}
+
+/** The frames the ffmpeg program decodes the source to, as a user who converts it with ffmpeg gets them. */
+qint64 ffmpegFrames(const QString &source, const QString &scratch)
+{
+    if (!make("ffmpeg", {"-v", "error", "-y", "-i", source, "-f", "s16le", "-ac", "1", scratch}))
+        return -1;
+    return QFileInfo(scratch).size() / 2;
+}
+
+QString text(const TagLib::String &value)
+{
+    return QString::fromStdWString(value.toWString());
+}
+
+/** The kinds this test runs. */
+QList<SourceKind> kinds()
+{
+    QList<SourceKind> chosen;
+    for (const SourceKind &kind : TestSupport::sourceKinds()) {
+        if (kind.file.endsWith(".flac") || kind.file.endsWith(".wav"))
+            chosen.append(kind);
+    }
+    return chosen;
+}
+
+} // namespace
+
+class TestFedSources : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void kinds_convertAtTheirLength_data();
+    void kinds_convertAtTheirLength();
+    void cutShort_failsAndStays_data();
+    void cutShort_failsAndStays();
+    void flacWithoutItsHeader_converts();
+    void wavesLameCannotRead_areFed_data();
+    void wavesLameCannotRead_areFed();
+};
+
+void TestFedSources::kinds_convertAtTheirLength_data()
+{
+    QTest::addColumn<SourceKind>("kind");
+    for (const SourceKind &kind : kinds())
+        QTest::newRow(qPrintable(kind.name)) << kind;
+}
+
+void TestFedSources::kinds_convertAtTheirLength()
+{
+    QFETCH(SourceKind, kind);
+    SessionFixture f(ProgramDescription::tolvane());
+    f.globals.Delete = true;
+    f.globals.OutDir = f.path("out/");
+    const QString source = TestSupport::makeKind(QDir(f.dir.path()), kind);
+    QVERIFY(!source.isEmpty());
+    const qint64 reference = ffmpegFrames(source, f.path("reference.raw"));
+    QVERIFY(reference > 0);
+    QVERIFY(f.fileList.AddFile(source));
+    f.runBatch();
+    QVERIFY2(f.run().DoneCount() == 1, qPrintable(f.run().RunLog().join('\n')));
+    QVERIFY(!QFileInfo::exists(source));
+    const QString mp3 = f.path("out/" + QFileInfo(kind.file).completeBaseName() + ".mp3");
+    const auto stream = MpegAudio::findStream(mp3);
+    QVERIFY(stream);
+    QCOMPARE(stream->header.mono, kind.channels == 1);
+    // LAME's own frames hold its delay and padding, up to two frames and a half beyond the samples it was given.
+    const double frame = double(stream->header.samplesPerFrame()) / stream->header.sampleRate;
+    const double wanted = double(reference) / (kind.name.contains("8-channel") ? 48000 : 44100);
+    const double seconds = mp3Seconds(mp3);
+    QVERIFY2(seconds >= wanted - frame && seconds <= wanted + 3 * frame,
+             qPrintable(QString("%1 s for %2 s").arg(seconds).arg(wanted)));
+    const bool toldDownmix = f.run().RunLog().contains("downmixed from " + kind.layout + " to stereo");
+    QCOMPARE(toldDownmix, !kind.layout.isEmpty());
+    if (kind.tagged) {
+        TagLib::MPEG::File tagged(QFile::encodeName(mp3).constData());
+        QVERIFY(tagged.hasID3v2Tag());
+        // LAME's own tag switches, which made the MP3 source's, take plain text.
+        const QString title = text(tagged.ID3v2Tag()->title());
+        QVERIFY2(title == TestSupport::KindTitle || title == "Title of the tone", qPrintable(title));
+    }
+}
+
+void TestFedSources::cutShort_failsAndStays_data()
+{
+    kinds_convertAtTheirLength_data();
+}
+
+void TestFedSources::cutShort_failsAndStays()
+{
+    QFETCH(SourceKind, kind);
+    SessionFixture f(ProgramDescription::tolvane());
+    f.globals.Delete = true;
+    f.globals.OutDir = f.path("out/");
+    const QString whole = TestSupport::makeKind(QDir(f.dir.path()), kind);
+    QVERIFY(!whole.isEmpty());
+    const QByteArray bytes = readAll(whole);
+    const QString cut = f.path("cut-" + kind.file);
+    QVERIFY(writeAll(cut, bytes.left(bytes.size() * 6 / 10 + 7)));
+    QVERIFY(f.fileList.AddFile(cut));
+    f.runBatch();
+    QCOMPARE(f.run().DoneCount(), 0);
+    QCOMPARE(readAll(cut), bytes.left(bytes.size() * 6 / 10 + 7));
+    const QString reason = reasonFor(f, cut);
+    const QString mp3 = f.path("out/cut-" + QFileInfo(kind.file).completeBaseName() + ".mp3");
+    // Refused before LAME, or converted as far as it goes and kept as that, saying so.
+    if (QFileInfo::exists(mp3)) {
+        QVERIFY2(reason.endsWith("the output holds all of it and was kept") ||
+                     reason.endsWith("the output holds all of it before that and was kept"),
+                 qPrintable(reason));
+        QVERIFY(mp3Seconds(mp3) < TestSupport::KindSeconds * 0.8);
+    } else {
+        QVERIFY2(reason != "<no error line>", qPrintable(f.run().RunLog().join('\n')));
+    }
+}
+
+void TestFedSources::flacWithoutItsHeader_converts()
+{
+    SessionFixture f(ProgramDescription::tolvane());
+    f.globals.Delete = true;
+    TestSupport::writeWav(f.path("tone.wav"), 2);
+    QVERIFY(make("flac", {"--silent", f.path("tone.wav"), "-o", f.path("whole.flac")}));
+    // A stream caught from its first frame on, as a capture or a cut from the middle of a stream has it: without
+    // "fLaC" and the metadata blocks after it.
+    const QByteArray flac = readAll(f.path("whole.flac"));
+    qsizetype at = 4;
+    for (bool last = false; !last && at + 4 <= flac.size();) {
+        last = quint8(flac.at(at)) & 0x80;
+        at += 4 + ((quint8(flac.at(at + 1)) << 16) | (quint8(flac.at(at + 2)) << 8) | quint8(flac.at(at + 3)));
+    }
+    QCOMPARE(quint8(flac.at(at)), quint8(0xff));
+    QVERIFY(writeAll(f.path("frames.flac"), flac.mid(at)));
+    QVERIFY(f.fileList.AddFile(f.path("frames.flac")));
+    f.runBatch();
+    QVERIFY2(f.run().DoneCount() == 1, qPrintable(f.run().RunLog().join('\n')));
+    const double seconds = mp3Seconds(f.path("frames.mp3"));
+    QVERIFY2(seconds >= 2 && seconds < 2.1, qPrintable(QString::number(seconds)));
+}
+
+void TestFedSources::wavesLameCannotRead_areFed_data()
+{
+    QTest::addColumn<QStringList>("command");
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("layout");
+    // sox names no layout for three channels: FFmpeg takes the usual one for three, 2.1.
+    QTest::newRow("three channels") << QStringList{"sox", "-n", "-c", "3", "-b", "16"} << "three.wav"
+                                    << "2.1";
+    QTest::newRow("three channels of doubles")
+        << QStringList{"sox", "-n", "-c", "3", "-e", "floating-point", "-b", "64"} << "doubles.wav"
+        << "2.1";
+    QTest::newRow("24-bit, four channels") << QStringList{"sox", "-n", "-c", "4", "-b", "24"} << "four.wav"
+                                           << "quad";
+}
+
+void TestFedSources::wavesLameCannotRead_areFed()
+{
+    QFETCH(QStringList, command);
+    QFETCH(QString, file);
+    QFETCH(QString, layout);
+    SessionFixture f(ProgramDescription::tolvane());
+    f.globals.Delete = true;
+    const QStringList tone{"-r", "44100", f.path(file), "synth", "2", "sine", "440", "gain", "-6"};
+    QVERIFY(make(command.first(), command.mid(1) + tone));
+    QVERIFY(f.fileList.AddFile(f.path(file)));
+    f.runBatch();
+    QVERIFY2(f.run().DoneCount() == 1, qPrintable(f.run().RunLog().join('\n')));
+    const QString mp3 = f.path(QFileInfo(file).completeBaseName() + ".mp3");
+    const double seconds = mp3Seconds(mp3);
+    QVERIFY2(seconds >= 2 && seconds < 2.1, qPrintable(QString::number(seconds)));
+    const auto [peak, rms] = TestSupport::mp3Levels(mp3);
+    // Not noise: a tone at no more than full scale.
+    QVERIFY2(peak < 0.1 && rms < -6, qPrintable(QString("%1 %2").arg(peak).arg(rms)));
+    QCOMPARE(f.run().RunLog().contains("downmixed from " + layout + " to stereo"), !layout.isEmpty());
+}
+
+QTEST_MAIN(TestFedSources)
+#include "tst_fedsources.moc"
