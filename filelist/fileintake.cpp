@@ -1,11 +1,13 @@
 #include "fileintake.h"
 
 #include "apperror.h"
+#include "audiodecoder.h"
 #include "audiosource.h"
 #include "filefacts.h"
 #include "filelistmodel.h"
 #include "paths.h"
 #include "playlistreaders.h"
+#include "programdescription.h"
 #include "text.h"
 
 #include <QCollator>
@@ -18,6 +20,22 @@
 #include <dirent.h>
 #include <sys/stat.h>
 #include <vector>
+
+namespace {
+
+/** What an image holds, as LAME's reader sees it, else as FFmpeg states it without decoding it whole. */
+std::optional<AudioSource::Facts> imageFacts(const QString &file)
+{
+    if (std::optional<AudioSource::Facts> facts = AudioSource::read(file))
+        return facts;
+    AudioDecoder decoder(file);
+    if (decoder.open() || !decoder.facts().statedFrames)
+        return std::nullopt;
+    const AudioDecoder::Facts &decoded = decoder.facts();
+    return AudioSource::Facts{decoded.sourceChannels, *decoded.statedFrames, decoded.sampleRate, decoded.floatCoded};
+}
+
+} // namespace
 
 FileIntake::FileIntake(FileListModel &fileList)
     : m_fileList(fileList)
@@ -81,7 +99,7 @@ void FileIntake::addSheet(const QString &path, const QString &origin, int number
     // names a sheet once for each of its tracks.
     for (const QString &file : sheet.files()) {
         if (!m_images.contains(file))
-            m_images.insert(file, AudioSource::read(file));
+            m_images.insert(file, imageFacts(file));
     }
     for (std::size_t i = 0; i < sheet.tracks.size(); ++i) {
         const CueSheet::Track &track = sheet.tracks[i];
@@ -123,8 +141,11 @@ void FileIntake::offer(const QString &path, bool inFolder, const QString &listed
         }
     }
     const FileListModel::Offer outcome = m_fileList.offerFile(path, origin);
-    if (outcome == FileListModel::Offer::Added)
+    if (outcome == FileListModel::Offer::Added) {
         ++m_added;
+        if (m_fileList.program().lossyTypes.contains(Paths::asciiLower(Paths::extensionOf(path))))
+            m_lossy.append(path);
+    }
     // In a folder, hidden files and links to folders or to nothing were never meant to be converted.
     else if (!inFolder || (!Paths::fileNameOf(path).startsWith(u'.') && outcome != FileListModel::Offer::NotFound))
         m_skipped.append({path, outcome});
@@ -296,4 +317,30 @@ QString FileIntake::skippedSummary(const QList<Skipped> &skipped)
     const QString head = skipped.size() == 1 ? QStringLiteral("1 file not added: ")
                                              : QStringLiteral("%1 files not added: ").arg(skipped.size());
     return head + parts.join(QStringLiteral(", "));
+}
+
+QString FileIntake::lossySummary() const
+{
+    // Each kind once, in the order first met, with its count.
+    QStringList kinds;
+    QList<int> counts;
+    for (const QString &path : m_lossy) {
+        const QString kind = Paths::extensionOf(path).mid(1).toUpper();
+        if (const qsizetype at = kinds.indexOf(kind); at >= 0) {
+            ++counts[at];
+        } else {
+            kinds.append(kind);
+            counts.append(1);
+        }
+    }
+    const QString output = m_fileList.program().outputExtension.mid(1).toUpper();
+    QStringList parts;
+    for (qsizetype i = 0; i < kinds.size(); ++i) {
+        parts.append(counts[i] == 1
+                         ? QStringLiteral("1 %1 file added: coding it again as %2 loses quality").arg(kinds[i], output)
+                         : QStringLiteral("%1 %2 files added: coding them again as %3 loses quality")
+                               .arg(counts[i])
+                               .arg(kinds[i], output));
+    }
+    return parts.join(QStringLiteral("; "));
 }

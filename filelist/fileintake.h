@@ -72,6 +72,11 @@ public:
     static QString skippedReason(FileListModel::Offer why);
     /** One skipped file for standard error: its path and why, in plain words. */
     static QString skippedLine(const Skipped &skipped);
+    /**
+     * "2 MP3 files added: coding them again as MP3 loses quality", for the files added that are coded as the
+     * program's output already; empty when there are none.
+     */
+    QString lossySummary() const;
 
 private:
     /** named: the user chose this very name, so an unreadable playlist is reported rather than passed over. */
@@ -99,4 +104,6 @@ private:
     QString m_origin;
     int m_added = 0;
     QList<Skipped> m_skipped;
+    /** The files added that are coded as the program's output already. */
+    QStringList m_lossy;
 };

@@ -54,6 +54,7 @@ public:
      */
     Offer offerTrack(const SheetTrack &track, qint64 size, const QDateTime &date, const QString &originFolder = {});
     const QStringList &fileTypes() const { return m_fileTypes; }
+    const ProgramDescription &program() const { return m_program; }
     /** Whether cue sheets are among the accepted types, so that a sheet is taken as its tracks. */
     bool acceptsSheets() const;
     /** offerFile() for whom only a new row matters; returns whether one was added. */

@@ -3,12 +3,15 @@
 namespace {
 
 const QString Playlists = QStringLiteral("Playlists (*.m3u;*.pls)=*.m3u;*.pls");
-// Every kind the encoder takes: WAV and what Debian's LAME reads through libsndfile at its right length, and the cue
+// Every kind the encoder takes: WAV and what Debian's LAME reads through libsndfile at its right length, what FFmpeg
+// decodes for it (MP4/M4A with AAC or ALAC, WavPack, Monkey's Audio, TTA, WMA, MPEG audio, AC-3, DSD), and the cue
 // sheets that split a disc's image into tracks. First in the open dialog, so that a library of FLAC files shows as
 // it is.
-const QString AudioFiles =
-    QStringLiteral("Audio Files (*.wav;*.flac;*.aif;*.aiff;*.aifc;*.ogg;*.oga;*.opus;*.caf;*.w64;*.au;*.cue)="
-                   "*.wav;*.flac;*.aif;*.aiff;*.aifc;*.ogg;*.oga;*.opus;*.caf;*.w64;*.au;*.cue");
+const QString AudioFiles = QStringLiteral(
+    "Audio Files (*.wav;*.flac;*.aif;*.aiff;*.aifc;*.ogg;*.oga;*.opus;*.caf;*.w64;*.au;*.m4a;*.m4b;*.mp4;*.wv;*.ape;"
+    "*.tta;*.wma;*.asf;*.mp3;*.mp2;*.mp1;*.mpa;*.ac3;*.dsf;*.dff;*.cue)="
+    "*.wav;*.flac;*.aif;*.aiff;*.aifc;*.ogg;*.oga;*.opus;*.caf;*.w64;*.au;*.m4a;*.m4b;*.mp4;*.wv;*.ape;*.tta;*.wma;"
+    "*.asf;*.mp3;*.mp2;*.mp1;*.mpa;*.ac3;*.dsf;*.dff;*.cue");
 const QString CueSheets = QStringLiteral("Cue Sheets (*.cue)=*.cue");
 const QString MakerName = QStringLiteral("Tolvane");
 const QString HomePage = QStringLiteral("https://tolvane.example.org/");
@@ -32,6 +35,7 @@ const ProgramDescription &ProgramDescription::tolvane()
         .fileTypes = {AudioFiles, QStringLiteral("Wave Files (*.wav)=*.wav"), CueSheets, Playlists},
         .exactFileTypes = {AudioFiles, CueSheets},
         .outputExtension = QStringLiteral(".mp3"),
+        .lossyTypes = {QStringLiteral(".mp3"), QStringLiteral(".mp2"), QStringLiteral(".mp1"), QStringLiteral(".mpa")},
         .fileListName = QStringLiteral("Files to encode"),
         .fileColumnCaption = QStringLiteral("Wave File"),
         .decodeCaption = QStringLiteral("&Encode"),
@@ -80,6 +84,7 @@ const ProgramDescription &ProgramDescription::mirrosk()
         .fileTypes = {QStringLiteral("MP3 Files (*.mp3)=*.mp3"), Playlists},
         .exactFileTypes = {},
         .outputExtension = QStringLiteral(".wav"),
+        .lossyTypes = {},
         .fileListName = QStringLiteral("Files to decode"),
         .fileColumnCaption = QStringLiteral("MP3 File"),
         .decodeCaption = QStringLiteral("&Decode"),

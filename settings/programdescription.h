@@ -39,6 +39,11 @@ struct ProgramDescription
     QStringList exactFileTypes;
     /** Extension of the files the program writes. */
     QString outputExtension;
+    /**
+     * Extensions of the sources coded as the program's own output already: converting them codes them again, which
+     * loses quality, and the list says so when they are added.
+     */
+    QStringList lossyTypes;
 
     // Main window texts.
     /** What a screen reader calls the file list. */

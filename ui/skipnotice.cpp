@@ -26,14 +26,19 @@ SkipNotice::SkipNotice(QWidget *list, Announcer &announcer)
     list->installEventFilter(this);
 }
 
-void SkipNotice::tell(const QList<FileIntake::Skipped> &skipped)
+void SkipNotice::tell(const QList<FileIntake::Skipped> &skipped, const QString &lossy)
 {
-    if (skipped.isEmpty())
+    if (skipped.isEmpty() && lossy.isEmpty())
         return;
     for (const FileIntake::Skipped &file : skipped)
         std::fprintf(stderr, "%s\n", FileIntake::skippedLine(file).toLocal8Bit().constData());
     std::fflush(stderr);
-    setText(FileIntake::skippedSummary(skipped));
+    QStringList lines;
+    if (!skipped.isEmpty())
+        lines.append(FileIntake::skippedSummary(skipped));
+    if (!lossy.isEmpty())
+        lines.append(lossy);
+    setText(lines.join(u'\n'));
     m_announcer.say(text());
     place();
     show();

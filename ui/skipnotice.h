@@ -8,8 +8,9 @@ class Announcer;
 #include <QTimer>
 
 /**
- * Says, without a modal box and without stopping anything, which files an intake did not take: a line over the
- * bottom of the file list for a few seconds or until the next command, and every name on standard error.
+ * Says, without a modal box and without stopping anything, which files an intake did not take, and which it took
+ * that lose quality by converting: a line over the bottom of the file list for a few seconds or until the next
+ * command, and every name not taken on standard error.
  */
 class SkipNotice final : public QLabel
 {
@@ -22,8 +23,11 @@ public:
     /** list: the list view's viewport, which the line lies over. */
     explicit SkipNotice(QWidget *list, Announcer &announcer);
 
-    /** The intake's skipped files: nothing happens when there are none. */
-    void tell(const QList<FileIntake::Skipped> &skipped);
+    /**
+     * The intake's skipped files, and its line on the files added that lose quality by converting: nothing happens
+     * when there is neither.
+     */
+    void tell(const QList<FileIntake::Skipped> &skipped, const QString &lossy = {});
     /** The line goes: the user has moved on. */
     void dismiss();
 

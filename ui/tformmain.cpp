@@ -332,7 +332,7 @@ void TFormMain::AddFiles(const QStringList &names)
     {
         const auto update = m_fileList->bulkUpdate();
         // What was taken before a playlist failed is still saved, and what was not is still told.
-        const auto told = qScopeGuard([&] { m_skipNotice->tell(intake.skipped()); });
+        const auto told = qScopeGuard([&] { m_skipNotice->tell(intake.skipped(), intake.lossySummary()); });
         intake.AddFiles(names);
     }
     SaveFileList();
@@ -355,7 +355,8 @@ void TFormMain::filesDropped(const QStringList &paths, Arrival arrival)
     // Whatever was taken before a failure is kept and saved before the report.
     guarded([this] { SaveFileList(); });
     EndBusy();
-    m_skipNotice->tell(arrival == Arrival::AtStart ? FileIntake::toldAtStart(intake.skipped()) : intake.skipped());
+    m_skipNotice->tell(arrival == Arrival::AtStart ? FileIntake::toldAtStart(intake.skipped()) : intake.skipped(),
+                       intake.lossySummary());
     if (failure)
         AppException(failure);
     ActionListUpdate();

@@ -57,8 +57,9 @@ public:
             return refusal;
         }
         const auto audio = AudioSource::read(source, stop);
+        TrackFeed::Look fed;
         if (!audio || audio->channels < 1 || audio->channels > 2) {
-            if (const TrackFeed::Look fed = TrackFeed::inspect(source, facts, stop); fed.decodes)
+            if (fed = TrackFeed::inspect(source, facts, stop); fed.decodes)
                 return fed.failure;
         }
         if (audio) {
@@ -85,10 +86,10 @@ public:
         const QString kind = FileKind::describeFile(source);
         if (kind == FileKind::WaveKind)
             return FailureReasons::DamagedWaveHeader;
-        if (kind == FileKind::FlacWithoutHeaderKind)
-            return FailureReasons::FlacWithoutHeader;
         if (FileKind::isReaderKind(kind))
             return FailureReasons::damagedAudio(kind);
+        if (FileKind::isDecoderKind(kind))
+            return FailureReasons::damagedCoded(kind, fed.why);
         // A file named as a WAV file is judged as one; any other is no audio LAME reads.
         return Paths::extensionOf(source).compare(u".wav", Qt::CaseInsensitive) == 0 ? FailureReasons::notWave(kind)
                                                                                      : FailureReasons::notAudio(kind);

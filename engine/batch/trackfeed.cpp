@@ -178,9 +178,9 @@ std::optional<Failure> TrackFeed::inspect(const SheetTrack &track, SourceFacts &
 TrackFeed::Look TrackFeed::inspect(const QString &source, SourceFacts &facts, std::stop_token stop)
 {
     AudioDecoder decoder(source);
-    if (decoder.open())
-        return {};
-    Look look{true, std::nullopt};
+    if (const std::optional<QString> why = decoder.open())
+        return {false, std::nullopt, *why};
+    Look look{true, std::nullopt, {}};
     const AudioDecoder::Facts audio = decoder.facts();
     std::optional<qint64> announced = audio.statedFrames;
     // MPEG audio is judged as for the decoder, frames from end to end, and its Xing header's count, which FFmpeg
@@ -203,7 +203,7 @@ TrackFeed::Look TrackFeed::inspect(const QString &source, SourceFacts &facts, st
     if (!audio.statedFrames || audio.floatCoded) {
         const AudioDecoder::Scan scan = decoder.scan(stop);
         if (stop.stop_requested())
-            return {true, FailureReasons::SourceUnreadable};
+            return {true, FailureReasons::SourceUnreadable, {}};
         if (!audio.statedFrames || scan.frames > *audio.statedFrames + PaddingFrames) {
             frames = scan.frames;
             if (!audio.statedFrames || announced == audio.statedFrames)

@@ -39,6 +39,8 @@ public:
         /** Whether FFmpeg decodes it at all; when it does not, the source is for other rules to judge. */
         bool decodes = false;
         std::optional<Failure> failure;
+        /** Why FFmpeg does not decode it, in its words. */
+        QString why;
     };
     /**
      * The whole source as LAME will get it, into facts: its length (counted by decoding where its container does

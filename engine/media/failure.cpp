@@ -1,7 +1,5 @@
 #include "failure.h"
 
-#include "filekind.h"
-
 namespace {
 
 /** "%1" takes what a file is instead, when that is known. */
@@ -31,11 +29,6 @@ QString Failure::text() const
         return withKind(QStringLiteral("not a WAV file"), QStringLiteral("not a WAV file (%1)"), first);
     case Kind::DamagedAudio:
         return QStringLiteral("%1 that LAME's reader cannot open: it is damaged or cut short").arg(first);
-    case Kind::FlacWithoutHeader:
-        // ffmpeg finds FLAC frames by their own headers and writes them out with the header a reader needs.
-        return QStringLiteral("%1, which LAME's reader cannot open; give it its header with ffmpeg first, as in "
-                              "\"ffmpeg -i in.flac out.flac\"")
-            .arg(FileKind::FlacWithoutHeaderKind);
     case Kind::NotAudio:
         return withKind(QStringLiteral("not audio LAME reads"), QStringLiteral("not audio LAME reads (%1)"), first);
     case Kind::NotMpegAudio:
@@ -116,6 +109,8 @@ QString Failure::text() const
     case Kind::SourceOverlong:
         return QStringLiteral("the source decodes to more than the %1 s its header states; the output was not kept")
             .arg(first);
+    case Kind::DamagedCoded:
+        return QStringLiteral("%1 that cannot be decoded: it is damaged or cut short (%2)").arg(first, second);
     case Kind::OutputClaimed:
         return QStringLiteral("another file of this batch is written to \"%1\"").arg(first);
     case Kind::OutputNotWritable:

@@ -19,8 +19,6 @@ struct Failure
         NotAudio,
         /** A kind LAME's reader takes, which it cannot open; detail: the kind. */
         DamagedAudio,
-        /** FLAC frames without the "fLaC" marker and metadata before them, as a stream capture writes them. */
-        FlacWithoutHeader,
         /** detail as NotWave. */
         NotMpegAudio,
         /** detail: the channel count. */
@@ -74,6 +72,8 @@ struct Failure
         SourceDamaged,
         /** A source that decodes to more than its header states; detail: the seconds it states. */
         SourceOverlong,
+        /** A kind FFmpeg decodes, which it cannot open; detail: the kind, then FFmpeg's reason. */
+        DamagedCoded,
         /** detail: the output another file of the same batch writes. */
         OutputClaimed,
         /** detail: the folder, then why. */
@@ -118,7 +118,6 @@ inline Failure damagedAudio(const QString &kind)
 {
     return {Failure::Kind::DamagedAudio, {kind}};
 }
-inline const Failure FlacWithoutHeader{Failure::Kind::FlacWithoutHeader, {}};
 inline Failure notAudio(const QString &kind)
 {
     return {Failure::Kind::NotAudio, {kind}};
@@ -219,6 +218,10 @@ inline Failure sourceDamaged(double seconds, const QString &why)
 inline Failure sourceOverlong(double statedSeconds)
 {
     return {Failure::Kind::SourceOverlong, {QString::number(statedSeconds, 'f', 1)}};
+}
+inline Failure damagedCoded(const QString &kind, const QString &why)
+{
+    return {Failure::Kind::DamagedCoded, {kind, why}};
 }
 inline Failure outputClaimed(const QString &outputPath)
 {

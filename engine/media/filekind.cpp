@@ -90,7 +90,7 @@ QString describe(const QByteArray &head)
     if (head.isEmpty())
         return QStringLiteral("an empty file");
     if (head.mid(4, 4) == "ftyp")
-        return QStringLiteral("an MP4/M4A file");
+        return Mp4Kind;
     if (head.startsWith("OggS"))
         return QStringLiteral("an Ogg file");
     if (head.startsWith("fLaC"))
@@ -107,13 +107,25 @@ QString describe(const QByteArray &head)
     if (head.startsWith("FORM") && (head.mid(8, 4) == "AIFF" || head.mid(8, 4) == "AIFC"))
         return AiffKind;
     if (head.startsWith("\x30\x26\xB2\x75\x8E\x66\xCF\x11"))
-        return QStringLiteral("a WMA/ASF file");
+        return AsfKind;
+    if (head.startsWith("wvpk"))
+        return WavPackKind;
+    if (head.startsWith("MAC "))
+        return ApeKind;
+    if (head.startsWith("TTA1"))
+        return TtaKind;
+    if (head.startsWith("DSD "))
+        return DsfKind;
+    if (head.startsWith("FRM8"))
+        return DffKind;
+    if (head.startsWith("\x0B\x77"))
+        return Ac3Kind;
     if (isFlacFrame(head) && !adtsFrameFollows(head))
         return FlacWithoutHeaderKind;
     if (head.startsWith("ADIF") || MpegAudio::isAdtsSync(head))
         return QStringLiteral("a raw AAC stream");
     if (MpegAudio::findStream(head))
-        return QStringLiteral("an MP3 file");
+        return Mp3Kind;
     const QByteArray text = head.trimmed().left(512).toLower();
     if (isText(text))
         return text.startsWith('<') || text.contains("<html") ? QStringLiteral("an HTML page")

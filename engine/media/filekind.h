@@ -22,6 +22,23 @@ inline bool isReaderKind(const QString &kind)
     return kind == FlacKind || kind == AiffKind || kind == CafKind || kind == Wave64Kind;
 }
 
+/** What describe() calls the kinds FFmpeg decodes for LAME: one of them it cannot decode is damaged. */
+inline const QString Mp4Kind = QStringLiteral("an MP4/M4A file");
+inline const QString AsfKind = QStringLiteral("a WMA/ASF file");
+inline const QString WavPackKind = QStringLiteral("a WavPack file");
+inline const QString ApeKind = QStringLiteral("a Monkey's Audio file");
+inline const QString TtaKind = QStringLiteral("a TTA file");
+inline const QString DsfKind = QStringLiteral("a DSF file");
+inline const QString DffKind = QStringLiteral("a DSDIFF file");
+inline const QString Ac3Kind = QStringLiteral("an AC-3 stream");
+inline const QString Mp3Kind = QStringLiteral("an MP3 file");
+
+inline bool isDecoderKind(const QString &kind)
+{
+    return kind == Mp4Kind || kind == AsfKind || kind == WavPackKind || kind == ApeKind || kind == TtaKind ||
+           kind == DsfKind || kind == DffKind || kind == Ac3Kind || kind == Mp3Kind || kind == FlacWithoutHeaderKind;
+}
+
 /** How many of a file's first bytes describe() looks at. */
 constexpr qint64 HeadSize = 4096;
 

@@ -1,5 +1,6 @@
 #include "tagcopy.h"
 
+#include "audiodecoder.h"
 #include "cuesheet.h"
 #include "failure.h"
 #include "mpegaudio.h"
@@ -14,19 +15,26 @@
 #include <mutex>
 #include <optional>
 #include <taglib/aifffile.h>
+#include <taglib/apefile.h>
+#include <taglib/apetag.h>
+#include <taglib/asffile.h>
+#include <taglib/asfpicture.h>
 #include <taglib/attachedpictureframe.h>
 #include <taglib/fileref.h>
 #include <taglib/flacfile.h>
 #include <taglib/id3v1tag.h>
 #include <taglib/id3v2tag.h>
 #include <taglib/infotag.h>
+#include <taglib/mp4file.h>
 #include <taglib/mpegfile.h>
 #include <taglib/opusfile.h>
 #include <taglib/tbytevectorstream.h>
 #include <taglib/tfilestream.h>
 #include <taglib/tpropertymap.h>
+#include <taglib/trueaudiofile.h>
 #include <taglib/vorbisfile.h>
 #include <taglib/wavfile.h>
+#include <taglib/wavpackfile.h>
 #include <taglib/xiphcomment.h>
 
 namespace TagCopy {
@@ -96,9 +104,58 @@ std::optional<Picture> fromId3v2(const TagLib::ID3v2::Tag *tag)
     });
 }
 
+/** An APE tag's front cover, else its first cover: a file name, a zero byte, then the picture's bytes. */
+std::optional<Picture> fromApe(const TagLib::APE::Tag *tag)
+{
+    if (!tag)
+        return std::nullopt;
+    const TagLib::APE::ItemListMap &items = tag->itemListMap();
+    for (const char *key : {"COVER ART (FRONT)", "COVER ART (OTHER)"}) {
+        const auto item = items.find(key);
+        if (item == items.end() || item->second.type() != TagLib::APE::Item::Binary)
+            continue;
+        const TagLib::ByteVector data = item->second.binaryData();
+        const int name = data.find('\0');
+        if (name < 0 || uint(name) + 1 >= data.size())
+            continue;
+        const TagLib::ByteVector picture = data.mid(uint(name) + 1);
+        const bool png = picture.startsWith("\x89PNG");
+        return Picture{picture, png ? "image/png" : "image/jpeg", "",
+                       qstrcmp(key, "COVER ART (FRONT)") == 0 ? TagLib::ID3v2::AttachedPictureFrame::FrontCover
+                                                              : TagLib::ID3v2::AttachedPictureFrame::Other};
+    }
+    return std::nullopt;
+}
+
 /** The source's picture, from whichever tag its format keeps pictures in. */
 std::optional<Picture> pictureOf(TagLib::File *file)
 {
+    if (auto *mp4 = dynamic_cast<TagLib::MP4::File *>(file)) {
+        if (!mp4->tag() || !mp4->tag()->contains("covr"))
+            return std::nullopt;
+        const TagLib::MP4::CoverArtList covers = mp4->tag()->item("covr").toCoverArtList();
+        if (covers.isEmpty())
+            return std::nullopt;
+        const TagLib::MP4::CoverArt &cover = covers.front();
+        return Picture{cover.data(), cover.format() == TagLib::MP4::CoverArt::PNG ? "image/png" : "image/jpeg", "",
+                       TagLib::ID3v2::AttachedPictureFrame::FrontCover};
+    }
+    if (auto *asf = dynamic_cast<TagLib::ASF::File *>(file)) {
+        if (!asf->tag())
+            return std::nullopt;
+        return coverOf(asf->tag()->attribute("WM/Picture"), [](const TagLib::ASF::Attribute &attribute) {
+            const TagLib::ASF::Picture picture = attribute.toPicture();
+            return picture.isValid()
+                       ? Picture{picture.picture(), picture.mimeType(), picture.description(), int(picture.type())}
+                       : Picture{};
+        });
+    }
+    if (auto *wavPack = dynamic_cast<TagLib::WavPack::File *>(file))
+        return wavPack->hasAPETag() ? fromApe(wavPack->APETag()) : std::nullopt;
+    if (auto *ape = dynamic_cast<TagLib::APE::File *>(file))
+        return ape->hasAPETag() ? fromApe(ape->APETag()) : std::nullopt;
+    if (auto *trueAudio = dynamic_cast<TagLib::TrueAudio::File *>(file))
+        return trueAudio->hasID3v2Tag() ? fromId3v2(trueAudio->ID3v2Tag()) : std::nullopt;
     if (auto *flac = dynamic_cast<TagLib::FLAC::File *>(file)) {
         if (auto picture = fromFlac(flac->pictureList()))
             return picture;
@@ -297,18 +354,47 @@ struct SourceTags
     std::optional<Picture> picture;
 };
 
+String fromQt(const QString &text);
+
+/** The tags FFmpeg reads of a container TagLib does not know or finds nothing in (DSF, a TTA file's APE tag). */
+SourceTags ffmpegTagsOf(const QString &source)
+{
+    AudioDecoder decoder(source);
+    if (decoder.open())
+        return {};
+    const AudioDecoder::Tags tags = decoder.tags();
+    SourceTags found;
+    for (auto value = tags.values.cbegin(); value != tags.values.cend(); ++value)
+        found.properties.replace(fromQt(value.key()), StringList(fromQt(value.value())));
+    if (!tags.picture.isEmpty())
+        found.picture = Picture{TagLib::ByteVector(tags.picture.constData(), uint(tags.picture.size())),
+                                fromQt(tags.pictureMimeType), "", TagLib::ID3v2::AttachedPictureFrame::FrontCover};
+    return found;
+}
+
 SourceTags tagsOf(const QString &source)
 {
-    // The source is only read, never opened for writing: TagLib's default would.
-    TagLib::FileStream stream(QFile::encodeName(source).constData(), true);
-    const TagLib::FileRef ref(&stream, false);
-    // Formats TagLib does not know (CAF, W64, AU) carry no tags it could read: nothing to carry over.
-    if (ref.isNull())
-        return {};
-    TagLib::PropertyMap properties = propertiesOf(ref.file());
-    joinTotal(properties, "TRACKNUMBER", {"TRACKTOTAL", "TOTALTRACKS"});
-    joinTotal(properties, "DISCNUMBER", {"DISCTOTAL", "TOTALDISCS"});
-    return {only(properties, Mp3Keys), pictureOf(ref.file())};
+    SourceTags tags;
+    {
+        // The source is only read, never opened for writing: TagLib's default would.
+        TagLib::FileStream stream(QFile::encodeName(source).constData(), true);
+        const TagLib::FileRef ref(&stream, false);
+        if (!ref.isNull()) {
+            TagLib::PropertyMap properties = propertiesOf(ref.file());
+            joinTotal(properties, "TRACKNUMBER", {"TRACKTOTAL", "TOTALTRACKS"});
+            joinTotal(properties, "DISCNUMBER", {"DISCTOTAL", "TOTALDISCS"});
+            tags = {only(properties, Mp3Keys), pictureOf(ref.file())};
+        }
+    }
+    // What TagLib does not read (CAF, W64, AU, DSD, a TTA file's APE tag), FFmpeg may.
+    if (tags.properties.isEmpty() || !tags.picture) {
+        SourceTags more = ffmpegTagsOf(source);
+        if (tags.properties.isEmpty())
+            tags.properties = only(more.properties, Mp3Keys);
+        if (!tags.picture)
+            tags.picture = std::move(more.picture);
+    }
+    return tags;
 }
 
 TagLib::PropertyMap propertiesFrom(const Values &values);

@@ -59,10 +59,14 @@ void TestFileFacts::acceptedTypes_data()
     QTest::newRow("aif") << true << ".aif" << true;
     QTest::newRow("FLAC") << true << ".FLAC" << true;
     QTest::newRow("opus") << true << ".opus" << true;
-    QTest::newRow("m4a") << true << ".m4a" << false;
+    QTest::newRow("m4a") << true << ".m4a" << true;
+    QTest::newRow("WavPack") << true << ".WV" << true;
+    QTest::newRow("DSD") << true << ".dsf" << true;
+    QTest::newRow("midi") << true << ".mid" << false;
     QTest::newRow("flac in the decoder") << false << ".flac" << false;
     QTest::newRow("no extension") << true << "" << false;
-    QTest::newRow("mp3 in the encoder") << true << ".mp3" << false;
+    QTest::newRow("mp3 in the encoder") << true << ".mp3" << true;
+    QTest::newRow("mp2 in the decoder") << false << ".mp2" << false;
     QTest::newRow("mp3 in the decoder") << false << ".mp3" << true;
     QTest::newRow("wav in the decoder") << false << ".wav" << false;
     QTest::newRow("pls in the decoder") << false << ".PLS" << true;
@@ -76,6 +80,8 @@ void TestFileFacts::acceptedTypes_data()
     QTest::newRow("og") << true << ".og" << false;
     QTest::newRow("w6") << true << ".w6" << false;
     QTest::newRow("aiffx") << true << ".aiffx" << false;
+    QTest::newRow("m4, within *.m4a") << true << ".m4" << false;
+    QTest::newRow("a, within *.dsf;*.dff") << true << ".d" << false;
     QTest::newRow("p, within the playlists' *.pls") << true << ".p" << true;
 }
 
@@ -91,8 +97,10 @@ void TestFileFacts::acceptedTypes()
 void TestFileFacts::openFilter()
 {
     QCOMPARE(BuildOpenFilter(ProgramDescription::tolvane().fileTypes),
-             QString("Audio Files (*.wav;*.flac;*.aif;*.aiff;*.aifc;*.ogg;*.oga;*.opus;*.caf;*.w64;*.au;*.cue)|"
-                     "*.wav;*.flac;*.aif;*.aiff;*.aifc;*.ogg;*.oga;*.opus;*.caf;*.w64;*.au;*.cue|"
+             QString("Audio Files (*.wav;*.flac;*.aif;*.aiff;*.aifc;*.ogg;*.oga;*.opus;*.caf;*.w64;*.au;*.m4a;*.m4b;"
+                     "*.mp4;*.wv;*.ape;*.tta;*.wma;*.asf;*.mp3;*.mp2;*.mp1;*.mpa;*.ac3;*.dsf;*.dff;*.cue)|"
+                     "*.wav;*.flac;*.aif;*.aiff;*.aifc;*.ogg;*.oga;*.opus;*.caf;*.w64;*.au;*.m4a;*.m4b;*.mp4;*.wv;"
+                     "*.ape;*.tta;*.wma;*.asf;*.mp3;*.mp2;*.mp1;*.mpa;*.ac3;*.dsf;*.dff;*.cue|"
                      "Wave Files (*.wav)|*.wav|"
                      "Cue Sheets (*.cue)|*.cue|"
                      "Playlists (*.m3u;*.pls)|*.m3u;*.pls|All Files|*.*"));

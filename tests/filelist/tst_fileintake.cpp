@@ -53,6 +53,8 @@ private slots:
     void playlists_readWhereverTheyArrive();
     void selfIncludingPlaylists_readOnce();
     void unreadablePlaylist_reportedOnlyWhenNamed();
+    void folderScan_takesEveryKindTheDecoderReads();
+    void lossySources_toldThatConvertingLosesQuality();
 };
 
 void TestFileIntake::scanFolder_depthFirstWithHiddenFilesAndNoLinkLoop()
@@ -111,14 +113,14 @@ void TestFileIntake::skipped_fromDialogAndPlaylist()
 {
     Fixture f;
     const QString a = f.make("a.wav");
-    const QString m4a = f.make("b.m4a");
+    const QString midi = f.make("b.mid");
     f.make("list.m3u", "a.wav\nmissing.wav\nhttp://radio.example.org/stream\n");
     FileIntake intake(*f.model);
-    intake.AddFiles({m4a, f.dir.filePath("list.m3u"), a});
+    intake.AddFiles({midi, f.dir.filePath("list.m3u"), a});
     QCOMPARE(f.listed(), QStringList{a});
     QCOMPARE(FileIntake::skippedSummary(intake.skipped()),
-             QString("4 files not added: 1 M4A file, 2 not found, 1 already in the list"));
-    QCOMPARE(FileIntake::skippedLine(intake.skipped().first()), "not added, not a file this program converts: " + m4a);
+             QString("4 files not added: 1 MID file, 2 not found, 1 already in the list"));
+    QCOMPARE(FileIntake::skippedLine(intake.skipped().first()), "not added, not a file this program converts: " + midi);
 }
 
 void TestFileIntake::playlists_readWhereverTheyArrive()
@@ -171,6 +173,39 @@ void TestFileIntake::unreadablePlaylist_reportedOnlyWhenNamed()
     }
     QCOMPARE(raised, QString("I/O error 2"));
     QCOMPARE(f.listed().size(), 2); // names after the failure are not taken
+}
+
+void TestFileIntake::folderScan_takesEveryKindTheDecoderReads()
+{
+    Fixture f;
+    QStringList made;
+    for (const char *name : {"a.m4a", "b.M4B", "c.mp4", "d.wv", "e.ape", "f.tta", "g.wma", "h.asf", "i.mp3", "j.mp2",
+                             "k.mp1", "l.mpa", "m.ac3", "n.dsf", "o.dff", "p.flac"})
+        made.append(f.make(QString("album/") + name));
+    f.make("album/q.mid");
+    FileIntake intake(*f.model);
+    intake.ScanFolder(f.dir.filePath("album"));
+    QCOMPARE(f.listed(), made);
+    QCOMPARE(intake.skipped().size(), 1);
+}
+
+void TestFileIntake::lossySources_toldThatConvertingLosesQuality()
+{
+    Fixture f;
+    const QStringList names{f.make("a.mp3"), f.make("b.flac"), f.make("c.MP3"), f.make("d.mp2")};
+    FileIntake intake(*f.model);
+    intake.AddFiles(names);
+    QCOMPARE(f.listed(), names);
+    QCOMPARE(intake.lossySummary(), QString("2 MP3 files added: coding them again as MP3 loses quality; 1 MP2 file "
+                                            "added: coding it again as MP3 loses quality"));
+    // MP3 is what the decoder takes: nothing to say.
+    TGlobalVars globals;
+    globals.FileTypes = ProgramDescription::mirrosk().fileTypes;
+    FileListModel decoderList(ProgramDescription::mirrosk(), globals.FileTypes);
+    FileIntake decoderIntake(decoderList);
+    decoderIntake.AddFiles({names.first()});
+    QCOMPARE(decoderList.rowCount(), 1);
+    QCOMPARE(decoderIntake.lossySummary(), QString());
 }
 
 QTEST_GUILESS_MAIN(TestFileIntake)

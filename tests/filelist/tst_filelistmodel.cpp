@@ -91,7 +91,7 @@ void TestFileListModel::addFile_takesOnlyNewExistingAcceptedFiles()
     QVERIFY(f.model->AddFile(f.make("song.WAV")));
     QVERIFY(f.model->AddFile(f.make("a.w")));
     QVERIFY(!f.model->AddFile(f.make("a.wave")));
-    QVERIFY(!f.model->AddFile(f.make("a.m4a")));
+    QVERIFY(!f.model->AddFile(f.make("a.mid")));
     QVERIFY(!f.model->AddFile(f.make("noextension")));
     QVERIFY(!f.model->AddFile(f.dir.filePath("missing.wav")));
     QVERIFY(QDir().mkpath(f.dir.filePath("folder.wav")));

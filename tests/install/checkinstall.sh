@@ -36,7 +36,8 @@ for name in tolvane mirrosk; do
 done
 # "Open With" offers Tolvane for every kind it takes, not for WAV alone; neither is made a default player.
 tolvane_types=$(grep '^MimeType=' "$prefix/share/applications/tolvane.desktop")
-for type in audio/x-wav audio/flac audio/ogg audio/x-opus+ogg audio/x-aiff; do
+for type in audio/x-wav audio/flac audio/ogg audio/x-opus+ogg audio/x-aiff audio/mp4 audio/x-wavpack audio/x-ms-wma \
+    audio/mpeg audio/ac3 audio/x-dsf; do
     case "$tolvane_types;" in *"=$type;"* | *";$type;"*) ;; *) fail "tolvane.desktop does not take $type" ;; esac
 done
 grep -qx "GenericName=Audio to MP3 Converter" "$prefix/share/applications/tolvane.desktop" ||

@@ -48,6 +48,7 @@ private slots:
     void handOverBeforeTheStartUp_joinsAfterTheSavedList();
     void startEntries_toldOnlyForTheirKind_data();
     void startEntries_toldOnlyForTheirKind();
+    void lossySources_noticeSaysConvertingLosesQuality();
     void folderArgument_atTheFirstStart_takenLikeADrop();
     void droppedFolder_keptAcrossARestart();
     void droppedImageAndSheet_tracksKeptAcrossARestart();
@@ -81,7 +82,8 @@ void TestIntake::addCommand_readsPlaylistsAndRemembersTheFolder()
     window.btnAdd->click();
     QCOMPARE(window.fileList().fullPaths(), (QStringList{music + "a.wav", music + "c.wav", music + "b.wav"}));
     QCOMPARE(filters.first(),
-             (QStringList{"Audio Files (*.wav *.flac *.aif *.aiff *.aifc *.ogg *.oga *.opus *.caf *.w64 *.au *.cue)",
+             (QStringList{"Audio Files (*.wav *.flac *.aif *.aiff *.aifc *.ogg *.oga *.opus *.caf *.w64 *.au *.m4a "
+                          "*.m4b *.mp4 *.wv *.ape *.tta *.wma *.asf *.mp3 *.mp2 *.mp1 *.mpa *.ac3 *.dsf *.dff *.cue)",
                           "Wave Files (*.wav)", "Cue Sheets (*.cue)", "Playlists (*.m3u *.pls)", "All Files (*)"}));
     QCOMPARE(window.globals().LastOpenDir, music);
     QVERIFY(readAll(window.settingsFile().fileName()).contains(("LastOpenDir=" + music).toUtf8()));
@@ -99,7 +101,8 @@ void TestIntake::addCommand_readsPlaylistsAndRemembersTheFolder()
     QCOMPARE(nameBox(), QString("a.wav")); // one name chosen: it stays
     // Only the name box is cleared: the filter the user chose is there at each opening.
     QCOMPARE(chosenFilters,
-             (QStringList{"Audio Files (*.wav *.flac *.aif *.aiff *.aifc *.ogg *.oga *.opus *.caf *.w64 *.au *.cue)",
+             (QStringList{"Audio Files (*.wav *.flac *.aif *.aiff *.aifc *.ogg *.oga *.opus *.caf *.w64 *.au *.m4a "
+                          "*.m4b *.mp4 *.wv *.ape *.tta *.wma *.asf *.mp3 *.mp2 *.mp1 *.mpa *.ac3 *.dsf *.dff *.cue)",
                           "Playlists (*.m3u *.pls)"}));
 }
 
@@ -300,6 +303,19 @@ void TestIntake::startEntries_toldOnlyForTheirKind()
     f.window->ActionOptions->setEnabled(false);
     f.window->btnOptions->click();
     QVERIFY(!f.window->skipNotice().isVisible());
+}
+
+void TestIntake::lossySources_noticeSaysConvertingLosesQuality()
+{
+    WindowFixture f(ProgramDescription::tolvane());
+    TestSupport::writeWav(f.path("song.wav"), 0.1);
+    QVERIFY(TestSupport::writeMpegFrames(f.path("podcast.mp3"), 10));
+    f.open();
+    TestSupport::dropFiles(f.window.get(), {f.path("song.wav"), f.path("podcast.mp3"), f.path("missing.wav")});
+    QCOMPARE(f.window->fileList().fullPaths(), (QStringList{f.path("song.wav"), f.path("podcast.mp3")}));
+    QVERIFY(f.window->skipNotice().isVisible());
+    QCOMPARE(f.window->skipNotice().text(),
+             QString("1 file not added: 1 not found\n1 MP3 file added: coding it again as MP3 loses quality"));
 }
 
 void TestIntake::folderArgument_atTheFirstStart_takenLikeADrop()

@@ -227,18 +227,62 @@ void TestCueTracks::deepImages_keepTheirLevelAndLength_data()
 {
     QTest::addColumn<QStringList>("format");
     QTest::addColumn<QString>("image");
-    QTest::newRow("float WAV at 48 kHz") << QStringList{"-r", "48000", "-e", "floating-point", "-b", "32"} << "img.wav";
-    QTest::newRow("24-bit FLAC") << QStringList{"-r", "44100", "-b", "24"} << "img.flac";
+    QTest::addColumn<QStringList>("packer");
+    QTest::newRow("float WAV at 48 kHz") << QStringList{"-r", "48000", "-e", "floating-point", "-b", "32"} << "img.wav"
+                                         << QStringList{};
+    QTest::newRow("24-bit FLAC") << QStringList{"-r", "44100", "-b", "24"} << "img.flac" << QStringList{};
+    // Images in the formats FFmpeg decodes for LAME, packed from a WAV image as rippers pack them, tagged and with
+    // a cover where the format keeps one.
+    QTest::newRow("WavPack")
+        << QStringList{"-r", "44100", "-b", "16"} << "img.wv"
+        << QStringList{"wavpack", "-q", "-w",     "Album=Packed", "--write-binary-tag", "Cover Art (Front)=@{cover}",
+                       "{wav}",   "-o", "{image}"};
+    QTest::newRow("24-bit WavPack") << QStringList{"-r", "48000", "-b", "24"} << "img.wv"
+                                    << QStringList{"wavpack", "-q", "-w", "Album=Packed", "{wav}", "-o", "{image}"};
+    QTest::newRow("TTA") << QStringList{"-r", "44100", "-b", "16"} << "img.tta"
+                         << QStringList{"ffmpeg", "-v", "error", "-i", "{wav}", "-metadata", "album=Packed", "{image}"};
+    QTest::newRow("ALAC in M4A") << QStringList{"-r", "44100", "-b", "16"} << "img.m4a" << QStringList{"ffmpeg",
+                                                                                                       "-v",
+                                                                                                       "error",
+                                                                                                       "-i",
+                                                                                                       "{wav}",
+                                                                                                       "-i",
+                                                                                                       "{cover}",
+                                                                                                       "-map",
+                                                                                                       "0:a",
+                                                                                                       "-map",
+                                                                                                       "1",
+                                                                                                       "-c:a",
+                                                                                                       "alac",
+                                                                                                       "-c:v",
+                                                                                                       "copy",
+                                                                                                       "-disposition:v",
+                                                                                                       "attached_pic",
+                                                                                                       "-metadata",
+                                                                                                       "album=Packed",
+                                                                                                       "{image}"};
 }
 
 void TestCueTracks::deepImages_keepTheirLevelAndLength()
 {
     QFETCH(QStringList, format);
     QFETCH(QString, image);
+    QFETCH(QStringList, packer);
     Fixture f;
     // A sine at half of full scale: -6 dB at its peak, whatever the samples are coded in.
-    QVERIFY(make("sox", QStringList{"-n", "-c", "2"} + format +
-                            QStringList{f.path(image), "synth", "4", "sine", "1000", "vol", "0.5"}));
+    const QString wav = packer.isEmpty() ? f.path(image) : f.path("tone.wav");
+    QVERIFY(make("sox",
+                 QStringList{"-n", "-c", "2"} + format + QStringList{wav, "synth", "4", "sine", "1000", "vol", "0.5"}));
+    const QString cover = f.path("cover.jpg");
+    const bool packedCover = packer.join(' ').contains("{cover}");
+    if (!packer.isEmpty()) {
+        QVERIFY(make("ffmpeg", {"-v", "error", "-f", "lavfi", "-i", "color=red:s=16x16", "-frames:v", "1", cover}));
+        for (QString &argument : packer)
+            argument.replace("{wav}", wav).replace("{image}", f.path(image)).replace("{cover}", cover);
+        QVERIFY(make(packer.first(), packer.mid(1)));
+        // The sheet beside it names the image it was written for, as rippers leave it.
+        QVERIFY(QFile::remove(wav) && QFile::rename(cover, f.path("art.jpg")));
+    }
     QVERIFY(writeAll(f.path("img.cue"), "FILE \"" + image.toUtf8() +
                                             "\" WAVE\n TRACK 01 AUDIO\n  INDEX 01 00:00:00\n"
                                             " TRACK 02 AUDIO\n  INDEX 01 00:01:00\n"));
@@ -252,6 +296,12 @@ void TestCueTracks::deepImages_keepTheirLevelAndLength()
     const auto [peak, rms] = TestSupport::mp3Levels(f.path("02.mp3"));
     QVERIFY2(std::abs(peak + 6.0) < 1.0, qPrintable(QString::number(peak)));
     QVERIFY2(std::abs(rms + 9.0) < 1.0, qPrintable(QString::number(rms)));
+    if (!packer.isEmpty()) {
+        const auto [tags, hasCover] = tagsOf(f.path("02.mp3"));
+        QCOMPARE(tagValue(tags, "ALBUM"), QString("Packed"));
+        QCOMPARE(tagValue(tags, "TRACKNUMBER"), QString("2/2"));
+        QCOMPARE(hasCover, packedCover);
+    }
 }
 
 void TestCueTracks::unreadableSheets_failWithTheirReason()

@@ -15,6 +15,7 @@
 #include <QRegularExpression>
 #include <QTest>
 
+#include <taglib/attachedpictureframe.h>
 #include <taglib/id3v2tag.h>
 #include <taglib/mpegfile.h>
 
@@ -48,17 +49,6 @@ QString text(const TagLib::String &value)
     return QString::fromStdWString(value.toWString());
 }
 
-/** The kinds this test runs. */
-QList<SourceKind> kinds()
-{
-    QList<SourceKind> chosen;
-    for (const SourceKind &kind : TestSupport::sourceKinds()) {
-        if (kind.file.endsWith(".flac") || kind.file.endsWith(".wav"))
-            chosen.append(kind);
-    }
-    return chosen;
-}
-
 } // namespace
 
 class TestFedSources : public QObject
@@ -71,6 +61,8 @@ private slots:
     void cutShort_failsAndStays_data();
     void cutShort_failsAndStays();
     void flacWithoutItsHeader_converts();
+    void notWhatItsNameSays_judgedByContent_data();
+    void notWhatItsNameSays_judgedByContent();
     void wavesLameCannotRead_areFed_data();
     void wavesLameCannotRead_areFed();
 };
@@ -78,7 +70,7 @@ private slots:
 void TestFedSources::kinds_convertAtTheirLength_data()
 {
     QTest::addColumn<SourceKind>("kind");
-    for (const SourceKind &kind : kinds())
+    for (const SourceKind &kind : TestSupport::sourceKinds())
         QTest::newRow(qPrintable(kind.name)) << kind;
 }
 
@@ -106,14 +98,25 @@ void TestFedSources::kinds_convertAtTheirLength()
     const double seconds = mp3Seconds(mp3);
     QVERIFY2(seconds >= wanted - frame && seconds <= wanted + 3 * frame,
              qPrintable(QString("%1 s for %2 s").arg(seconds).arg(wanted)));
-    const bool toldDownmix = f.run().RunLog().contains("downmixed from " + kind.layout + " to stereo");
-    QCOMPARE(toldDownmix, !kind.layout.isEmpty());
+    // The layout as FFmpeg names it: "5.1", or "5.1(side)" where the surround channels are at the sides.
+    const QRegularExpression downmix("^downmixed from " + QRegularExpression::escape(kind.layout) +
+                                     "(\\(side\\))? to stereo$");
+    QCOMPARE(!f.run().RunLog().filter(downmix).isEmpty(), !kind.layout.isEmpty());
     if (kind.tagged) {
         TagLib::MPEG::File tagged(QFile::encodeName(mp3).constData());
         QVERIFY(tagged.hasID3v2Tag());
         // LAME's own tag switches, which made the MP3 source's, take plain text.
         const QString title = text(tagged.ID3v2Tag()->title());
         QVERIFY2(title == TestSupport::KindTitle || title == "Title of the tone", qPrintable(title));
+        const QString artist = text(tagged.ID3v2Tag()->artist());
+        QVERIFY2(artist == TestSupport::KindArtist || artist == "Artist", qPrintable(artist));
+        const TagLib::ID3v2::FrameList pictures = tagged.ID3v2Tag()->frameList("APIC");
+        QCOMPARE(pictures.size(), kind.covered ? 1u : 0u);
+        if (kind.covered) {
+            const auto *cover = dynamic_cast<TagLib::ID3v2::AttachedPictureFrame *>(pictures.front());
+            QVERIFY(cover);
+            QCOMPARE(QByteArray(cover->picture().data(), int(cover->picture().size())), readAll(f.path("cover.jpg")));
+        }
     }
 }
 
@@ -171,6 +174,66 @@ void TestFedSources::flacWithoutItsHeader_converts()
     QVERIFY2(f.run().DoneCount() == 1, qPrintable(f.run().RunLog().join('\n')));
     const double seconds = mp3Seconds(f.path("frames.mp3"));
     QVERIFY2(seconds >= 2 && seconds < 2.1, qPrintable(QString::number(seconds)));
+}
+
+void TestFedSources::notWhatItsNameSays_judgedByContent_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("a web page named M4A") << "page.m4a"
+                                          << "^not audio LAME reads \\(an HTML page\\)$";
+    QTest::newRow("random bytes named WavPack") << "noise.wv"
+                                                << "^not audio LAME reads$";
+    QTest::newRow("random bytes named MP3") << "noise.mp3"
+                                            << "^not audio LAME reads$";
+    // ffmpeg writes an MP4 file's index last: cut short, nothing says where its samples are.
+    QTest::newRow("an M4A file cut short") << "cut.m4a"
+                                           << "^an MP4/M4A file that cannot be decoded: it is damaged or cut short "
+                                              "\\(.+\\)$";
+    QTest::newRow("a FLAC file named M4A") << "flac.m4a" << QString();
+    QTest::newRow("an M4A file named WMA") << "m4a.wma" << QString();
+}
+
+void TestFedSources::notWhatItsNameSays_judgedByContent()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, reason);
+    SessionFixture f(ProgramDescription::tolvane());
+    f.globals.Delete = true;
+    // An MP3 source would be its own output beside itself.
+    f.globals.OutDir = f.path("out/");
+    TestSupport::writeWav(f.path("tone.wav"), 1);
+    QByteArray noise(100000, Qt::Uninitialized);
+    quint32 state = 3;
+    for (char &byte : noise) {
+        state = state * 1664525u + 1013904223u;
+        byte = char(state >> 24);
+    }
+    const QString path = f.path(name);
+    if (name.startsWith("page"))
+        QVERIFY(writeAll(path, "<!DOCTYPE html>\n<html><body>404 Not Found</body></html>\n"));
+    else if (name.startsWith("noise"))
+        QVERIFY(writeAll(path, noise));
+    else if (name.startsWith("flac"))
+        QVERIFY(make("flac", {"--silent", f.path("tone.wav"), "-o", path}));
+    else
+        QVERIFY(make("ffmpeg", {"-v", "error", "-i", f.path("tone.wav"), "-c:a", "aac", "-f", "mp4", path}));
+    if (name.startsWith("cut"))
+        QVERIFY(writeAll(path, readAll(path).left(int(QFileInfo(path).size() / 2))));
+    const QByteArray before = readAll(path);
+    QVERIFY(f.fileList.AddFile(path));
+    f.runBatch();
+    if (reason.isEmpty()) {
+        QVERIFY2(f.run().DoneCount() == 1, qPrintable(f.run().RunLog().join('\n')));
+        const double seconds = mp3Seconds(f.path("out/" + QFileInfo(name).completeBaseName() + ".mp3"));
+        QVERIFY2(seconds >= 1 && seconds < 1.1, qPrintable(QString::number(seconds)));
+        return;
+    }
+    QCOMPARE(f.run().DoneCount(), 0);
+    QVERIFY2(QRegularExpression(reason).match(reasonFor(f, path)).hasMatch(), qPrintable(reasonFor(f, path)));
+    // Refused before LAME saw it: nothing written, the source as it was.
+    QVERIFY(!QFileInfo::exists(f.path("out/" + QFileInfo(name).completeBaseName() + ".mp3")));
+    QCOMPARE(readAll(path), before);
 }
 
 void TestFedSources::wavesLameCannotRead_areFed_data()

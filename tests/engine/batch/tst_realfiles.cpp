@@ -468,8 +468,10 @@ void TestRealFiles::encoder_judgedByContent_notByName()
     QVERIFY(writeAll(f.path("frames.flac"), flacFrames(readAll(f.path("flac named.wav")))));
     QVERIFY(make("ffmpeg", {"-loglevel", "error", "-i", f.path("wave named.flac"), "-c:a", "aac", "-f", "adts",
                             "-write_mpeg2", "1", f.path("mpeg-2 aac.flac")}));
+    // A whole FLAC frame header (16-bit stereo at 44.1 kHz, frame 0, its CRC-8 right), then noise for its audio.
+    QVERIFY(writeAll(f.path("damaged frames.flac"), QByteArray::fromHex("fff8c9880023") + noise));
     for (const char *name : {"flac named.wav", "wave named.flac", "noise.flac", "six channels.flac", "cut header.flac",
-                             "cut.caf", "frames.flac", "mpeg-2 aac.flac"})
+                             "cut.caf", "frames.flac", "mpeg-2 aac.flac", "damaged frames.flac"})
         QVERIFY(f.fileList.AddFile(f.path(name)));
 
     f.runBatch();
@@ -485,7 +487,14 @@ void TestRealFiles::encoder_judgedByContent_notByName()
     // What LAME's reader cannot open, FFmpeg decodes as far as it goes: kept as that, and the file fails.
     QCOMPARE(f.reason("cut.caf"), QString("the source breaks off after 1.0 s (it ends inside a frame of its audio); "
                                           "the output holds all of it before that and was kept"));
+    const QString damagedFrames = f.reason("damaged frames.flac");
+    QVERIFY2(QRegularExpression("^a FLAC stream without its header that cannot be decoded: it is damaged or cut short "
+                                "\\(.+\\)$")
+                 .match(damagedFrames)
+                 .hasMatch(),
+             qPrintable(damagedFrames));
     QVERIFY(QFileInfo::exists(f.path("noise.flac")) && !QFileInfo::exists(f.path("noise.mp3")));
+    QVERIFY(!QFileInfo::exists(f.path("damaged frames.mp3")));
 }
 
 namespace {
