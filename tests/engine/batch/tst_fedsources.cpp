@@ -63,6 +63,8 @@ private slots:
     void flacWithoutItsHeader_converts();
     void notWhatItsNameSays_judgedByContent_data();
     void notWhatItsNameSays_judgedByContent();
+    void layoutChangingInsideTheStream_mixedThroughout_data();
+    void layoutChangingInsideTheStream_mixedThroughout();
     void wavesLameCannotRead_areFed_data();
     void wavesLameCannotRead_areFed();
 };
@@ -234,6 +236,50 @@ void TestFedSources::notWhatItsNameSays_judgedByContent()
     // Refused before LAME saw it: nothing written, the source as it was.
     QVERIFY(!QFileInfo::exists(f.path("out/" + QFileInfo(name).completeBaseName() + ".mp3")));
     QCOMPARE(readAll(path), before);
+}
+
+void TestFedSources::layoutChangingInsideTheStream_mixedThroughout_data()
+{
+    QTest::addColumn<int>("first");
+    QTest::addColumn<int>("second");
+    QTest::addColumn<QString>("told");
+    // A broadcast recording that goes from a film's 5.1 to the news in stereo, and back.
+    QTest::newRow("5.1, then stereo") << 6 << 2 << "downmixed from 5.1(side) to stereo";
+    QTest::newRow("stereo, then 5.1") << 2 << 6 << QString();
+}
+
+void TestFedSources::layoutChangingInsideTheStream_mixedThroughout()
+{
+    QFETCH(int, first);
+    QFETCH(int, second);
+    QFETCH(QString, told);
+    SessionFixture f(ProgramDescription::tolvane());
+    f.globals.Delete = true;
+    f.globals.OutDir = f.path("out/");
+    QByteArray stream;
+    for (const int channels : {first, second}) {
+        const QString part = f.path(QString("part%1.ac3").arg(channels));
+        QVERIFY(make("sox", {"-n", "-r", "48000", "-c", QString::number(channels), "-b", "16", part + ".wav", "synth",
+                             "1", "sine", "440", "gain", "-12"}));
+        QVERIFY(make("ffmpeg", {"-v", "error", "-i", part + ".wav", "-c:a", "ac3", part}));
+        stream += readAll(part);
+    }
+    const QString source = f.path("broadcast.ac3");
+    QVERIFY(writeAll(source, stream));
+    const qint64 reference = ffmpegFrames(source, f.path("reference.raw"));
+    QVERIFY(f.fileList.AddFile(source));
+    f.runBatch();
+    QVERIFY2(f.run().DoneCount() == 1, qPrintable(f.run().RunLog().join('\n')));
+    const QString mp3 = f.path("out/broadcast.mp3");
+    const auto output = MpegAudio::findStream(mp3);
+    QVERIFY(output && !output->header.mono);
+    const double frame = 1152.0 / 48000;
+    const double seconds = mp3Seconds(mp3);
+    QVERIFY2(seconds >= reference / 48000.0 - frame && seconds <= reference / 48000.0 + 3 * frame,
+             qPrintable(QString("%1 s for %2 frames").arg(seconds).arg(reference)));
+    // What the first frame holds is what the log tells; the rest is mixed to it.
+    const QStringList downmixes = f.run().RunLog().filter("downmixed from");
+    QCOMPARE(downmixes, told.isEmpty() ? QStringList{} : QStringList{told});
 }
 
 void TestFedSources::wavesLameCannotRead_areFed_data()

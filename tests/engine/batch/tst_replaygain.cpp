@@ -17,6 +17,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include <cstring>
 #include <taglib/id3v2tag.h>
 #include <taglib/mpegfile.h>
 #include <taglib/tpropertymap.h>
@@ -24,6 +25,7 @@
 using TestSupport::albumTrack;
 using TestSupport::decibels;
 using TestSupport::loudgainOf;
+using TestSupport::make;
 using TestSupport::SessionFixture;
 
 namespace {
@@ -65,6 +67,8 @@ class TestReplayGain : public QObject
 
 private slots:
     void album_gainsAgreeWithAnIndependentScanner();
+    void fedSources_gainsAgreeWithAnIndependentScanner_data();
+    void fedSources_gainsAgreeWithAnIndependentScanner();
     void withoutTheOption_noReplayGainAtAll();
     void albumWithAFailedFile_othersKeepTheirTrackGain();
     void albumPartlyKept_noAlbumGainInItsNewFile_data();
@@ -112,6 +116,66 @@ void TestReplayGain::album_gainsAgreeWithAnIndependentScanner()
     // Still whole after the album's tag went in.
     for (const QString &mp3 : mp3s)
         QVERIFY2(std::abs(TestSupport::mp3Seconds(mp3) - 6.0) < 0.1, qPrintable(mp3));
+}
+
+void TestReplayGain::fedSources_gainsAgreeWithAnIndependentScanner_data()
+{
+    QTest::addColumn<int>("channels");
+    QTest::addColumn<QString>("sound");
+    QTest::addColumn<QStringList>("packer");
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<bool>("overFullScale");
+    QTest::newRow("WavPack") << 2 << "pinknoise vol 0.3" << QStringList{"wavpack", "-q", "{wav}", "-o", "{out}"}
+                             << "noise.wv" << false;
+    QTest::newRow("ALAC") << 2 << "pinknoise vol 0.3"
+                          << QStringList{"ffmpeg", "-v", "error", "-i", "{wav}", "-c:a", "alac", "{out}"} << "noise.m4a"
+                          << false;
+    // A square wave near full scale, which AAC's coding takes 4 dB past it: brought under it for LAME and back.
+    QTest::newRow("loud AAC") << 2 << "square 440 vol 0.98"
+                              << QStringList{"ffmpeg", "-v", "error", "-i", "{wav}", "-c:a", "aac", "{out}"}
+                              << "noise.m4a" << true;
+    QTest::newRow("5.1 FLAC, downmixed") << 6 << "pinknoise vol 0.3"
+                                         << QStringList{"flac", "--silent", "{wav}", "-o", "{out}"} << "noise.flac"
+                                         << false;
+}
+
+void TestReplayGain::fedSources_gainsAgreeWithAnIndependentScanner()
+{
+    QFETCH(int, channels);
+    QFETCH(QString, sound);
+    QFETCH(QStringList, packer);
+    QFETCH(QString, file);
+    QFETCH(bool, overFullScale);
+    Fixture f;
+    const QString wav = f.path("noise.wav");
+    QVERIFY(
+        make("sox", QStringList{"-n", "-r", "44100", "-c", QString::number(channels), "-b", "16", wav, "synth", "4"} +
+                        sound.split(' ')));
+    for (QString &argument : packer)
+        argument.replace("{wav}", wav).replace("{out}", f.path(file));
+    QVERIFY(make(packer.first(), packer.mid(1)));
+    QVERIFY(QFile::remove(wav));
+    f.globals.ReplayGain = true;
+    QVERIFY(f.fileList.AddFile(f.path(file)));
+    f.runBatch();
+    QVERIFY2(f.run().DoneCount() == 1, qPrintable(f.run().RunLog().join('\n')));
+    const QString mp3 = f.path("noise.mp3");
+    const QMap<QString, QString> written = replayGainOf(mp3);
+    const QMap<QString, double> scanned = loudgainOf({mp3});
+    QVERIFY(scanned.contains("noise.mp3"));
+    QVERIFY2(std::abs(decibels(written["REPLAYGAIN_TRACK_GAIN"]) - scanned["noise.mp3"]) <= 0.3,
+             qPrintable(written["REPLAYGAIN_TRACK_GAIN"] + " against " + QString::number(scanned["noise.mp3"])));
+    // What was above full scale still is, in the tag's peak and in what the MP3 decodes to as floats.
+    QCOMPARE(written["REPLAYGAIN_TRACK_PEAK"].toDouble() > 1.2, overFullScale);
+    QVERIFY(make("ffmpeg", {"-v", "error", "-i", mp3, "-f", "f32le", f.path("decoded.raw")}));
+    const QByteArray decoded = TestSupport::readAll(f.path("decoded.raw"));
+    float peak = 0;
+    for (qsizetype at = 0; at + 4 <= decoded.size(); at += 4) {
+        float sample = 0;
+        std::memcpy(&sample, decoded.constData() + at, 4);
+        peak = std::max(peak, std::abs(sample));
+    }
+    QVERIFY2((peak > 1.2f) == overFullScale, qPrintable(QString::number(peak)));
 }
 
 void TestReplayGain::withoutTheOption_noReplayGainAtAll()
