@@ -210,6 +210,11 @@ TrackFeed::Look TrackFeed::inspect(const QString &source, SourceFacts &facts, st
                 announced = std::max(scan.frames, announced.value_or(0));
         } else {
             frames = std::min(frames, scan.frames);
+            // A container that counts its last block's padding (DSF does) states a little more than a whole stream
+            // decodes to; one that ends in damage or far short of it was cut.
+            if (scan.damage.isEmpty() && *audio.statedFrames - scan.frames <= PaddingFrames &&
+                announced == audio.statedFrames)
+                announced = frames;
         }
         if (audio.floatCoded && (look.failure = levelFor(scan.peak, facts, gain)))
             return look;

@@ -4,6 +4,7 @@
 // tone: short files, tagged where the container keeps tags, with a cover where it keeps pictures.
 
 #include "audiotools.h"
+#include "dsdfile.h"
 #include "wavfile.h"
 
 #include <QDir>
@@ -21,12 +22,17 @@ struct SourceKind
     QString name{};
     /** The file made, in the test's folder. */
     QString file{};
-    /** The commands that make it; "{wav}", "{six}", "{eight}", "{deep}", "{cover}" and "{out}" stand for files. */
+    /**
+     * The commands that make it; "{wav}", "{six}", "{eight}", "{deep}", "{cover}" and "{out}" stand for files. None
+     * for the DSD files, which no tool writes: they are written by hand.
+     */
     QList<QStringList> commands{};
     /** The channels it decodes to: 1 for mono, 2 for anything else, downmixed where the source has more. */
     int channels = 2;
     /** Its channel layout as FFmpeg describes it, for a source of more than two. */
     QString layout{};
+    /** The rate it decodes at. */
+    int rate = 44100;
     /** Bits per sample of an odd-depth file, written first as a WAV file ("{deep}") for flac to take. */
     int deepBits = 0;
     bool lossy = false;
@@ -116,7 +122,15 @@ inline QList<SourceKind> sourceKinds()
          .layout = "5.1",
          .tagged = true,
          .covered = true},
-        {.name = "8-channel WAV", .file = "eight.wav", .commands = {{"sox", "{eight}", "{out}"}}, .layout = "7.1"},
+        {.name = "8-channel WAV",
+         .file = "eight.wav",
+         .commands = {{"sox", "{eight}", "{out}"}},
+         .layout = "7.1",
+         .rate = 48000},
+        // DSD decodes to floats at an eighth of its rate, which LAME takes down to 48 kHz; its tag is an ID3v2 tag
+        // that only FFmpeg reads.
+        {.name = "DSF", .file = "tone.dsf", .rate = DsdRate / 8, .lossy = true, .tagged = true},
+        {.name = "DSDIFF", .file = "tone.dff", .rate = DsdRate / 8, .lossy = true},
     };
 }
 
@@ -147,6 +161,10 @@ inline QString makeKind(const QDir &folder, const SourceKind &kind)
     const QString deep = folder.filePath(kind.file + ".deep.wav");
     if (kind.deepBits > 0 && writeDeepWav(deep, KindSeconds, kind.deepBits) <= 0)
         return {};
+    if (kind.file.endsWith(".dsf"))
+        return writeDsf(out, KindSeconds, id3Tag("Title of the tone", "Artist")) ? out : QString();
+    if (kind.file.endsWith(".dff"))
+        return writeDff(out, KindSeconds) ? out : QString();
     for (QStringList command : kind.commands) {
         for (QString &argument : command) {
             argument.replace("{wav}", wav)

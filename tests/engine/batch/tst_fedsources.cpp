@@ -96,7 +96,7 @@ void TestFedSources::kinds_convertAtTheirLength()
     QCOMPARE(stream->header.mono, kind.channels == 1);
     // LAME's own frames hold its delay and padding, up to two frames and a half beyond the samples it was given.
     const double frame = double(stream->header.samplesPerFrame()) / stream->header.sampleRate;
-    const double wanted = double(reference) / (kind.name.contains("8-channel") ? 48000 : 44100);
+    const double wanted = double(reference) / kind.rate;
     const double seconds = mp3Seconds(mp3);
     QVERIFY2(seconds >= wanted - frame && seconds <= wanted + 3 * frame,
              qPrintable(QString("%1 s for %2 s").arg(seconds).arg(wanted)));
