@@ -2,6 +2,7 @@
 // display, their output piped (or on a terminal where that is what is tested).
 #include "audiotools.h"
 #include "files.h"
+#include "sourcekinds.h"
 #include "wavfile.h"
 
 #include <QDir>
@@ -116,6 +117,7 @@ class TestBatchCommand : public QObject
 
 private slots:
     void folder_convertsTheGoodAndNamesTheBad();
+    void folder_ofEveryKindTheDecoderFeeds_converts();
     void keepFolders_twoAlbumsAtOnce();
     void cueSheets_splitTheImage_badSheetsOnStandardError();
     void overwrite_keepsOrReplacesAsTold_data();
@@ -180,6 +182,37 @@ void TestBatchCommand::folder_convertsTheGoodAndNamesTheBad()
     QCOMPARE(TestSupport::readAll(copy.listFile()), list);
     QVERIFY(!QFile::exists(work.filePath("listed.mp3")));
     QVERIFY(!QFile::exists(copy.path("Tolvane.log")));
+}
+
+void TestBatchCommand::folder_ofEveryKindTheDecoderFeeds_converts()
+{
+    ProgramCopy copy("tolvane");
+    QTemporaryDir work;
+    const QDir made(work.filePath("made"));
+    const QString library = work.filePath("Library");
+    QVERIFY(QDir().mkpath(made.path()) && QDir().mkpath(library));
+    // Numbered, so that no two share an output's name.
+    const QList<TestSupport::SourceKind> kinds = TestSupport::sourceKinds();
+    QStringList outputs;
+    for (qsizetype i = 0; i < kinds.size(); ++i) {
+        const QString path = TestSupport::makeKind(made, kinds[i]);
+        QVERIFY2(!path.isEmpty(), qPrintable(kinds[i].name));
+        const QString name = u"%1 %2"_s.arg(i + 1, 2, 10, QChar(u'0')).arg(kinds[i].file);
+        QVERIFY(QFile::copy(path, library + u'/' + name));
+        outputs.append(QFileInfo(name).completeBaseName() + ".mp3");
+    }
+
+    const Run run = runBatch(copy, {"-j", "3", "-o", "MP3", "Library"}, work.path());
+
+    QVERIFY2(run.exitCode == 0, qPrintable(described(run)));
+    outputs.sort();
+    QCOMPARE(filesBelow(work.filePath("MP3")), outputs);
+    QCOMPARE(run.out.count(u"ok  Library/"_s), kinds.size());
+    for (const QString &output : outputs) {
+        const double seconds = TestSupport::mp3Seconds(work.filePath("MP3/" + output));
+        QVERIFY2(seconds > TestSupport::KindSeconds - 0.1 && seconds < TestSupport::KindSeconds + 0.15,
+                 qPrintable(output + ": " + QString::number(seconds)));
+    }
 }
 
 void TestBatchCommand::cueSheets_splitTheImage_badSheetsOnStandardError()
