@@ -91,8 +91,11 @@ void TestAudioDecoder::cutShort_isNeverWhole()
     // Cut a little after the middle, where no frame of any of them ends by chance.
     QVERIFY(writeAll(cut, bytes.left(bytes.size() * 6 / 10 + 7)));
     AudioDecoder decoder(cut);
-    if (decoder.open())
-        return; // refused before anything is decoded: an MP4 whose index comes last, say
+    // Refused before anything is decoded, saying why: an MP4 file whose index came last, say.
+    if (const std::optional<QString> why = decoder.open()) {
+        QVERIFY(!why->isEmpty());
+        return;
+    }
     const std::optional<qint64> stated = decoder.facts().statedFrames;
     const AudioDecoder::Scan scan = decoder.scan();
     // Either the container says how long it was, or the decoder found it breaking off.
