@@ -25,6 +25,7 @@
 #include "userfolders.h"
 #include "utilfuncs.h"
 #include "windowlook.h"
+#include "windowplacer.h"
 
 #include <QAction>
 #include <QApplication>
@@ -130,7 +131,8 @@ TFormMain::TFormMain(std::unique_ptr<ConverterSession> session, const QStringLis
     resize(DesignClientSize);
     // Smaller, the buttons would overlap and the list vanish.
     setMinimumSize(DesignClientSize);
-    guarded([this] { WindowLook::restorePlacement(*this, m_settings.ini()); });
+    m_placer = new WindowPlacer(*this);
+    guarded([this] { m_placer->restore(m_settings.ini()); });
 
     QCoreApplication::postEvent(this, new QEvent(ProgramMessages::eventType(ProgramMessages::StartUp)));
 }
@@ -639,7 +641,7 @@ void TFormMain::closeEvent(QCloseEvent *event)
     }
     // The window closes even when its settings cannot be written; the report says why they were not saved.
     guarded([this] {
-        WindowLook::savePlacement(*this, m_settings.ini());
+        m_placer->save(m_settings.ini());
         m_session->saveSettings();
     });
     // Nothing of the program may stay on screen, or keep it running, once its window has gone.

@@ -20,6 +20,7 @@ class QFileDialog;
 class SkipNotice;
 class THelpViewer;
 class DesktopIntegration;
+class WindowPlacer;
 
 /**
  * The main window of both programs. It binds a program's session (settings, file list, batch) to its controls
@@ -167,6 +168,7 @@ private:
     std::unique_ptr<THelpViewer> m_helpViewer;
     /** Children of the window. */
     DesktopIntegration *m_desktop = nullptr;
+    WindowPlacer *m_placer = nullptr;
     BatchView *m_batchView = nullptr;
     SkipNotice *m_skipNotice = nullptr;
     Announcer *m_announcer = nullptr;

@@ -7,6 +7,8 @@
 #include "text.h"
 #include "tglobalvars.h"
 #include "tmp3settings.h"
+#include "windowplacement.h"
+#include "windowplacer.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -16,11 +18,14 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSlider>
 #include <QSpinBox>
 #include <QStyle>
 #include <QToolButton>
 
+#include <algorithm>
 #include <iterator>
 
 namespace {
@@ -32,6 +37,10 @@ namespace {
 const QSize EncoderSize(340, 602);
 const QSize DecoderSize(340, 370);
 const QColor Background(239, 235, 231);
+/** The band along the bottom that holds the buttons, 25 high, 6 above the dialog's bottom edge. */
+constexpr int ButtonsBand = 31;
+/** The least of the rows a dialog squeezed onto a small screen shows. */
+constexpr int MinimumRowsHeight = 60;
 
 QPushButton *flatButton(const QString &text, QWidget *parent, const QRect &place)
 {
@@ -102,9 +111,11 @@ TFormOptions::TFormOptions(const ProgramDescription &program, QWidget *owner)
     small.setPointSize(8);
     setFont(small);
     const QSize size = m_encoder ? EncoderSize : DecoderSize;
-    setFixedSize(size);
 
-    GroupBox1 = new QGroupBox(tr("Select out directory"), this);
+    // The rows scroll where the screen is too small for them, the buttons stay below them in sight.
+    auto *rows = new QWidget(this);
+    rows->setObjectName(QStringLiteral("OptionRows"));
+    GroupBox1 = new QGroupBox(tr("Select out directory"), rows);
     GroupBox1->setGeometry(8, 4, 324, 138);
     RadioButtonSame = new QRadioButton(tr("&Same as input file folder"), GroupBox1);
     RadioButtonSame->setGeometry(12, 18, 300, 20);
@@ -129,7 +140,7 @@ TFormOptions::TFormOptions(const ProgramDescription &program, QWidget *owner)
 
     int y = 146;
     if (m_encoder) {
-        GroupBoxBitrate = new QGroupBox(tr("Bitrate"), this);
+        GroupBoxBitrate = new QGroupBox(tr("Bitrate"), rows);
         GroupBoxBitrate->setGeometry(8, y, 324, 194);
         RadioButtonConstant = new QRadioButton(tr("Constant &bitrate"), GroupBoxBitrate);
         RadioButtonConstant->setGeometry(12, 18, 300, 20);
@@ -163,8 +174,8 @@ TFormOptions::TFormOptions(const ProgramDescription &program, QWidget *owner)
         LabelVBRUse = label(QString(), GroupBoxBitrate, {30, 172});
         LabelVBRUse->setFixedWidth(282);
         y += 200;
-        QLabel *modeLabel = label(tr("Channel Mode:"), this, {10, y + 3});
-        ComboBoxMode = new QComboBox(this);
+        QLabel *modeLabel = label(tr("Channel Mode:"), rows, {10, y + 3});
+        ComboBoxMode = new QComboBox(rows);
         ComboBoxMode->addItems({tr("Stereo"), tr("Joint Stereo"), tr("Forced Joint Stereo"), tr("Mono")});
         ComboBoxMode->setGeometry(modeLabel->geometry().right() + 10, y, 170, 24);
         modeLabel->setBuddy(ComboBoxMode);
@@ -176,25 +187,25 @@ TFormOptions::TFormOptions(const ProgramDescription &program, QWidget *owner)
         connect(RadioButtonConstant, &QRadioButton::toggled, this, [this] { BitrateKindChange(); });
         connect(ComboBoxVBRQuality, &QComboBox::currentIndexChanged, this, [this] { VBRQualityChange(); });
     }
-    CheckBoxDeleteFileAfterProcessing = new QCheckBox(tr("&Delete source file after processing"), this);
+    CheckBoxDeleteFileAfterProcessing = new QCheckBox(tr("&Delete source file after processing"), rows);
     CheckBoxDeleteFileAfterProcessing->setGeometry(10, y, 320, 20);
-    CheckBoxPlaySound = new QCheckBox(program.playSoundCaption, this);
+    CheckBoxPlaySound = new QCheckBox(program.playSoundCaption, rows);
     CheckBoxPlaySound->setGeometry(10, y + 21, 320, 20);
-    LabelJobs = label(tr("&Files converted at once:"), this, {10, y + 49});
-    SpinEditJobs = new QSpinBox(this);
+    LabelJobs = label(tr("&Files converted at once:"), rows, {10, y + 49});
+    SpinEditJobs = new QSpinBox(rows);
     SpinEditJobs->setRange(1, TSettings::maxJobs());
     SpinEditJobs->setGeometry(LabelJobs->geometry().right() + 10, y + 45, 60, 24);
     LabelJobs->setBuddy(SpinEditJobs);
-    LabelExisting = label(tr("When an &output exists:"), this, {10, y + 79});
-    ComboBoxExisting = new QComboBox(this);
+    LabelExisting = label(tr("When an &output exists:"), rows, {10, y + 79});
+    ComboBoxExisting = new QComboBox(rows);
     ComboBoxExisting->addItems(BatchTexts::ExistingChoices);
     ComboBoxExisting->setToolTip(tr("Skip keeps the file there and leaves its source out of the run; Replace writes "
                                     "over it without asking"));
     ComboBoxExisting->setGeometry(LabelExisting->geometry().right() + 10, y + 75, 110, 24);
     LabelExisting->setBuddy(ComboBoxExisting);
     y += 30;
-    LabelNamePattern = label(tr("&Names:"), this, {10, y + 81});
-    EditNamePattern = new QLineEdit(this);
+    LabelNamePattern = label(tr("&Names:"), rows, {10, y + 81});
+    EditNamePattern = new QLineEdit(rows);
     EditNamePattern->setPlaceholderText(QStringLiteral("%artist%/%album%/%track% - %title%"));
     EditNamePattern->setToolTip(tr("Names the new files from their tags: %artist%, %albumartist%, %album%, %title%, "
                                    "%track%, %disc%, %year%, %genre%, %filename%; a / makes a folder. Empty: each "
@@ -203,21 +214,28 @@ TFormOptions::TFormOptions(const ProgramDescription &program, QWidget *owner)
     const int patternLeft = LabelNamePattern->geometry().right() + 10;
     EditNamePattern->setGeometry(patternLeft, y + 77, 330 - patternLeft, 24);
     LabelNamePattern->setBuddy(EditNamePattern);
-    LabelNamePreview = label(QString(), this, {10, y + 105});
+    LabelNamePreview = label(QString(), rows, {10, y + 105});
     LabelNamePreview->setFixedWidth(320);
     connect(EditNamePattern, &QLineEdit::textChanged, this, [this] { NamePatternChange(); });
     if (m_encoder) {
-        CheckBoxReplayGain = new QCheckBox(tr("Write &ReplayGain tags"), this);
+        CheckBoxReplayGain = new QCheckBox(tr("Write &ReplayGain tags"), rows);
         CheckBoxReplayGain->setToolTip(
             tr("Each MP3 gets its track's loudness gain and peak, and its album's: the files "
                "of one folder that share an album tag, or the tracks of a cue sheet"));
         CheckBoxReplayGain->setGeometry(10, y + 127, 320, 20);
     }
 
-    const int buttonsTop = size.height() - 31;
-    SpeedButton1 = flatButton(tr("OK"), this, {8, buttonsTop, 100, 25});
-    SpeedButton2 = flatButton(tr("Cancel"), this, {120, buttonsTop, 100, 25});
-    SpeedButton3 = flatButton(tr("&Help"), this, {232, buttonsTop, 100, 25});
+    rows->setFixedSize(size.width(), size.height() - ButtonsBand);
+    ScrollBoxRows = new QScrollArea(this);
+    ScrollBoxRows->setFrameShape(QFrame::NoFrame);
+    ScrollBoxRows->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    ScrollBoxRows->setWidget(rows);
+    // The dialog's own colour behind the rows, as when they stood on it.
+    ScrollBoxRows->viewport()->setAutoFillBackground(false);
+    rows->setAutoFillBackground(false);
+    SpeedButton1 = flatButton(tr("OK"), this, {8, 0, 100, 25});
+    SpeedButton2 = flatButton(tr("Cancel"), this, {120, 0, 100, 25});
+    SpeedButton3 = flatButton(tr("&Help"), this, {232, 0, 100, 25});
 
     connect(RadioButtonNew, &QRadioButton::clicked, this, [this] { RadioButtonNewClick(); });
     connect(RadioButtonSame, &QRadioButton::clicked, this, [this] { RadioButtonSameClick(); });
@@ -234,13 +252,36 @@ TFormOptions::TFormOptions(const ProgramDescription &program, QWidget *owner)
     colours.setColor(QPalette::Window, Background);
     setPalette(colours);
 
+    // The dialog's frame is taken to be as wide as the main window's, since it has none before it is shown.
+    const QSize frame = owner ? WindowPlacer::frameOf(*owner) : QSize(0, 0);
+    const QRect area = WindowPlacer::areaFor(owner ? owner->frameGeometry() : QRect(pos(), size));
+    fitRows(fittedSize(size, frame, area, ScrollBoxRows->verticalScrollBar()->sizeHint().width()));
     if (owner) {
-        // Centred on the main window by their outer edges, halves truncated toward zero; the dialog's frame is
-        // taken to be as wide as the main window's, since it has none before it is shown.
+        // Centred on the main window by their outer edges, halves truncated toward zero, then kept on its screen.
         const QRect main = owner->frameGeometry();
-        const QSize outer = this->size() + (main.size() - owner->size());
-        move(main.left() + (main.width() - outer.width()) / 2, main.top() + (main.height() - outer.height()) / 2);
+        const QSize outer = this->size() + frame;
+        const QPoint centred(main.left() + (main.width() - outer.width()) / 2,
+                             main.top() + (main.height() - outer.height()) / 2);
+        move(WindowPlacement::fitInside(QRect(centred, this->size()), frame, area).topLeft());
     }
+}
+
+QSize TFormOptions::fittedSize(const QSize &full, const QSize &frame, const QRect &area, int scrollBarWidth)
+{
+    const int room = area.height() - frame.height();
+    if (full.height() <= room)
+        return full;
+    // Never lower than the buttons and a row above them.
+    return {full.width() + scrollBarWidth, std::max(room, ButtonsBand + MinimumRowsHeight)};
+}
+
+void TFormOptions::fitRows(const QSize &size)
+{
+    setFixedSize(size);
+    ScrollBoxRows->setGeometry(0, 0, size.width(), size.height() - ButtonsBand);
+    const int buttonsTop = size.height() - ButtonsBand;
+    for (QPushButton *button : {SpeedButton1, SpeedButton2, SpeedButton3})
+        button->move(button->x(), buttonsTop);
 }
 
 void TFormOptions::LoadFromSettings(const OptionsChoices &choices)

@@ -14,6 +14,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
+class QScrollArea;
 class BitrateSlider;
 class QSpinBox;
 class QToolButton;
@@ -45,6 +46,15 @@ public:
     void setNamePreview(std::function<QString(const QString &)> preview);
 
     static const QString FolderPickerTitle;
+
+    /**
+     * The dialog's size for a screen's free area: the full size where it fits with its frame, else as high as
+     * the area allows and wider by the scroll bar the rows then need.
+     */
+    static QSize fittedSize(const QSize &full, const QSize &frame, const QRect &area, int scrollBarWidth);
+
+    /** Holds every row above the buttons; scrolls only where the screen is too small for them. */
+    QScrollArea *ScrollBoxRows = nullptr;
 
     QGroupBox *GroupBox1 = nullptr;
     QRadioButton *RadioButtonSame = nullptr;
@@ -81,6 +91,7 @@ public:
     QPushButton *SpeedButton3 = nullptr;
 
 private:
+    void fitRows(const QSize &size);
     void RadioButtonNewClick();
     void RadioButtonSameClick();
     void TrackBarBitrateChange();

@@ -2,6 +2,8 @@
 
 #include "accessibility.h"
 #include "apperror.h"
+#include "windowplacement.h"
+#include "windowplacer.h"
 
 #include <QAction>
 #include <QDir>
@@ -141,7 +143,8 @@ void THelpViewer::ShowHtmlHelp(const QString &topic)
     if (!m_page)
         setUp();
     showSource(topic);
-    // Opened the first time within the screen's free area, centred on it; later the user's own place and size stay.
+    // Opened the first time within the screen's free area, centred on it; later the user's own place and size stay,
+    // brought back inside the screen's free area when they are no longer on it as the viewer opens again.
     if (!m_placed) {
         m_placed = true;
         if (const QScreen *where = QGuiApplication::primaryScreen()) {
@@ -149,6 +152,11 @@ void THelpViewer::ShowHtmlHelp(const QString &topic)
             resize(size().boundedTo(area.size() * 9 / 10));
             move(area.center() - QPoint(width() / 2, height() / 2));
         }
+    } else if (!isVisible()) {
+        const QRect now(pos(), size());
+        const QRect fitted = WindowPlacement::fitInside(now, WindowPlacer::frameOf(*this), WindowPlacer::areaFor(now));
+        resize(fitted.size());
+        move(fitted.topLeft());
     }
     show();
     raise();

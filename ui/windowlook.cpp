@@ -1,13 +1,11 @@
 #include "windowlook.h"
 
 #include "paths.h"
-#include "windowplacement.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QPropertyAnimation>
-#include <QScreen>
 #include <QWidget>
 
 namespace WindowLook {
@@ -16,7 +14,6 @@ namespace {
 
 constexpr int FadeInMs = 400;
 const QString SkinFileName = QStringLiteral("skin");
-const QString PlacementSection = QStringLiteral("Form");
 
 bool onWayland()
 {
@@ -63,30 +60,6 @@ void fadeIn(QWidget &window)
     fade->setStartValue(0.0);
     fade->setEndValue(1.0);
     fade->start(QAbstractAnimation::DeleteWhenStopped);
-}
-
-void restorePlacement(QWidget &window, const IniFile &ini)
-{
-    const QSize screen = QGuiApplication::primaryScreen()->geometry().size();
-    const WindowPlacement placement =
-        WindowPlacement::restore(ini, PlacementSection, QRect(window.pos(), window.size()), screen);
-    if (placesWindows())
-        window.move(placement.geometry.topLeft());
-    window.resize(placement.geometry.size());
-    window.setWindowState(placement.maximized ? Qt::WindowMaximized : Qt::WindowNoState);
-}
-
-void savePlacement(const QWidget &window, IniFile &ini)
-{
-    const bool maximized = window.windowState() & Qt::WindowMaximized;
-    QPoint position = window.pos();
-    // Where the window stands is not known here: the position saved under a window system that knows it stays.
-    if (!placesWindows()) {
-        const QSize screen = QGuiApplication::primaryScreen()->geometry().size();
-        position =
-            WindowPlacement::restore(ini, PlacementSection, QRect(position, window.size()), screen).geometry.topLeft();
-    }
-    WindowPlacement{QRect(position, window.size()), maximized}.save(ini, PlacementSection);
 }
 
 } // namespace WindowLook

@@ -1,10 +1,9 @@
 #pragma once
 
-class IniFile;
 class QString;
 class QWidget;
 
-/** How the main window looks and where it appears: its skin, its fade-in and its placement. */
+/** How the main window looks and appears: its skin and its fade-in; whether the program places its windows. */
 namespace WindowLook {
 
 /**
@@ -18,9 +17,5 @@ bool placesWindows();
 
 /** Shows the window, fading it in where the platform can make it translucent. */
 void fadeIn(QWidget &window);
-
-/** Puts the window where the settings file says it was, on the screen as it is now. */
-void restorePlacement(QWidget &window, const IniFile &ini);
-void savePlacement(const QWidget &window, IniFile &ini);
 
 } // namespace WindowLook

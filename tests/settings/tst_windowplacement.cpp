@@ -5,6 +5,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+Q_DECLARE_METATYPE(WindowPlacement)
+
 class TestWindowPlacement : public QObject
 {
     Q_OBJECT
@@ -13,6 +15,10 @@ private slots:
     void restore_data();
     void restore();
     void save_writesKeysInOrder();
+    void fitInside_data();
+    void fitInside();
+    void saveChanges_data();
+    void saveChanges();
 };
 
 void TestWindowPlacement::restore_data()
@@ -55,7 +61,7 @@ void TestWindowPlacement::restore()
     file.close();
 
     const WindowPlacement placement =
-        WindowPlacement::restore(IniFile(path), "Form", QRect(100, 100, 560, 420), screen);
+        WindowPlacement::restore(IniFile(path), "Form", QRect(100, 100, 560, 420), QRect(QPoint(0, 0), screen));
     QCOMPARE(placement.geometry, expected);
     QCOMPARE(placement.maximized, maximized);
 }
@@ -69,6 +75,92 @@ void TestWindowPlacement::save_writesKeysInOrder()
     QFile file(path);
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), QByteArray("[Form]\nx=-5\ny=30\nheight=480\nwidth=640\nmaximized=1\n"));
+}
+
+void TestWindowPlacement::fitInside_data()
+{
+    QTest::addColumn<QRect>("geometry");
+    QTest::addColumn<QSize>("frame");
+    QTest::addColumn<QRect>("area");
+    QTest::addColumn<QRect>("expected");
+
+    // A 1920x1080 screen at twice the scale is 960x540; a panel of 30 along the top leaves y from 30.
+    const QRect half(0, 0, 960, 540);
+    const QRect belowPanel(0, 30, 1920, 1050);
+    const QSize titleBar(2, 22);
+    QTest::newRow("inside, frame and all")
+        << QRect(100, 100, 452, 261) << titleBar << half << QRect(100, 100, 452, 261);
+    QTest::newRow("title bar pushes it up from the bottom")
+        << QRect(100, 300, 452, 240) << titleBar << half << QRect(100, 278, 452, 240);
+    QTest::newRow("saved at 1x, opened at 2x")
+        << QRect(700, 400, 900, 600) << titleBar << half << QRect(58, 0, 900, 518);
+    QTest::newRow("wider than the area with its frame")
+        << QRect(50, 10, 2000, 300) << titleBar << belowPanel << QRect(0, 30, 1918, 300);
+    QTest::newRow("under the panel") << QRect(300, 0, 452, 261) << titleBar << belowPanel << QRect(300, 30, 452, 261);
+    QTest::newRow("second screen to the right")
+        << QRect(2100, 100, 560, 420) << QSize() << QRect(1920, 0, 1280, 1024) << QRect(2100, 100, 560, 420);
+    QTest::newRow("left of the second screen")
+        << QRect(1800, 100, 560, 420) << titleBar << QRect(1920, 0, 1280, 1024) << QRect(1920, 100, 560, 420);
+    QTest::newRow("no frame: the screen's own clamp")
+        << QRect(1200, 10, 600, 300) << QSize(0, 0) << QRect(0, 0, 1024, 768) << QRect(424, 10, 600, 300);
+}
+
+void TestWindowPlacement::fitInside()
+{
+    QFETCH(QRect, geometry);
+    QFETCH(QSize, frame);
+    QFETCH(QRect, area);
+    QFETCH(QRect, expected);
+    const QSize extra = frame.isValid() ? frame : QSize(0, 0);
+    const QRect fitted = WindowPlacement::fitInside(geometry, extra, area);
+    QCOMPARE(fitted, expected);
+    QVERIFY(area.contains(QRect(fitted.topLeft(), fitted.size() + extra)));
+}
+
+void TestWindowPlacement::saveChanges_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QRect>("restored");
+    QTest::addColumn<WindowPlacement>("now");
+    QTest::addColumn<QByteArray>("expected");
+
+    // Saved at 1x as 900x600 at 700,400; this session at 2x gave it 900x518 at 58,0.
+    const QByteArray large("[Form]\nx=700\ny=400\nheight=600\nwidth=900\nmaximized=0\n");
+    const QRect squeezed(58, 0, 900, 518);
+    QTest::newRow("untouched keeps what was saved") << large << squeezed << WindowPlacement{squeezed, false} << large;
+    QTest::newRow("moved: the place only") << large << squeezed << WindowPlacement{QRect(40, 20, 900, 518), false}
+                                           << QByteArray("[Form]\nx=40\ny=20\nheight=600\nwidth=900\nmaximized=0\n");
+    QTest::newRow("resized: the size only") << large << squeezed << WindowPlacement{QRect(58, 0, 800, 500), false}
+                                            << QByteArray("[Form]\nx=700\ny=400\nheight=500\nwidth=800\nmaximized=0\n");
+    QTest::newRow("maximized is always written")
+        << large << squeezed << WindowPlacement{squeezed, true}
+        << QByteArray("[Form]\nx=700\ny=400\nheight=600\nwidth=900\nmaximized=1\n");
+    QTest::newRow("first close writes every key")
+        << QByteArray("[General]\nDelete=0\n") << QRect(194, 107, 452, 261)
+        << WindowPlacement{QRect(194, 107, 452, 261), false}
+        << QByteArray("[General]\nDelete=0\n[Form]\nx=194\ny=107\nheight=261\nwidth=452\nmaximized=0\n");
+    QTest::newRow("a key missing is written")
+        << QByteArray("[Form]\nx=700\ny=400\nheight=600\n") << squeezed << WindowPlacement{squeezed, false}
+        << QByteArray("[Form]\nx=700\ny=400\nheight=600\nwidth=900\nmaximized=0\n");
+}
+
+void TestWindowPlacement::saveChanges()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(QRect, restored);
+    QFETCH(WindowPlacement, now);
+    QFETCH(QByteArray, expected);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("tolvane.ini");
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(content);
+    file.close();
+
+    IniFile ini(path);
+    now.saveChanges(ini, "Form", WindowPlacement{restored, false});
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), expected);
 }
 
 QTEST_GUILESS_MAIN(TestWindowPlacement)

@@ -20,6 +20,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSlider>
 #include <QSpinBox>
 #include <QTimer>
@@ -65,6 +68,9 @@ private slots:
     void folderPicker_startsInTheTypedFolder();
     void existingNamesAndReplayGain_previewedAndStored();
     void helpButton_showsTheTopicOrTheErrorReport();
+    void fittedSize_data();
+    void fittedSize();
+    void nearTheTop_keptOnTheScreenCentredAcross();
 };
 
 void TestFormOptions::shownAndStored_data()
@@ -298,6 +304,8 @@ void TestFormOptions::okWritesTheFile_cancelAndCloseLeaveIt()
     QFETCH(QString, how);
     WindowFixture f(ProgramDescription::tolvane());
     TFormMain &window = f.open();
+    // Low enough on the screen for the centred dialog to stand wholly on it.
+    window.move(194, 300);
     const QByteArray before = readAll(window.settingsFile().fileName());
     QString title;
     QPoint offset;
@@ -462,6 +470,54 @@ void TestFormOptions::helpButton_showsTheTopicOrTheErrorReport()
     window.Contents1->trigger();
     QCOMPARE(window.helpViewer()->currentTopic(), QString("index.htm"));
     QCOMPARE(window.helpViewer()->setups(), 1);
+}
+
+void TestFormOptions::fittedSize_data()
+{
+    QTest::addColumn<QSize>("full");
+    QTest::addColumn<QRect>("area");
+    QTest::addColumn<QSize>("expected");
+    // The frame is 2 wide and 22 high, the scroll bar 16 wide. 1920x1080 at twice the scale is 960x540; at 1x the
+    // dialog keeps its size.
+    QTest::newRow("encoder at 1x") << QSize(340, 602) << QRect(0, 0, 1920, 1080) << QSize(340, 602);
+    QTest::newRow("encoder at 2x") << QSize(340, 602) << QRect(0, 0, 960, 540) << QSize(356, 518);
+    QTest::newRow("decoder at 2x, fits") << QSize(340, 370) << QRect(0, 0, 960, 540) << QSize(340, 370);
+    QTest::newRow("just fits with its frame") << QSize(340, 602) << QRect(0, 30, 1024, 624) << QSize(340, 602);
+    QTest::newRow("a frame's height too much") << QSize(340, 602) << QRect(0, 30, 1024, 623) << QSize(356, 601);
+    QTest::newRow("tiny screen: buttons and a row") << QSize(340, 602) << QRect(0, 0, 640, 80) << QSize(356, 91);
+}
+
+void TestFormOptions::fittedSize()
+{
+    QFETCH(QSize, full);
+    QFETCH(QRect, area);
+    QFETCH(QSize, expected);
+    QCOMPARE(TFormOptions::fittedSize(full, QSize(2, 22), area, 16), expected);
+}
+
+void TestFormOptions::nearTheTop_keptOnTheScreenCentredAcross()
+{
+    WindowFixture f(ProgramDescription::tolvane());
+    TFormMain &window = f.open();
+    // As designed, the window stands too high for the tall dialog centred on it.
+    window.move(194, 107);
+    QRect frame;
+    QRect screen;
+    int offsetAcross = -1;
+    bool scrolls = true;
+    onceOpen([&](TFormOptions &dialog) {
+        frame = dialog.frameGeometry();
+        screen = dialog.screen()->availableGeometry();
+        offsetAcross = dialog.frameGeometry().center().x() - window.frameGeometry().center().x();
+        scrolls = dialog.ScrollBoxRows->verticalScrollBar()->isVisible();
+        dialog.SpeedButton2->click();
+    });
+    window.btnOptions->click();
+    QVERIFY2(screen.contains(frame),
+             qPrintable(QString("%1,%2 %3x%4").arg(frame.x()).arg(frame.y()).arg(frame.width()).arg(frame.height())));
+    QVERIFY(qAbs(offsetAcross) <= 1);
+    // The screen has room for every row: nothing scrolls.
+    QVERIFY(!scrolls);
 }
 
 QTEST_MAIN(TestFormOptions)
