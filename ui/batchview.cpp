@@ -217,8 +217,8 @@ void BatchView::batchEnded(const BatchSummary &summary)
     m_desktop.clearProgress();
     if (summary.ending != BatchSummary::Ending::Finished)
         return;
-    // Only a user who sent the window away needs telling.
-    if (!m_window.isVisible() || m_window.isMinimized())
+    // A user who is not looking at the window needs telling: it is in the tray, minimised or behind another one.
+    if (!m_desktop.windowInFront())
         m_desktop.notify(m_program.title, BatchTexts::endNotice(m_program, summary), BatchTexts::endCounts(summary));
 }
 

@@ -46,8 +46,6 @@ DesktopIntegration::DesktopIntegration(QWidget &window, const QString &title, co
     connect(m_showAction, &QAction::triggered, this, &DesktopIntegration::restore);
     // "&Exit" closes the window exactly as its own close button does.
     connect(m_exitAction, &QAction::triggered, &window, &QWidget::close);
-    m_menuDelay.setSingleShot(true);
-    connect(&m_menuDelay, &QTimer::timeout, this, &DesktopIntegration::popUpMenu);
 
     m_button = new PictureButton(Artwork::trayButton(false), Artwork::trayButton(true), &window);
     m_button->setCursor(Qt::PointingHandCursor);
@@ -146,13 +144,16 @@ QSystemTrayIcon *DesktopIntegration::shownIcon() const
 void DesktopIntegration::trayActivated(int reason)
 {
     switch (reason) {
-    case QSystemTrayIcon::DoubleClick:
-        m_menuDelay.stop();
-        restore();
-        break;
     case QSystemTrayIcon::Trigger:
-        // The first click of a double click arrives as a single one: a menu opened at once would take the second.
-        m_menuDelay.start(QApplication::doubleClickInterval());
+        // As on every desktop: the left button shows the window, or sends it away again.
+        if (m_inTray)
+            restore();
+        else
+            sendToTray();
+        break;
+    case QSystemTrayIcon::DoubleClick:
+        // The click before it has brought the window back already; a second one must not send it away.
+        restore();
         break;
     case QSystemTrayIcon::Context:
         popUpMenu();
@@ -166,6 +167,18 @@ void DesktopIntegration::popUpMenu()
 {
     if (m_inTray)
         m_menu->popup(QCursor::pos());
+}
+
+bool DesktopIntegration::windowInFront() const
+{
+    if (!m_window.isVisible() || m_window.isMinimized())
+        return false;
+    // A question or dialog over the window keeps the user at it; the window itself is then not the active one.
+    for (const QWidget *active = QApplication::activeWindow(); active; active = active->parentWidget()) {
+        if (active == &m_window)
+            return true;
+    }
+    return false;
 }
 
 bool DesktopIntegration::trayAvailable()

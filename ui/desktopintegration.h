@@ -3,7 +3,6 @@
 #include <QObject>
 #include <QPixmap>
 #include <QString>
-#include <QTimer>
 
 class QAction;
 class PictureButton;
@@ -17,8 +16,8 @@ class QWidget;
  * program's taskbar entry.
  *
  * The icon keeps its state and tooltip also where the desktop has no notification area, so the program and its
- * tests can always read them. A single click on it (either button) pops its menu up at the pointer, a left one
- * only once no second click has followed within the double-click time; a double click brings the window back.
+ * tests can always read them. A left click on it brings the window back (or sends it away), the right button pops
+ * its menu up at the pointer.
  * Notifications go to the icon where it shows, otherwise to the desktop's notification service; the percentage
  * goes to the launcher entry that KDE's task manager and GNOME's docks read. Where nothing listens, nothing
  * happens.
@@ -73,6 +72,12 @@ public:
     void setProgress(double fraction);
     void clearProgress();
 
+    /**
+     * Whether the user has the window in front: shown, not minimised, and it or a dialog of its own is the active
+     * window.
+     */
+    bool windowInFront() const;
+
     /** Whether the desktop runs a notification area the icon can show in right now. */
     static bool trayAvailable();
 
@@ -101,8 +106,6 @@ private:
     QString m_toolTip;
     /** Made when first shown: a notification area may start after the program. */
     QSystemTrayIcon *m_icon = nullptr;
-    /** Holds a left click's menu back until it is clear that no double click follows. */
-    QTimer m_menuDelay;
 
     QString m_appUri;
     int m_shownPercent = -1;

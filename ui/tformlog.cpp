@@ -1,9 +1,16 @@
 #include "tformlog.h"
 
+#include "windowplacement.h"
+#include "windowplacer.h"
+
 #include <QEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QTextDocument>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 
@@ -11,6 +18,8 @@ const QSize DesignSize(384, 254);
 constexpr int PanelHeight = 37;
 const QSize ButtonSize(75, 25);
 constexpr int ButtonTop = 7;
+/** The run log's lines are rarely longer: LAME's statistics, a verdict with a file name. */
+constexpr int LineCharacters = 100;
 
 } // namespace
 
@@ -45,9 +54,24 @@ TFormLog::TFormLog(const QString &caption, const QStringList &lines, QWidget *ow
     layout->setSpacing(0);
     layout->addWidget(MemoLog);
     layout->addWidget(PanelBottom);
-    resize(DesignSize);
-    if (owner)
-        move(centredOver(owner->frameGeometry(), DesignSize));
+    // Wide enough for a log line beside the scroll bar, the frame taken as the owner's (this one has none yet).
+    const QSize frame = owner ? WindowPlacer::frameOf(*owner) : QSize(0, 0);
+    const QRect area = WindowPlacer::areaFor(owner ? owner->frameGeometry() : QRect(pos(), DesignSize));
+    const int lineWidth = MemoLog->fontMetrics().averageCharWidth() * LineCharacters +
+                          MemoLog->verticalScrollBar()->sizeHint().width() + 2 * MemoLog->frameWidth() +
+                          int(MemoLog->document()->documentMargin() * 2);
+    const QSize size = openingSize(lineWidth, frame, area);
+    resize(size);
+    if (owner) {
+        const QPoint centred = centredOver(owner->frameGeometry(), size + frame);
+        move(WindowPlacement::fitInside(QRect(centred, size), frame, area).topLeft());
+    }
+}
+
+QSize TFormLog::openingSize(int lineWidth, const QSize &frame, const QRect &area)
+{
+    const QSize wanted(std::max(DesignSize.width(), lineWidth), DesignSize.height());
+    return wanted.boundedTo(area.size() - frame);
 }
 
 QPoint TFormLog::centredOver(const QRect &owner, const QSize &own)

@@ -14,8 +14,13 @@ class TFormLog final : public QDialog
 public:
     TFormLog(const QString &caption, const QStringList &lines, QWidget *owner);
 
-    /** Centred over the owner, outer sizes, halves truncated; not clamped to the screen. */
+    /** Centred over the owner, outer sizes, halves truncated; the caller keeps it on the screen. */
     static QPoint centredOver(const QRect &owner, const QSize &own);
+    /**
+     * The viewer's inner size: as wide as a log line needs (lineWidth) and never narrower than it was drawn, as
+     * high as it was drawn, both within the screen's free area with the frame.
+     */
+    static QSize openingSize(int lineWidth, const QSize &frame, const QRect &area);
     /** The OK button's left edge for a panel width: centred, truncated toward zero. */
     static int buttonLeft(int panelWidth, int buttonWidth);
 

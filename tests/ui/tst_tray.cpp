@@ -39,7 +39,8 @@ private slots:
     void dialogsClosedWhileInTheTray_doNotEndIt();
     void exitWhenDoneInTheTray_endsTheProgram();
     void onlyALeftClickSendsToTheTray();
-    void iconClicks_menuWaitsForADoubleClick();
+    void iconClicks_data();
+    void iconClicks();
 
 private:
     /**
@@ -325,32 +326,48 @@ void TestTray::onlyALeftClickSendsToTheTray()
     QVERIFY(!window.isVisible());
 }
 
-void TestTray::iconClicks_menuWaitsForADoubleClick()
+void TestTray::iconClicks_data()
 {
+    QTest::addColumn<bool>("startInTray");
+    QTest::addColumn<QList<int>>("reasons");
+    QTest::addColumn<bool>("shown");
+    QTest::addColumn<bool>("menuShown");
+    const int left = QSystemTrayIcon::Trigger;
+    const int twice = QSystemTrayIcon::DoubleClick;
+    const int right = QSystemTrayIcon::Context;
+    QTest::newRow("left click brings it back") << true << QList<int>{left} << true << false;
+    // A double click arrives as a click, then a double click: the second must not send it away again.
+    QTest::newRow("double click brings it back") << true << QList<int>{left, twice} << true << false;
+    QTest::newRow("left click on a shown window sends it away") << false << QList<int>{left} << false << false;
+    QTest::newRow("right click opens the menu") << true << QList<int>{right} << false << true;
+    QTest::newRow("left, then left again") << true << QList<int>{left, left} << false << false;
+}
+
+void TestTray::iconClicks()
+{
+    QFETCH(bool, startInTray);
+    QFETCH(QList<int>, reasons);
+    QFETCH(bool, shown);
+    QFETCH(bool, menuShown);
+    startTray();
     WindowFixture f(ProgramDescription::tolvane());
     TFormMain &window = f.open();
     DesktopIntegration &desktop = window.desktop();
-    QMenu &menu = *window.desktop().menu();
-    const int interval = QApplication::doubleClickInterval();
+    QMenu &menu = *desktop.menu();
+    if (startInTray)
+        desktop.sendToTray();
+    QCOMPARE(window.isVisible(), !startInTray);
 
-    // A double click arrives as a click, then a double click: it restores, and no menu takes its second click.
-    window.desktop().sendToTray();
-    desktop.trayActivated(QSystemTrayIcon::Trigger);
-    desktop.trayActivated(QSystemTrayIcon::DoubleClick);
-    QVERIFY(window.isVisible());
-    QTest::qWait(interval + 100);
-    QVERIFY(!menu.isVisible());
-
-    // A single left click opens the menu once the double-click time has passed; a right click at once.
-    window.desktop().sendToTray();
-    desktop.trayActivated(QSystemTrayIcon::Trigger);
-    QVERIFY(!menu.isVisible());
-    QTRY_VERIFY_WITH_TIMEOUT(menu.isVisible(), interval + 1000);
+    for (int reason : reasons)
+        desktop.trayActivated(reason);
+    QCOMPARE(window.isVisible(), shown);
+    QCOMPARE(desktop.inTray(), !shown);
+    // No menu comes late either, after the time a double click takes.
+    QTest::qWait(QApplication::doubleClickInterval() + 100);
+    QCOMPARE(menu.isVisible(), menuShown);
+    QCOMPARE(window.isVisible(), shown);
     menu.hide();
-    desktop.trayActivated(QSystemTrayIcon::Context);
-    QVERIFY(menu.isVisible());
-    menu.hide();
-    window.desktop().restore();
+    desktop.restore();
 }
 
 QTEST_MAIN(TestTray)
