@@ -20,6 +20,7 @@ PACKAGES=(
     sox ffmpeg vorbis-tools opus-tools flac wavpack loudgain
     dpkg-dev lintian dbus
     at-spi2-core python3-pyatspi weston qt6-wayland openbox xdotool
+    dunst
 )
 
 install_missing() {
