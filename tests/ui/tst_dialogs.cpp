@@ -44,6 +44,8 @@ private slots:
     void appMessageBox_flagsGiveButtonsAndIds();
     void logViewer_placementAndButton_data();
     void logViewer_placementAndButton();
+    void logViewer_openingSize_data();
+    void logViewer_openingSize();
 };
 
 void TestDialogs::customDialog_relabelsButtonsInOrder()
@@ -107,6 +109,26 @@ void TestDialogs::logViewer_placementAndButton()
     QCOMPARE(viewer.ButtonOK->y(), 7);
     QTest::keyClick(&viewer, Qt::Key_Escape);
     QVERIFY(!viewer.isVisible());
+}
+
+void TestDialogs::logViewer_openingSize_data()
+{
+    QTest::addColumn<int>("lineWidth");
+    QTest::addColumn<QRect>("area");
+    QTest::addColumn<QSize>("expected");
+    // The frame is 2 wide and 22 high.
+    QTest::newRow("wide enough for its lines") << 650 << QRect(0, 0, 1920, 1050) << QSize(650, 254);
+    QTest::newRow("never narrower than drawn") << 300 << QRect(0, 0, 1920, 1050) << QSize(384, 254);
+    QTest::newRow("a narrow screen holds it") << 1000 << QRect(0, 30, 800, 570) << QSize(798, 254);
+    QTest::newRow("a low screen holds it") << 650 << QRect(0, 0, 960, 200) << QSize(650, 178);
+}
+
+void TestDialogs::logViewer_openingSize()
+{
+    QFETCH(int, lineWidth);
+    QFETCH(QRect, area);
+    QFETCH(QSize, expected);
+    QCOMPARE(TFormLog::openingSize(lineWidth, QSize(2, 22), area), expected);
 }
 
 QTEST_MAIN(TestDialogs)
