@@ -50,7 +50,9 @@ void TestEndNotice::initTestCase()
     QVERIFY(QFile::setPermissions(script, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
     const QString config = m_dir.filePath("dunstrc");
     QVERIFY(writeAll(
-        config, "[global]\n    monitor = 0\n    stack_duplicates = false\n[record]\n    summary = \"*\"\n    script = " + script.toUtf8() + "\n"));
+        config,
+        "[global]\n    monitor = 0\n    stack_duplicates = false\n[record]\n    summary = \"*\"\n    script = " +
+            script.toUtf8() + "\n"));
     m_service.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     m_service.start(QStringLiteral("dunst"), {"-config", config});
     QVERIFY(m_service.waitForStarted());
