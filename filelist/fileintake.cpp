@@ -35,6 +35,39 @@ std::optional<AudioSource::Facts> imageFacts(const QString &file)
     return AudioSource::Facts{decoded.sourceChannels, *decoded.statedFrames, decoded.sampleRate, decoded.floatCoded};
 }
 
+/** A folder's listing, closed however its reader is left. */
+struct OpenFolder
+{
+    explicit OpenFolder(const QString &folder)
+        : dir(::opendir(QFile::encodeName(folder).constData()))
+    {}
+    ~OpenFolder()
+    {
+        if (dir)
+            ::closedir(dir);
+    }
+    Q_DISABLE_COPY_MOVE(OpenFolder)
+
+    DIR *dir;
+};
+
+/** What an entry of a folder's listing is, without following a link: d_type where the file system tells it. */
+mode_t typeOf(const dirent &entry, const QString &path)
+{
+    switch (entry.d_type) {
+    case DT_DIR:
+        return S_IFDIR;
+    case DT_REG:
+        return S_IFREG;
+    case DT_UNKNOWN: {
+        struct stat info;
+        return ::lstat(QFile::encodeName(path).constData(), &info) == 0 ? info.st_mode & S_IFMT : 0;
+    }
+    default:
+        return 0;
+    }
+}
+
 } // namespace
 
 FileIntake::FileIntake(FileListModel &fileList)
@@ -73,12 +106,7 @@ const CueSheet::Reading &FileIntake::sheetAt(const QString &path)
     const QString key = QDir::cleanPath(path);
     if (const auto found = m_sheets.constFind(key); found != m_sheets.cend())
         return *found;
-    QStringList audio;
-    for (const QString &extension : FileFacts::extensionsOf(m_fileList.fileTypes())) {
-        if (!CueSheet::isSheetName(extension) && !PlaylistReaders::isPlaylist(extension))
-            audio.append(extension);
-    }
-    const CueSheet::Reading &reading = *m_sheets.insert(key, CueSheet::read(key, audio));
+    const CueSheet::Reading &reading = *m_sheets.insert(key, CueSheet::read(key, m_fileList.audioExtensions()));
     if (reading.sheet) {
         for (const QString &file : reading.sheet->files())
             m_sheetFiles.insert(QDir::cleanPath(file));
@@ -191,30 +219,21 @@ void FileIntake::ScanFolder(const QString &folder)
 void FileIntake::scan(const QString &folder)
 {
     const QString base = Paths::withDelimiter(folder);
-    DIR *dir = ::opendir(QFile::encodeName(base).constData());
-    if (!dir)
+    const OpenFolder listing(base);
+    if (!listing.dir)
         return; // a folder that cannot be listed adds nothing
-    struct Closer
-    {
-        DIR *dir;
-        ~Closer() { ::closedir(dir); }
-    } closer{dir};
     struct Entry
     {
         QString name;
         bool isFolder = false;
     };
     std::vector<Entry> entries;
-    while (const dirent *entry = ::readdir(dir)) {
+    while (const dirent *entry = ::readdir(listing.dir)) {
         const QByteArray name(entry->d_name);
         if (name == "." || name == "..")
             continue;
-        bool isFolder = entry->d_type == DT_DIR;
-        if (entry->d_type == DT_UNKNOWN) {
-            struct stat info;
-            isFolder = ::lstat(QFile::encodeName(base).append(name).constData(), &info) == 0 && S_ISDIR(info.st_mode);
-        }
-        entries.push_back({QFile::decodeName(name), isFolder});
+        const QString decoded = QFile::decodeName(name);
+        entries.push_back({decoded, S_ISDIR(typeOf(*entry, base + decoded))});
     }
     // The disk's order is no order at all: an album would convert its tracks out of turn.
     QLocale locale;
@@ -245,6 +264,34 @@ void FileIntake::scan(const QString &folder)
         else
             offer(path, true);
     }
+}
+
+QStringList FileIntake::audioFilesIn(const QString &folder, const FileListModel &list)
+{
+    const QString base = Paths::withDelimiter(folder);
+    const OpenFolder listing(base);
+    if (!listing.dir)
+        return {};
+    QStringList files;
+    QStringList sheets;
+    while (const dirent *entry = ::readdir(listing.dir)) {
+        const QString path = base + QFile::decodeName(entry->d_name);
+        if (!S_ISREG(typeOf(*entry, path)) || !list.accepts(path))
+            continue;
+        if (CueSheet::isSheetName(path))
+            sheets.append(path);
+        else if (!PlaylistReaders::isPlaylist(path))
+            files.append(path);
+    }
+    // An image a sheet beside it names comes in as the sheet's tracks.
+    for (const QString &sheet : std::as_const(sheets)) {
+        const CueSheet::Reading reading = CueSheet::read(sheet, list.audioExtensions());
+        if (!reading.sheet)
+            continue;
+        for (const QString &image : reading.sheet->files())
+            files.removeIf([&](const QString &file) { return QDir::cleanPath(file) == QDir::cleanPath(image); });
+    }
+    return files;
 }
 
 QList<FileIntake::Skipped> FileIntake::toldAtStart(const QList<Skipped> &skipped)

@@ -47,6 +47,13 @@ public:
      */
     void ScanFolder(const QString &folder);
 
+    /**
+     * The files directly in the folder that an intake of it lists as sound files of their own, by path, in no
+     * order: of an accepted type, neither cue sheets nor playlists, and no image a readable sheet beside them names
+     * (which comes in as the sheet's tracks). Links are not followed and the folders inside are not looked into.
+     */
+    static QStringList audioFilesIn(const QString &folder, const FileListModel &list);
+
     /** How many rows the intake has added so far. */
     int added() const { return m_added; }
 

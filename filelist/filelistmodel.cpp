@@ -2,6 +2,7 @@
 
 #include "filefacts.h"
 #include "paths.h"
+#include "playlistreaders.h"
 #include "programdescription.h"
 
 #include <QCollator>
@@ -126,7 +127,7 @@ FileListModel::Offer FileListModel::offerFile(const QString &path, const QString
 {
     if (!QFileInfo(path).isFile())
         return Offer::NotFound;
-    if (!FileFacts::IsAcceptedFileType(Paths::extensionOf(path), m_fileTypes, m_program.exactFileTypes))
+    if (!accepts(path))
         return Offer::NotAccepted;
     Row row;
     row.item.FileName = Paths::fileNameOf(path);
@@ -154,9 +155,24 @@ FileListModel::Offer FileListModel::offerTrack(const SheetTrack &track, qint64 s
     return addRow(std::move(row));
 }
 
+bool FileListModel::accepts(const QString &path) const
+{
+    return FileFacts::IsAcceptedFileType(Paths::extensionOf(path), m_fileTypes, m_program.exactFileTypes);
+}
+
 bool FileListModel::acceptsSheets() const
 {
     return FileFacts::IsAcceptedFileType(QStringLiteral(".cue"), m_fileTypes, m_program.exactFileTypes);
+}
+
+QStringList FileListModel::audioExtensions() const
+{
+    QStringList audio;
+    for (const QString &extension : FileFacts::extensionsOf(m_fileTypes)) {
+        if (!CueSheet::isSheetName(extension) && !PlaylistReaders::isPlaylist(extension))
+            audio.append(extension);
+    }
+    return audio;
 }
 
 FileListModel::Offer FileListModel::addRow(Row row)

@@ -55,8 +55,12 @@ public:
     Offer offerTrack(const SheetTrack &track, qint64 size, const QDateTime &date, const QString &originFolder = {});
     const QStringList &fileTypes() const { return m_fileTypes; }
     const ProgramDescription &program() const { return m_program; }
+    /** Whether a file of this name is of an accepted type, by its extension. */
+    bool accepts(const QString &path) const;
     /** Whether cue sheets are among the accepted types, so that a sheet is taken as its tracks. */
     bool acceptsSheets() const;
+    /** The extensions, with their dots, of the accepted types that hold sound: cue sheets and playlists aside. */
+    QStringList audioExtensions() const;
     /** offerFile() for whom only a new row matters; returns whether one was added. */
     bool AddFile(const QString &path) { return offerFile(path) == Offer::Added; }
     /** The first row with this file name (any letter case) in exactly this folder, or -1. */

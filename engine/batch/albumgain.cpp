@@ -1,5 +1,6 @@
 #include "albumgain.h"
 
+#include "fileintake.h"
 #include "filelistmodel.h"
 #include "loudness.h"
 #include "mpegaudio.h"
@@ -15,12 +16,23 @@ AlbumGain::Membership AlbumGain::albumOf(const QString &source, const std::optio
 {
     if (track) {
         const CueSheet &sheet = *track->sheet;
-        return {u'\n' + sheet.path, sheet.title.isEmpty() ? Paths::fileNameOf(sheet.path) : sheet.title};
+        return {u'\n' + sheet.path, sheet.title.isEmpty() ? Paths::fileNameOf(sheet.path) : sheet.title, source,
+                track->sheet};
     }
     const QString album = TagCopy::namingValues(source).value(QStringLiteral("ALBUM")).trimmed();
     if (album.isEmpty())
         return {};
-    return {Paths::folderOf(source) + u'\n' + album, album};
+    return {Paths::folderOf(source) + u'\n' + album, album, source, nullptr};
+}
+
+AlbumGain::Album &AlbumGain::entryOf(const Membership &album)
+{
+    Album &entry = m_albums[album.key];
+    entry.name = album.name;
+    entry.sheet = album.sheet;
+    if (!album.sheet)
+        entry.folder = Paths::folderOf(album.source);
+    return entry;
 }
 
 void AlbumGain::fileDone(const Membership &album, const QString &output, std::shared_ptr<const LoudnessMeter> loudness,
@@ -28,21 +40,33 @@ void AlbumGain::fileDone(const Membership &album, const QString &output, std::sh
 {
     if (album.key.isEmpty())
         return;
-    Album &entry = m_albums[album.key];
-    entry.name = album.name;
+    Album &entry = entryOf(album);
     entry.scale = scale;
     entry.whole = entry.whole && loudness && loudness->loudness();
     entry.meters.push_back(std::move(loudness));
     entry.outputs.append(output);
+    entry.converted.insert(album.source);
 }
 
 void AlbumGain::fileNotConverted(const Membership &album)
 {
     if (album.key.isEmpty())
         return;
-    Album &entry = m_albums[album.key];
-    entry.name = album.name;
-    entry.whole = false;
+    entryOf(album).whole = false;
+}
+
+bool AlbumGain::everyFileConverted(const QString &key, const Album &album, const FileListModel &list)
+{
+    if (album.sheet) {
+        return std::all_of(album.sheet->tracks.cbegin(), album.sheet->tracks.cend(), [&](const CueSheet::Track &track) {
+            return album.converted.contains(CueSheet::trackPath(album.sheet->path, track.number));
+        });
+    }
+    // The files this batch converted are the album's already; only the others' tags are read.
+    const QStringList files = FileIntake::audioFilesIn(album.folder, list);
+    return std::none_of(files.cbegin(), files.cend(), [&](const QString &file) {
+        return !album.converted.contains(file) && albumOf(file, std::nullopt).key == key;
+    });
 }
 
 AlbumGain::Ending AlbumGain::finish(const FileListModel &list)
@@ -61,7 +85,8 @@ AlbumGain::Ending AlbumGain::finish(const FileListModel &list)
         const Album &album = m_albums.value(key);
         if (album.outputs.isEmpty())
             continue;
-        if (!album.whole) {
+        // Files never listed, or whose rows went during the batch, were not measured either.
+        if (!album.whole || !everyFileConverted(key, album, list)) {
             ending.partial.append(album.name);
             continue;
         }

@@ -3,6 +3,7 @@
 #include "cuesheet.h"
 
 #include <QHash>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -16,9 +17,10 @@ class LoudnessMeter;
 /**
  * The albums of a batch with ReplayGain on, and their gain. An album is the files of one folder that share one
  * album tag, or the tracks of one cue sheet. Its gain and peak go into its files once the batch is over, and
- * only when every file of it that was listed converted and was verified: a gain measured on part of an album is
- * wrong for all of it. Files whose outputs were kept count as not converted; their audio was not measured and may
- * come from other settings. Otherwise the album's new files keep their track gain alone, and the batch says so.
+ * only when every file of it converted in the batch and was verified, listed or not: every file of its folder that
+ * the list takes with the album's tag, or every track of its sheet. A gain measured on part of an album is wrong for
+ * all of it. Files whose outputs were kept count as not converted; their audio was not measured and may come from
+ * other settings. Otherwise the album's new files keep their track gain alone, and the batch says so.
  */
 class AlbumGain final
 {
@@ -29,6 +31,10 @@ public:
         /** The folder and the album tag, or the sheet; empty for a file of no album. */
         QString key;
         QString name;
+        /** The file as the list names it: its path, or its track's line. */
+        QString source;
+        /** The sheet of a track's album; none for a folder's. */
+        std::shared_ptr<const CueSheet> sheet;
     };
     /** The album a source belongs to by its folder and album tag, or its sheet. */
     static Membership albumOf(const QString &source, const std::optional<SheetTrack> &track);
@@ -57,7 +63,9 @@ public:
     };
     /**
      * The batch is over: each whole album's gain and peak into its files, each file rewritten beside itself and put
-     * in place only when it holds the same audio. Albums with rows still listed are not whole.
+     * in place only when it holds the same audio. Albums with rows still listed are not whole, nor those with files
+     * in their folder, or tracks in their sheet, that the batch did not convert. list: what is still listed, and
+     * the types it takes.
      */
     Ending finish(const FileListModel &list);
 
@@ -65,11 +73,24 @@ private:
     struct Album
     {
         QString name;
+        /** The sheet of a track's album; none for a folder's. */
+        std::shared_ptr<const CueSheet> sheet;
+        /** The folder of a folder's album, as its files' paths begin. */
+        QString folder;
         double scale = 1;
         std::vector<std::shared_ptr<const LoudnessMeter>> meters;
         QStringList outputs;
+        /** The album's files converted in the batch, as the list named them. */
+        QSet<QString> converted;
         bool whole = true;
     };
+    /** The album's entry, made at its first file. */
+    Album &entryOf(const Membership &album);
+    /**
+     * Whether the batch converted every file of the album, listed or not: each track of its sheet, or each file of
+     * its folder of a type the list takes whose album tag is the album's. Reads the tags of the folder's other files.
+     */
+    static bool everyFileConverted(const QString &key, const Album &album, const FileListModel &list);
     /** Writes the values into the MP3 without ever leaving it damaged; whether it could. */
     static bool addSafely(const QString &mp3, const QMap<QString, QString> &values);
 

@@ -288,14 +288,16 @@ inline QString outputKept(const QString &output, const QString &source)
 /** How outputs that exist are replaced, for a host that names no choice of its own. */
 inline const QString ReplacingOutputs = QStringLiteral("replacing the outputs that exist");
 /**
- * An album some of whose files were not converted in the batch: its new files keep their track gain. "replacing":
- * how the host's user has the outputs that exist replaced, in the host's words.
+ * An album some of whose files were not converted in the batch (they failed, were kept, or were not listed at all):
+ * its new files keep their track gain. "replacing": how the host's user has the outputs that exist replaced, in the
+ * host's words.
  */
 inline QString albumGainNotWritten(const QString &album, const QString &replacing)
 {
     return QStringLiteral("the album gain of \"%1\" was not written, as not every file of the album was converted in "
                           "this batch: a gain from part of an album is wrong for the whole. Its new files keep their "
-                          "track gain; to give every file the album's gain, convert the whole album again %2")
+                          "track gain; to give every file the album's gain, list every file of the album and convert "
+                          "them again %2")
         .arg(album, replacing);
 }
 /** The album's gain could not go into one of its files, which is as it was. */

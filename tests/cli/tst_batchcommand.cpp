@@ -552,9 +552,13 @@ void TestBatchCommand::replayGain_albumPartlyKept_noAlbumGainUntilReplacedWhole_
     // What is typed at a terminal's questions; nothing: the output is piped, and nobody is asked.
     QTest::addColumn<QByteArray>("typed");
     QTest::addColumn<int>("replaced");
-    QTest::newRow("no") << QStringList{"--overwrite=no"} << QByteArray() << 0;
-    QTest::newRow("ask without a terminal") << QStringList{} << QByteArray() << 0;
-    QTest::newRow("one yes at the terminal") << QStringList{} << QByteArray("y\nn\nn\n") << 1;
+    /** What the second batch is given: the folder, or the new track alone. */
+    QTest::addColumn<QString>("named");
+    QTest::newRow("no") << QStringList{"--overwrite=no"} << QByteArray() << 0 << "Album";
+    QTest::newRow("ask without a terminal") << QStringList{} << QByteArray() << 0 << "Album";
+    QTest::newRow("one yes at the terminal") << QStringList{} << QByteArray("y\nn\nn\n") << 1 << "Album";
+    // The tracks converted before are not even named: the album is still not converted whole.
+    QTest::newRow("only the new track named") << QStringList{} << QByteArray() << 0 << "Album/d.flac";
 }
 
 void TestBatchCommand::replayGain_albumPartlyKept_noAlbumGainUntilReplacedWhole()
@@ -562,6 +566,7 @@ void TestBatchCommand::replayGain_albumPartlyKept_noAlbumGainUntilReplacedWhole(
     QFETCH(QStringList, options);
     QFETCH(QByteArray, typed);
     QFETCH(int, replaced);
+    QFETCH(QString, named);
     ProgramCopy copy("tolvane");
     QTemporaryDir work;
     const QString album = work.filePath("Album");
@@ -593,14 +598,14 @@ void TestBatchCommand::replayGain_albumPartlyKept_noAlbumGainUntilReplacedWhole(
     QVERIFY(TestSupport::albumTrack(album + "/d.flac", 0.5, "Late", 4));
     QString said;
     if (typed.isEmpty()) {
-        run = runBatch(copy, QStringList{"--replaygain", "-o", "MP3"} + options + QStringList{"Album"}, work.path());
+        run = runBatch(copy, QStringList{"--replaygain", "-o", "MP3"} + options + QStringList{named}, work.path());
         QVERIFY2(run.exitCode == 0, qPrintable(described(run)));
         said = run.err;
     } else {
         QProcess process;
         process.setProcessEnvironment(withoutDisplay());
         process.setWorkingDirectory(work.path());
-        process.start("script", {"-qefc", copy.program() + " --batch --replaygain -o MP3 Album", "/dev/null"});
+        process.start("script", {"-qefc", copy.program() + " --batch --replaygain -o MP3 " + named, "/dev/null"});
         QVERIFY(process.waitForStarted());
         process.write(typed);
         QVERIFY(process.waitForFinished(RunTimeoutMs));
@@ -624,10 +629,11 @@ void TestBatchCommand::replayGain_albumPartlyKept_noAlbumGainUntilReplacedWhole(
     }
     QVERIFY2(said.count("the album gain of \"Record\" was not written") == 1, qPrintable(said));
     // A terminal ends its lines with CR LF.
-    QVERIFY2(said.contains(QRegularExpression("convert the whole album again with --overwrite=yes\r?\n")),
+    QVERIFY2(said.contains(QRegularExpression("list every file of the album and convert them again with "
+                                              "--overwrite=yes\r?\n")),
              qPrintable(said));
 
-    // As the advice says: the whole album again, every output replaced, gets the whole album's gain.
+    // As the advice says: every file of the album again, every output replaced, gets the whole album's gain.
     run = runBatch(copy, {"--replaygain", "-o", "MP3", "--overwrite=yes", "Album"}, work.path());
     QVERIFY2(run.exitCode == 0 && run.err.isEmpty(), qPrintable(described(run)));
     agreeWithLoudgain(all);

@@ -55,6 +55,7 @@ private slots:
     void unreadablePlaylist_reportedOnlyWhenNamed();
     void folderScan_takesEveryKindTheDecoderReads();
     void lossySources_toldThatConvertingLosesQuality();
+    void audioFilesIn_theFolderOwnSoundFilesOnly();
 };
 
 void TestFileIntake::scanFolder_depthFirstWithHiddenFilesAndNoLinkLoop()
@@ -206,6 +207,30 @@ void TestFileIntake::lossySources_toldThatConvertingLosesQuality()
     decoderIntake.AddFiles({names.first()});
     QCOMPARE(decoderList.rowCount(), 1);
     QCOMPARE(decoderIntake.lossySummary(), QString());
+}
+
+void TestFileIntake::audioFilesIn_theFolderOwnSoundFilesOnly()
+{
+    Fixture f;
+    const QString top = f.dir.filePath("top");
+    for (const char *name : {"top/a.flac", "top/.hidden.wav", "top/B.WAV", "top/notes.txt", "top/list.m3u",
+                             "top/disc.flac", "top/sub/c.flac", "top/z.flac"})
+        f.make(name);
+    f.make("top/disc.cue", "FILE \"disc.flac\" WAVE\n  TRACK 01 AUDIO\n    INDEX 01 00:00:00\n");
+    f.make("top/liner.cue", "Recorded live in one take.\n");
+    f.make("other/d.flac");
+    QVERIFY(QFile::link(f.dir.filePath("other/d.flac"), top + "/link.flac"));
+    QVERIFY(QFile::link(f.dir.filePath("other"), top + "/linked folder"));
+
+    QStringList found = FileIntake::audioFilesIn(top, *f.model);
+    found.sort();
+    // Hidden files too, as a dropped folder lists them; no sheet, playlist or image a sheet names, nothing below, and
+    // no link, whose file lives elsewhere.
+    QStringList expected;
+    for (const char *name : {".hidden.wav", "B.WAV", "a.flac", "z.flac"})
+        expected.append(top + '/' + name);
+    QCOMPARE(found, expected);
+    QVERIFY(FileIntake::audioFilesIn(f.dir.filePath("missing"), *f.model).isEmpty());
 }
 
 QTEST_GUILESS_MAIN(TestFileIntake)

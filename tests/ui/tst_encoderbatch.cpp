@@ -288,7 +288,8 @@ void TestEncoderBatch::replayGain_albumPartlySkipped_noAlbumGainUntilReplacedWho
         QVERIFY2(readAll(kept[i]) == before[i], qPrintable(kept[i]));
     const QStringList said = log.filter("the album gain of \"Record\" was not written");
     QCOMPARE(said.size(), 1);
-    QVERIFY2(said.first().endsWith("convert the whole album again with Replace"), qPrintable(said.first()));
+    QVERIFY2(said.first().endsWith("list every file of the album and convert them again with Replace"),
+             qPrintable(said.first()));
     QVERIFY(f.prompter.requests.isEmpty());
 
     // As the log advises: every file again, the outputs replaced. The album's gain is then the whole album's.

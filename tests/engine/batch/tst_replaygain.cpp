@@ -1,9 +1,10 @@
 // ReplayGain and names from tags through the real LAME, on tagged files sox and flac made: gains as an
-// independent scanner (loudgain) reads them off the MP3s, albums whose files did not all convert, and names made
-// from tags that two files share.
+// independent scanner (loudgain) reads them off the MP3s, albums whose files did not all convert or were not all
+// listed, and names made from tags that two files share.
 
 #include "audiotools.h"
 #include "batchcontroller.h"
+#include "cuesheet.h"
 #include "failure.h"
 #include "fileintake.h"
 #include "filelistmodel.h"
@@ -73,6 +74,10 @@ private slots:
     void albumWithAFailedFile_othersKeepTheirTrackGain();
     void albumPartlyKept_noAlbumGainInItsNewFile_data();
     void albumPartlyKept_noAlbumGainInItsNewFile();
+    void albumPartlyListed_noAlbumGainInItsFiles_data();
+    void albumPartlyListed_noAlbumGainInItsFiles();
+    void sheetPartlyListed_noAlbumGainInItsTracks_data();
+    void sheetPartlyListed_noAlbumGainInItsTracks();
     void stoppedAtOnce_onlyTheWholeAlbumGetsItsGain();
     void twoSourcesOneName_theSecondKeepsItsSource();
 };
@@ -207,7 +212,8 @@ void TestReplayGain::albumWithAFailedFile_othersKeepTheirTrackGain()
     QVERIFY2(f.run().RunLog().contains(
                  "the album gain of \"Record\" was not written, as not every file of the album was converted in this "
                  "batch: a gain from part of an album is wrong for the whole. Its new files keep their track gain; to "
-                 "give every file the album's gain, convert the whole album again replacing the outputs that exist"),
+                 "give every file the album's gain, list every file of the album and convert them again replacing the "
+                 "outputs that exist"),
              qPrintable(f.run().RunLog().join('\n')));
     QCOMPARE(f.host.partialAlbums, QStringList{"Record"});
 }
@@ -266,6 +272,125 @@ void TestReplayGain::albumPartlyKept_noAlbumGainInItsNewFile()
     QCOMPARE(f.host.partialAlbums, QStringList{"Record"});
     QVERIFY2(f.run().RunLog().contains(FileNotes::albumGainNotWritten("Record", FileNotes::ReplacingOutputs)),
              qPrintable(f.run().RunLog().join('\n')));
+}
+
+void TestReplayGain::albumPartlyListed_noAlbumGainInItsFiles_data()
+{
+    QTest::addColumn<QStringList>("listed");
+    /** Files beside the album's three tracks in its folder, none of them listed. */
+    QTest::addColumn<QStringList>("besides");
+    /** A listed track whose row the user takes off the list while the first file converts. */
+    QTest::addColumn<QString>("removed");
+    QTest::addColumn<bool>("whole");
+    const QStringList all{"a", "b", "c"};
+    // The other tracks were converted in an earlier batch, or never.
+    QTest::newRow("one of three listed") << QStringList{"c"} << QStringList{} << QString() << false;
+    QTest::newRow("two of three listed") << QStringList{"a", "b"} << QStringList{} << QString() << false;
+    QTest::newRow("a row removed while converting") << all << QStringList{} << "c" << false;
+    // What shares the folder without being a track of the album.
+    QTest::newRow("another album's track beside") << all << QStringList{"other.flac"} << QString() << true;
+    QTest::newRow("a picture and a playlist beside")
+        << all << QStringList{"cover.jpg", "tracks.m3u"} << QString() << true;
+    QTest::newRow("a track of the album in a folder below") << all << QStringList{"bonus/e.flac"} << QString() << true;
+    QTest::newRow("a disc's image of the album, with its sheet")
+        << all << QStringList{"image.flac"} << QString() << true;
+}
+
+void TestReplayGain::albumPartlyListed_noAlbumGainInItsFiles()
+{
+    QFETCH(QStringList, listed);
+    QFETCH(QStringList, besides);
+    QFETCH(QString, removed);
+    QFETCH(bool, whole);
+    Fixture f;
+    QVERIFY(QDir().mkpath(f.path("in/bonus")));
+    QVERIFY(f.track("in/a", 0.08, "Quiet", 1));
+    QVERIFY(f.track("in/b", 0.3, "Middle", 2));
+    QVERIFY(f.track("in/c", 0.9, "Loud", 3));
+    for (const QString &name : besides) {
+        if (name == "other.flac") {
+            QVERIFY(f.track("in/other", 0.5, "Stray", 1, "Other"));
+        } else if (name == "bonus/e.flac") {
+            QVERIFY(f.track("in/bonus/e", 0.5, "Bonus", 5));
+        } else if (name == "image.flac") {
+            // Taken as its sheet's track, an album of its own, and never as a file of the folder's.
+            QVERIFY(f.track("in/image", 0.5, "Whole", 1));
+            QVERIFY(TestSupport::writeAll(f.path("in/image.cue"), "TITLE \"Whole Record\"\nFILE \"image.flac\" WAVE\n"
+                                                                  "  TRACK 01 AUDIO\n    INDEX 01 00:00:00\n"));
+        } else {
+            QVERIFY(TestSupport::writeAll(f.path("in/" + name), "not a sound\n"));
+        }
+    }
+    f.globals.ReplayGain = true;
+    f.globals.OutDir = f.path("out/");
+    for (const QString &name : listed)
+        QVERIFY(f.fileList.AddFile(f.path("in/" + name + ".flac")));
+    bool taken = removed.isEmpty();
+    if (!taken) {
+        f.whileConverting([&] {
+            const int row = int(f.fileList.fullPaths().indexOf(f.path("in/" + removed + ".flac")));
+            const int before = f.fileList.rowCount();
+            f.fileList.removeSelected({row}, f.controller.convertingPaths());
+            taken = row >= 0 && f.fileList.rowCount() == before - 1;
+        });
+    }
+    f.runBatch();
+    QVERIFY(taken);
+
+    QStringList converted = listed;
+    converted.removeAll(removed);
+    QVERIFY2(f.run().DoneCount() == converted.size() && f.run().FailCount() == 0,
+             qPrintable(f.run().RunLog().join('\n')));
+    const QStringList trackGain{"REPLAYGAIN_TRACK_GAIN", "REPLAYGAIN_TRACK_PEAK"};
+    const QStringList albumGain{"REPLAYGAIN_ALBUM_GAIN", "REPLAYGAIN_ALBUM_PEAK"};
+    for (const QString &name : std::as_const(converted))
+        QCOMPARE(replayGainOf(f.path("out/" + name + ".mp3")).keys(), whole ? albumGain + trackGain : trackGain);
+    QCOMPARE(f.host.partialAlbums, whole ? QStringList() : QStringList{"Record"});
+    QCOMPARE(f.run().RunLog().contains(FileNotes::albumGainNotWritten("Record", FileNotes::ReplacingOutputs)), !whole);
+}
+
+void TestReplayGain::sheetPartlyListed_noAlbumGainInItsTracks_data()
+{
+    QTest::addColumn<QList<int>>("listed");
+    QTest::addColumn<bool>("whole");
+    QTest::newRow("two of three tracks") << QList<int>{1, 3} << false;
+    QTest::newRow("one track") << QList<int>{2} << false;
+    QTest::newRow("every track") << QList<int>{1, 2, 3} << true;
+}
+
+void TestReplayGain::sheetPartlyListed_noAlbumGainInItsTracks()
+{
+    QFETCH(QList<int>, listed);
+    QFETCH(bool, whole);
+    Fixture f;
+    // A disc's image of three parts at three levels, and the sheet that splits it.
+    const QString image = f.path("Live.flac");
+    QVERIFY(TestSupport::make(
+        "sox", {"-n",  "-r",         "44100", "-c",  "2",          "-b",    "16", f.path("Live.wav"), "synth",
+                "3",   "brownnoise", "vol",   "0.1", ":",          "synth", "3",  "brownnoise",       "vol",
+                "0.4", ":",          "synth", "3",   "brownnoise", "vol",   "0.9"}));
+    QVERIFY(TestSupport::make("flac", {"--silent", "--delete-input-file", f.path("Live.wav"), "-o", image}));
+    const QString sheet = f.path("Live.cue");
+    QVERIFY(TestSupport::writeAll(sheet, "PERFORMER \"Band\"\nTITLE \"Live\"\nFILE \"Live.flac\" WAVE\n"
+                                         "  TRACK 01 AUDIO\n    TITLE \"One\"\n    INDEX 01 00:00:00\n"
+                                         "  TRACK 02 AUDIO\n    TITLE \"Two\"\n    INDEX 01 00:03:00\n"
+                                         "  TRACK 03 AUDIO\n    TITLE \"Three\"\n    INDEX 01 00:06:00\n"));
+    f.globals.ReplayGain = true;
+    f.globals.OutDir = f.path("out/");
+    FileIntake intake(f.fileList);
+    for (const int number : listed)
+        intake.addListed(CueSheet::trackPath(sheet, number));
+    QCOMPARE(f.fileList.rowCount(), listed.size());
+    f.runBatch();
+
+    QVERIFY2(f.run().DoneCount() == listed.size() && f.run().FailCount() == 0, qPrintable(f.run().RunLog().join('\n')));
+    const QStringList names{"01 - One.mp3", "02 - Two.mp3", "03 - Three.mp3"};
+    const QStringList trackGain{"REPLAYGAIN_TRACK_GAIN", "REPLAYGAIN_TRACK_PEAK"};
+    const QStringList albumGain{"REPLAYGAIN_ALBUM_GAIN", "REPLAYGAIN_ALBUM_PEAK"};
+    for (const int number : listed)
+        QCOMPARE(replayGainOf(f.path("out/") + names[number - 1]).keys(), whole ? albumGain + trackGain : trackGain);
+    QCOMPARE(f.host.partialAlbums, whole ? QStringList() : QStringList{"Live"});
+    QCOMPARE(f.run().RunLog().contains(FileNotes::albumGainNotWritten("Live", FileNotes::ReplacingOutputs)), !whole);
 }
 
 void TestReplayGain::stoppedAtOnce_onlyTheWholeAlbumGetsItsGain()
