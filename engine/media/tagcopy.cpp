@@ -447,12 +447,26 @@ Values valuesFrom(const TagLib::PropertyMap &properties)
     return values;
 }
 
-/** The picture a ripper leaves beside the sheet when the image holds none. */
-std::optional<Picture> coverBeside(const QString &sheet)
+/** A picture's type by its first bytes, JPEG or PNG; nothing for anything else, whatever its name says. */
+std::optional<String> imageTypeOf(const QByteArray &data)
 {
-    const QDir folder(Paths::folderOf(sheet));
+    if (data.startsWith("\xff\xd8\xff"))
+        return String("image/jpeg");
+    if (data.startsWith("\x89PNG\r\n\x1a\n"))
+        return String("image/png");
+    return std::nullopt;
+}
+
+/**
+ * The picture a ripper or a music shop leaves in an album's folder, for a source (or a cue sheet's image) that holds
+ * none. The name decides first, cover before folder before front, then a JPEG before a PNG of that name; letter case
+ * does not count. A file that is no JPEG or PNG within is passed over for the next.
+ */
+std::optional<Picture> coverBeside(const QString &path)
+{
+    const QDir folder(Paths::folderOf(path));
     const QStringList entries = folder.entryList(QDir::Files, QDir::Name);
-    for (const char *wanted : {"cover.jpg", "folder.jpg", "front.jpg"}) {
+    for (const char *wanted : {"cover.jpg", "cover.png", "folder.jpg", "folder.png", "front.jpg", "front.png"}) {
         for (const QString &entry : entries) {
             if (entry.compare(QLatin1String(wanted), Qt::CaseInsensitive) != 0)
                 continue;
@@ -460,13 +474,23 @@ std::optional<Picture> coverBeside(const QString &sheet)
             if (!file.open(QIODevice::ReadOnly))
                 continue;
             const QByteArray data = file.readAll();
-            if (data.isEmpty())
+            const std::optional<String> type = imageTypeOf(data);
+            if (!type)
                 continue;
-            return Picture{TagLib::ByteVector(data.constData(), uint(data.size())), "image/jpeg", "",
+            return Picture{TagLib::ByteVector(data.constData(), uint(data.size())), *type, "",
                            TagLib::ID3v2::AttachedPictureFrame::FrontCover};
         }
     }
     return std::nullopt;
+}
+
+/** A plain source's tags, and its own picture, else the cover in its folder. */
+SourceTags fileTags(const QString &source)
+{
+    SourceTags tags = tagsOf(source);
+    if (!tags.picture)
+        tags.picture = coverBeside(source);
+    return tags;
 }
 
 } // namespace
@@ -474,7 +498,7 @@ std::optional<Picture> coverBeside(const QString &sheet)
 QString toMp3(const QString &source, const QString &mp3, const Values &extra)
 {
     const std::lock_guard lock(tagLibLock());
-    return writeMp3Tag(mp3, tagsOf(source), extra);
+    return writeMp3Tag(mp3, fileTags(source), extra);
 }
 
 namespace {
@@ -535,7 +559,7 @@ qint64 renderedBytes(const SourceTags &tags)
 qint64 mp3TagBytes(const QString &source)
 {
     const std::lock_guard lock(tagLibLock());
-    return renderedBytes(tagsOf(source));
+    return renderedBytes(fileTags(source));
 }
 
 qint64 mp3TagBytes(const SheetTrack &track)

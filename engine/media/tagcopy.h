@@ -17,7 +17,8 @@ using Values = QMap<QString, QString>;
 
 /**
  * The source's title, artist, album, album artist, track n/N, disc n/N, year, genre, composer and comment (FLAC
- * and Ogg comments, ID3v2 in AIFF and WAV, WAV's LIST/INFO) and its front cover, else its first picture, into the
+ * and Ogg comments, ID3v2 in AIFF and WAV, WAV's LIST/INFO) and its front cover, else its first picture, else the
+ * cover in its folder (cover, folder, front: .jpg before .png, any letter case, a JPEG or PNG within), into the
  * MP3 as an ID3v2.3 tag (UTF-16 where Latin-1 cannot hold the text), before the MP3's own first frame, with the
  * extra values (a ReplayGain's). Why it could not, in plain words for the run log, or nothing.
  */
@@ -26,8 +27,8 @@ QString toMp3(const QString &source, const QString &mp3, const Values &extra = {
 /**
  * A cue sheet's track into the MP3 it became: the sheet's album, album artist, title, artist (the track's
  * performer, else the album's), track n/N, date, genre, disc n/N and composer (its songwriter), the image's own
- * tags where the sheet says nothing, and the image's cover, else a cover.jpg, folder.jpg or front.jpg beside the
- * sheet. Why it could not, or nothing.
+ * tags where the sheet says nothing, and the image's cover, else the cover in the sheet's folder, by the same
+ * rule as toMp3()'s. Why it could not, or nothing.
  */
 QString trackToMp3(const SheetTrack &track, const QString &mp3, const Values &extra = {});
 

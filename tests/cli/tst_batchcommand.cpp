@@ -13,6 +13,9 @@
 #include <QtTest>
 
 #include <csignal>
+#include <taglib/attachedpictureframe.h>
+#include <taglib/id3v2tag.h>
+#include <taglib/mpegfile.h>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -104,6 +107,28 @@ bool processNames(const QString &path)
     return false;
 }
 
+/** A one-colour picture, made by ffmpeg in the format its name's extension says. */
+bool makePicture(const QString &path, const QString &colour)
+{
+    const bool png = path.endsWith(".png"_L1, Qt::CaseInsensitive);
+    return TestSupport::make("ffmpeg", {"-v", "error", "-f", "lavfi", "-i", "color=" + colour + ":s=16x16", "-frames:v",
+                                        "1", "-c:v", png ? "png"_L1 : "mjpeg"_L1, "-f", "image2", path});
+}
+
+/** The MP3's one picture and its type, as its ID3v2 tag holds them; nothing when it holds none or more than one. */
+std::pair<QByteArray, QString> pictureOf(const QString &mp3)
+{
+    TagLib::MPEG::File file(QFile::encodeName(mp3).constData());
+    if (!file.hasID3v2Tag() || file.ID3v2Tag()->frameList("APIC").size() != 1)
+        return {};
+    const auto *picture =
+        dynamic_cast<TagLib::ID3v2::AttachedPictureFrame *>(file.ID3v2Tag()->frameList("APIC").front());
+    if (!picture)
+        return {};
+    return {QByteArray(picture->picture().data(), int(picture->picture().size())),
+            QString::fromStdString(picture->mimeType().to8Bit())};
+}
+
 bool hasControlCharacters(const QString &text)
 {
     return std::any_of(text.cbegin(), text.cend(), [](QChar c) { return c.unicode() < 0x20 && c != u'\n'; });
@@ -138,6 +163,8 @@ private slots:
     void replayGain_albumPartlyKept_noAlbumGainUntilReplacedWhole_data();
     void replayGain_albumPartlyKept_noAlbumGainUntilReplacedWhole();
     void withoutProcessDescriptors_convertsAsUsual();
+    void coverBeside_goesIntoSourcesWithoutOne_data();
+    void coverBeside_goesIntoSourcesWithoutOne();
 };
 
 void TestBatchCommand::folder_convertsTheGoodAndNamesTheBad()
@@ -674,6 +701,64 @@ void TestBatchCommand::withoutProcessDescriptors_convertsAsUsual()
         const double seconds = TestSupport::mp3Seconds(work.filePath(name));
         QVERIFY2(seconds >= 2 && seconds < 2.2, name);
     }
+}
+
+void TestBatchCommand::coverBeside_goesIntoSourcesWithoutOne_data()
+{
+    // The pictures in the album's folder, "name=colour" (a colour of "none" makes a file that is no picture), and
+    // the one that the source without a picture of its own gets.
+    QTest::addColumn<QStringList>("pictures");
+    QTest::addColumn<QString>("expected");
+    QTest::addColumn<QString>("type");
+
+    QTest::newRow("one, letter case aside") << QStringList{"Cover.JPG=red"} << "Cover.JPG"
+                                            << "image/jpeg";
+    QTest::newRow("the name before the type")
+        << QStringList{"folder.jpg=green", "front.jpg=yellow", "COVER.png=red"} << "COVER.png"
+        << "image/png";
+    QTest::newRow("a JPEG before a PNG of one name")
+        << QStringList{"folder.png=green", "Folder.jpg=red"} << "Folder.jpg"
+        << "image/jpeg";
+    QTest::newRow("no picture within: the next") << QStringList{"cover.jpg=none", "front.png=red"} << "front.png"
+                                                 << "image/png";
+}
+
+void TestBatchCommand::coverBeside_goesIntoSourcesWithoutOne()
+{
+    QFETCH(QStringList, pictures);
+    QFETCH(QString, expected);
+    QFETCH(QString, type);
+    ProgramCopy copy("tolvane");
+    QTemporaryDir work;
+    const QString album = work.filePath("Album");
+    QVERIFY(QDir().mkpath(album));
+    for (const QString &picture : pictures) {
+        const QString name = picture.section(u'=', 0, 0);
+        const QString colour = picture.section(u'=', 1);
+        if (colour == "none"_L1)
+            QVERIFY(TestSupport::writeAll(album + u'/' + name, "a list of the songs, saved under the wrong name\n"));
+        else
+            QVERIFY(makePicture(album + u'/' + name, colour));
+    }
+    const QString own = work.filePath("own.png");
+    QVERIFY(makePicture(own, "blue"));
+    TestSupport::writeWav(work.filePath("take.wav"), 1);
+    for (const char *name : {"plain.flac", "pictured.flac"})
+        QVERIFY(TestSupport::make("flac", {"--silent", "-o", album + u'/' + name, work.filePath("take.wav")}));
+    QVERIFY(TestSupport::make("metaflac", {"--import-picture-from=" + own, album + "/pictured.flac"}));
+
+    const Run run = runBatch(copy, {"-o", "MP3", "Album"}, work.path());
+
+    QVERIFY2(run.exitCode == 0, qPrintable(described(run)));
+    const auto [plainPicture, plainType] = pictureOf(work.filePath("MP3/plain.mp3"));
+    QCOMPARE(plainPicture, TestSupport::readAll(album + u'/' + expected));
+    QCOMPARE(plainType, type);
+    // A source's own picture wins over the folder's.
+    const auto [ownPicture, ownType] = pictureOf(work.filePath("MP3/pictured.mp3"));
+    QCOMPARE(ownPicture, TestSupport::readAll(own));
+    QCOMPARE(ownType, u"image/png"_s);
+    // The tag went in before LAME's first frame: the MP3 still plays its whole length.
+    QVERIFY(std::abs(TestSupport::mp3Seconds(work.filePath("MP3/plain.mp3")) - 1.0) < 0.1);
 }
 
 QTEST_MAIN(TestBatchCommand)

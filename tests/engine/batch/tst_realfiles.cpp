@@ -540,12 +540,15 @@ void TestRealFiles::encoder_tagsAndCover_carriedOver()
     Fixture f(ProgramDescription::tolvane());
     const QString wav = f.path("plain.wav");
     TestSupport::writeWav(wav, 1);
-    QVERIFY(writeAll(f.path("cover.png"), pngCover()));
+    // In a folder of its own: beside the sources, it would be the plain one's cover.
+    QVERIFY(QDir(f.dir.path()).mkdir("art"));
+    QVERIFY(writeAll(f.path("art/cover.png"), pngCover()));
     const QString title = QString::fromUtf8("Καλημέρα — café");
-    QVERIFY(make("flac", {"--silent", wav, "-o", f.path("tagged.flac"), "--tag=TITLE=" + title, "--tag=ARTIST=Ärzte",
-                          "--tag=ALBUM=Album", "--tag=ALBUMARTIST=Various", "--tag=TRACKNUMBER=3",
-                          "--tag=TRACKTOTAL=12", "--tag=DISCNUMBER=1", "--tag=DISCTOTAL=2", "--tag=DATE=1999",
-                          "--tag=GENRE=Jazz", "--tag=COMPOSER=Someone", "--picture=3||front||" + f.path("cover.png")}));
+    QVERIFY(
+        make("flac", {"--silent", wav, "-o", f.path("tagged.flac"), "--tag=TITLE=" + title, "--tag=ARTIST=Ärzte",
+                      "--tag=ALBUM=Album", "--tag=ALBUMARTIST=Various", "--tag=TRACKNUMBER=3", "--tag=TRACKTOTAL=12",
+                      "--tag=DISCNUMBER=1", "--tag=DISCTOTAL=2", "--tag=DATE=1999", "--tag=GENRE=Jazz",
+                      "--tag=COMPOSER=Someone", "--picture=3||front||" + f.path("art/cover.png")}));
     // A WAV with a LIST/INFO title, as ffmpeg writes it; an AIFF with an ID3 tag.
     QVERIFY(make("ffmpeg", {"-loglevel", "error", "-i", wav, "-metadata", "title=Info title", "-metadata",
                             "artist=Info artist", f.path("info.wav")}));
