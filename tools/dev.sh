@@ -1,31 +1,40 @@
 #!/usr/bin/env bash
 # Sets up a Debian 12 machine for Tolvane and Mirrosk, builds them, and runs them or their tests.
-#   tools/dev.sh run [tolvane|mirrosk] [args…]   install what is missing, build, start a program
-#   tools/dev.sh test                           install what is missing, build, run every check (the fuzz
+#   tools/dev.sh run [tolvane|mirrosk] [args…]   install what building and running need, build, start a program
+#   tools/dev.sh test                           install that and the test tools, build, run every check (the fuzz
 #                                               targets briefly; tools/fuzz.sh runs them longer), build the
 #                                               Debian package and check it
-#   tools/dev.sh setup                          install what is missing
+#   tools/dev.sh setup                          install what both need
+# Run with sudo, it installs as root and builds and runs as the user who called sudo, so that nothing in the
+# checkout ends up owned by root.
 set -euo pipefail
 
 cd "$(dirname "$0")/.."
 ROOT=$PWD
 
-PACKAGES=(
+# What building the programs and running them takes.
+RUN_PACKAGES=(
     cmake ninja-build g++ pkg-config
-    qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev
+    qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins qt6-wayland libgl-dev
     libsndfile1-dev libtag1-dev libcue-dev libebur128-dev qt6-multimedia-dev
     libavformat-dev libavcodec-dev libswresample-dev libavutil-dev
-    lame clang-format xvfb xauth x11-utils trayer desktop-file-utils
+    lame
+)
+
+# What the checks take besides: the sanitizers and fuzzers, the tools that make and inspect test files, the
+# displays and window manager the window's tests run under, the package check.
+TEST_PACKAGES=(
+    clang-format xvfb xauth x11-utils trayer desktop-file-utils
     clang libclang-rt-14-dev
     sox ffmpeg vorbis-tools opus-tools flac wavpack loudgain
     dpkg-dev lintian dbus
-    at-spi2-core python3-pyatspi weston qt6-wayland openbox xdotool
+    at-spi2-core python3-pyatspi weston openbox xdotool
     dunst
 )
 
-install_missing() {
+install_missing() { # packages
     local missing=()
-    for package in "${PACKAGES[@]}"; do
+    for package in "$@"; do
         if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed"; then
             missing+=("$package")
         fi
@@ -38,9 +47,47 @@ install_missing() {
     DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y "${missing[@]}"
 }
 
+# Started by sudo: what is left to do after installing runs as the user who called it, with that user's display.
+as_invoking_user() { # command, then its arguments
+    local user=$SUDO_USER
+    local uid
+    uid=$(id -u "$user")
+    local environment=()
+    if [ -z "${XDG_RUNTIME_DIR:-}" ] && [ -d "/run/user/$uid" ]; then
+        environment+=("XDG_RUNTIME_DIR=/run/user/$uid")
+    fi
+    echo "Building and running as $user, who called sudo"
+    exec sudo -u "$user" -H \
+        --preserve-env=DISPLAY,WAYLAND_DISPLAY,XAUTHORITY,XDG_RUNTIME_DIR,QT_QPA_PLATFORM,DBUS_SESSION_BUS_ADDRESS,CMAKE_BUILD_PARALLEL_LEVEL \
+        -- env "${environment[@]}" "$0" "$@"
+}
+
+# A folder that an earlier run as root left behind (with the settings file beside the program in it) cannot be
+# written by the user: say so and how to get it back, rather than fail halfway with "Permission denied".
+check_writable() { # folder
+    local dir=$1 foreign=
+    [ "$(id -u)" -eq 0 ] && return 0
+    if [ -e "$dir" ]; then
+        # A folder that cannot even be searched counts as foreign as a whole.
+        foreign=$(find "$dir" ! -user "$(id -u)" -print -quit 2>/dev/null) || foreign=${foreign:-$dir}
+    else
+        local above=$dir
+        while [ ! -e "$above" ]; do above=$(dirname "$above"); done
+        [ -w "$above" ] || foreign=$above
+    fi
+    [ -z "$foreign" ] && return 0
+    local owner user
+    owner=$(stat -c %U "$foreign" 2>/dev/null || echo "another user")
+    user=$(id -un)
+    echo "tools/dev.sh: $foreign belongs to $owner, left by an earlier run as $owner, so $user cannot build in $dir." >&2
+    echo "Give it back with: sudo chown -R $user: $dir  (or remove it: sudo rm -rf $dir), then run again." >&2
+    exit 1
+}
+
 build() { # folder, then cmake options
     local dir=$1
     shift
+    check_writable "$dir"
     cmake -S "$ROOT" -B "$dir" -G Ninja "$@"
     cmake --build "$dir"
 }
@@ -69,18 +116,28 @@ check_format() {
 command=${1:-}
 shift || true
 case "$command" in
+run | test)
+    if [ "$command" = run ]; then
+        install_missing "${RUN_PACKAGES[@]}"
+    else
+        install_missing "${RUN_PACKAGES[@]}" "${TEST_PACKAGES[@]}"
+    fi
+    if [ "$(id -u)" -eq 0 ] && [ -n "${SUDO_USER:-}" ] && [ "$SUDO_USER" != root ]; then
+        as_invoking_user "$command" "$@"
+    fi
+    ;;
+esac
+case "$command" in
 setup)
-    install_missing
+    install_missing "${RUN_PACKAGES[@]}" "${TEST_PACKAGES[@]}"
     ;;
 run)
-    install_missing
     build "$ROOT/build/release" -DCMAKE_BUILD_TYPE=Release -DTOLVANE_BUILD_TESTS=OFF -DTOLVANE_BUILD_BENCH=OFF
     program=${1:-tolvane}
     shift || true
     exec "$ROOT/build/release/program/$program" "$@"
     ;;
 test)
-    install_missing
     build "$ROOT/build/ci-release" -DCMAKE_BUILD_TYPE=Release -DTOLVANE_WERROR=ON
     run_tests "$ROOT/build/ci-release"
     build "$ROOT/build/ci-sanitize" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTOLVANE_WERROR=ON -DTOLVANE_SANITIZE=ON \
