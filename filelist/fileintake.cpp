@@ -106,12 +106,53 @@ const CueSheet::Reading &FileIntake::sheetAt(const QString &path)
     const QString key = QDir::cleanPath(path);
     if (const auto found = m_sheets.constFind(key); found != m_sheets.cend())
         return *found;
-    const CueSheet::Reading &reading = *m_sheets.insert(key, CueSheet::read(key, m_fileList.audioExtensions()));
-    if (reading.sheet) {
-        for (const QString &file : reading.sheet->files())
+    return remember(key, CueSheet::read(key, m_fileList.audioExtensions()));
+}
+
+const CueSheet::Reading &FileIntake::remember(const QString &key, CueSheet::Reading reading)
+{
+    const CueSheet::Reading &kept = *m_sheets.insert(key, std::move(reading));
+    if (kept.sheet) {
+        for (const QString &file : kept.sheet->files())
             m_sheetFiles.insert(QDir::cleanPath(file));
     }
-    return reading;
+    return kept;
+}
+
+void FileIntake::takeSheetBeside(const QString &image)
+{
+    const QString path = QDir::cleanPath(image);
+    if (!m_fileList.acceptsSheets() || m_sheetFiles.contains(path) || CueSheet::isSheetName(path))
+        return;
+    const QStringList audio = m_fileList.audioExtensions();
+    const QString extension = Paths::extensionOf(path);
+    if (!std::any_of(audio.cbegin(), audio.cend(),
+                     [&](const QString &known) { return known.compare(extension, Qt::CaseInsensitive) == 0; }) ||
+        !QFileInfo(path).isFile())
+        return;
+    // A disc's image opened by itself, as a file manager's "Open With" hands it over: the sheet beside it that
+    // names it splits it, so the disc is not converted whole once more beside its tracks. Sheets are read in name
+    // order and the first that names the image is taken; one that names other files is not taken at all.
+    const QString base = Paths::folderOf(path);
+    const QStringList names =
+        QDir(base.isEmpty() ? QStringLiteral(".") : base).entryList(QDir::Files | QDir::Hidden, QDir::Name);
+    for (const QString &name : names) {
+        if (!CueSheet::isSheetName(name))
+            continue;
+        const QString sheetPath = QDir::cleanPath(base + name);
+        if (m_sheets.contains(sheetPath))
+            continue;
+        CueSheet::Reading reading = CueSheet::read(sheetPath, audio);
+        if (!reading.sheet)
+            continue;
+        const QStringList files = reading.sheet->files();
+        if (std::none_of(files.cbegin(), files.cend(),
+                         [&](const QString &file) { return QDir::cleanPath(file) == path; }))
+            continue;
+        remember(sheetPath, std::move(reading));
+        addSheet(sheetPath, {});
+        return;
+    }
 }
 
 void FileIntake::addSheet(const QString &path, const QString &origin, int number)
@@ -182,6 +223,8 @@ void FileIntake::offer(const QString &path, bool inFolder, const QString &listed
 void FileIntake::addPath(const QString &path, int depth, bool named)
 {
     if (!PlaylistReaders::isPlaylist(path)) {
+        if (named)
+            takeSheetBeside(path);
         offer(path, false);
         return;
     }

@@ -32,7 +32,10 @@ public:
      * came in with when the saved list remembers one.
      */
     void addListed(const QString &path, const QString &originFolder = {}) { offer(path, false, originFolder); }
-    /** A dropped name: a folder is scanned, a playlist read, a cue sheet taken as its tracks, anything else listed. */
+    /**
+     * A dropped name: a folder is scanned, a playlist read, a cue sheet taken as its tracks, a disc's image whose
+     * sheet lies beside it taken as that sheet's tracks, anything else listed.
+     */
     void addDropped(const QString &path);
     /**
      * Reads the cue sheets among names about to be added, so that an image one of them names is taken as the
@@ -92,6 +95,10 @@ private:
     void scan(const QString &folder);
     /** The sheet at path, read once in this intake; the files it names are taken as its tracks only. */
     const CueSheet::Reading &sheetAt(const QString &path);
+    /** Keeps a sheet read at key, so that the files it names are taken as its tracks only. */
+    const CueSheet::Reading &remember(const QString &key, CueSheet::Reading reading);
+    /** An image named by itself whose sheet lies beside it comes in as that sheet's tracks. */
+    void takeSheetBeside(const QString &image);
     /**
      * A sheet's tracks (number 0) or one of them into the list, each weighed by its share of its image. A sheet
      * that cannot be read, or names a file that is not there, is listed as it is and fails with the reason in

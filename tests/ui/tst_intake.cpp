@@ -1,6 +1,7 @@
 // Files reaching the list from a real window: the Add command's dialog, drops on the window and on the list,
 // rows dragged inside the list.
 
+#include "audiotools.h"
 #include "filelistmodel.h"
 #include "filelistview.h"
 #include "settingsfile.h"
@@ -52,6 +53,8 @@ private slots:
     void folderArgument_atTheFirstStart_takenLikeADrop();
     void droppedFolder_keptAcrossARestart();
     void droppedImageAndSheet_tracksKeptAcrossARestart();
+    void openedWith_sheetOrImageBesideItsSheet_takenAsTracks_data();
+    void openedWith_sheetOrImageBesideItsSheet_takenAsTracks();
     void handOverDuringTheLogOffer_waitsForTheBatchsEnd();
     void handOverDuringTheOptions_waitsUntilTheyClose();
 };
@@ -389,6 +392,53 @@ void TestIntake::droppedImageAndSheet_tracksKeptAcrossARestart()
     QCOMPARE(window.batch().run().DoneCount(), 2);
     QVERIFY(QFileInfo::exists(f.path("rip/01 - Opening.mp3")));
     QVERIFY(QFileInfo::exists(f.path("rip/02 - Encore.mp3")));
+}
+
+void TestIntake::openedWith_sheetOrImageBesideItsSheet_takenAsTracks_data()
+{
+    QTest::addColumn<QStringList>("sheets");
+    QTest::addColumn<QString>("argument");
+    QTest::addColumn<QStringList>("expected");
+    const QString sheet = "FILE \"Disc 1.flac\" WAVE\n  TRACK 01 AUDIO\n    TITLE \"Opening\"\n"
+                          "    INDEX 01 00:00:00\n  TRACK 02 AUDIO\n    TITLE \"Encore\"\n    INDEX 01 00:01:30\n";
+    const QString other = "FILE \"Disc 2.flac\" WAVE\n  TRACK 01 AUDIO\n    INDEX 01 00:00:00\n";
+    const QStringList tracks{"Disc 1.cue · 01 - Opening", "Disc 1.cue · 02 - Encore"};
+    QTest::newRow("the sheet") << QStringList{"Disc 1.cue", sheet} << "Disc 1.cue" << tracks;
+    QTest::newRow("the image beside its sheet") << QStringList{"Disc 1.cue", sheet} << "Disc 1.flac" << tracks;
+    // A sheet of another disc beside it, read first by its name, does not keep the image from its own sheet.
+    QTest::newRow("the image beside its sheet and another")
+        << QStringList{"A other disc.cue", other, "Disc 1.cue", sheet} << "Disc 1.flac" << tracks;
+    QTest::newRow("the image beside another disc's sheet")
+        << QStringList{"Disc 2.cue", other} << "Disc 1.flac" << QStringList{"Disc 1.flac"};
+    QTest::newRow("the image with no sheet") << QStringList{} << "Disc 1.flac" << QStringList{"Disc 1.flac"};
+}
+
+void TestIntake::openedWith_sheetOrImageBesideItsSheet_takenAsTracks()
+{
+    QFETCH(QStringList, sheets);
+    QFETCH(QString, argument);
+    QFETCH(QStringList, expected);
+    WindowFixture f(ProgramDescription::tolvane());
+    QVERIFY(QDir().mkpath(f.path("rip")));
+    QVERIFY(TestSupport::albumTrack(f.path("rip/Disc 1.flac"), 0.5, "Live", 1, "Live", 2.0));
+    QVERIFY(TestSupport::albumTrack(f.path("rip/Disc 2.flac"), 0.5, "Later", 2, "Live", 1.0));
+    for (qsizetype i = 0; i + 1 < sheets.size(); i += 2)
+        QVERIFY(TestSupport::writeAll(f.path("rip/" + sheets[i]), sheets[i + 1].toUtf8()));
+    // As a file manager starts the program for the one file chosen.
+    f.open({f.path("rip/" + argument)});
+    QStringList shown;
+    const QAbstractItemModel *model = f.window->ListViewFiles->model();
+    for (int row = 0; row < model->rowCount(); ++row)
+        shown.append(model->index(row, 0).data().toString());
+    QCOMPARE(shown, expected);
+    QVERIFY(f.window->skipNotice().text().isEmpty());
+    if (expected.size() == 2) {
+        f.runBatch();
+        QCOMPARE(f.window->batch().run().DoneCount(), 2);
+        QVERIFY(QFileInfo::exists(f.path("rip/01 - Opening.mp3")));
+        QVERIFY(QFileInfo::exists(f.path("rip/02 - Encore.mp3")));
+        QVERIFY(!QFileInfo::exists(f.path("rip/Disc 1.mp3")));
+    }
 }
 
 void TestIntake::handOverDuringTheLogOffer_waitsForTheBatchsEnd()
