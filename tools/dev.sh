@@ -27,7 +27,7 @@ TEST_PACKAGES=(
     clang-format xvfb xauth x11-utils trayer desktop-file-utils
     clang libclang-rt-14-dev
     sox ffmpeg vorbis-tools opus-tools flac wavpack loudgain
-    dpkg-dev lintian dbus
+    dpkg-dev lintian dbus appstream
     at-spi2-core python3-pyatspi weston openbox xdotool
     dunst
 )

@@ -33,6 +33,12 @@ for name in tolvane mirrosk; do
     desktop-file-validate "$entry" || fail "$entry is not a valid desktop entry"
     grep -qx "Exec=\"$folder/$name\" %F" "$entry" || fail "$entry does not start $folder/$name"
     grep -qx "Icon=$name" "$entry" || fail "$entry names no icon"
+    # The file managers' actions start the program under this prefix too, its blanks quoted for their Exec rules.
+    for action in "kio/servicemenus/$name-convert.desktop" "nemo/actions/$name-convert.nemo_action" \
+        "Thunar/sendto/$name-convert.desktop" "file-manager/actions/$name-convert.desktop"; do
+        grep -qx "Exec=\"$folder/$name\" %F" "$prefix/share/$action" || fail "$action does not start $folder/$name"
+    done
+    [ -s "$prefix/share/metainfo/org.example.tolvane.$name.metainfo.xml" ] || fail "the metainfo of $name is not installed"
 done
 # "Open With" offers Tolvane for every kind it takes, not for WAV alone; neither is made a default player.
 tolvane_types=$(grep '^MimeType=' "$prefix/share/applications/tolvane.desktop")

@@ -21,7 +21,13 @@ for path in usr/bin/tolvane usr/bin/mirrosk usr/lib/tolvane/tolvane usr/lib/tolv
     usr/share/applications/tolvane.desktop usr/share/applications/mirrosk.desktop \
     usr/share/icons/hicolor/scalable/apps/tolvane.svg usr/share/icons/hicolor/scalable/apps/mirrosk.svg \
     usr/share/man/man1/tolvane.1.gz usr/share/man/man1/mirrosk.1.gz \
-    usr/share/doc/tolvane/copyright usr/share/doc/tolvane/changelog.Debian.gz; do
+    usr/share/doc/tolvane/copyright usr/share/doc/tolvane/changelog.Debian.gz \
+    usr/share/metainfo/org.example.tolvane.tolvane.metainfo.xml \
+    usr/share/metainfo/org.example.tolvane.mirrosk.metainfo.xml \
+    usr/share/kio/servicemenus/tolvane-convert.desktop usr/share/kio/servicemenus/mirrosk-convert.desktop \
+    usr/share/nemo/actions/tolvane-convert.nemo_action usr/share/nemo/actions/mirrosk-convert.nemo_action \
+    usr/share/Thunar/sendto/tolvane-convert.desktop usr/share/Thunar/sendto/mirrosk-convert.desktop \
+    usr/share/file-manager/actions/tolvane-convert.desktop usr/share/file-manager/actions/mirrosk-convert.desktop; do
     grep -qx "$path" "$top/files" || fail "the package lacks $path"
 done
 grep -q ' \./usr/share/tolvane/tolvane\.help/Command line\.htm$' "$top/contents" ||
@@ -53,7 +59,102 @@ lintian --fail-on error --tag-display-limit 0 "$deb" || fail "lintian found erro
 root="$top/root"
 dpkg-deb -x "$deb" "$root"
 ln -s /usr/bin/lame "$root/usr/bin/lame"
-for entry in "$root/usr/share/applications/"*.desktop; do desktop-file-validate "$entry" || fail "$entry"; done
+for entry in "$root/usr/share/applications/"*.desktop "$root/usr/share/Thunar/sendto/"*.desktop; do
+    desktop-file-validate "$entry" || fail "$entry"
+done
+
+# The software centres' metadata: valid as AppStream reads it, tied to the entries, and telling this package's
+# version as its newest release on the date of the changelog's newest entry.
+appstreamcli validate-tree --no-net "$root" || fail "appstreamcli does not accept the package's metainfo"
+zcat "$root/usr/share/doc/tolvane/changelog.Debian.gz" > "$top/changelog"
+release_date=$(date -u -d "$(dpkg-parsechangelog -l "$top/changelog" -S Date)" +%Y-%m-%d)
+upstream=$(dpkg-deb -f "$deb" Version | sed 's/-[^-]*$//')
+# The value of KEY in GROUP of an ini-like FILE ("[Group]" lines, then "Key=Value").
+value() { awk -v group="[$2]" -v key="$3" '
+    /^\[/ { inside = ($0 == group); next }
+    inside && index($0, key "=") == 1 { print substr($0, length(key) + 2); exit }' "$1"; }
+# Fails unless FILE has KEY in GROUP, equal to WANTED when that is given.
+need() {
+    got=$(value "$1" "$2" "$3")
+    [ -n "$got" ] || fail "${1#"$root"/} has no $3 in [$2]"
+    [ $# -lt 4 ] || [ "$got" = "$4" ] || fail "${1#"$root"/} has $3=$got in [$2], not $4"
+}
+# The kinds of file in a semicolon list, one a line and sorted.
+kinds() { echo "$1" | tr ';' '\n' | sed '/^$/d' | sort; }
+# Fails unless an Exec line starts PROGRAM of the package with the chosen files as its arguments, and no shell.
+starts() {
+    exec_program=$(echo "$2" | sed -n 's/^"\([^"]*\)" %[FU]$/\1/p; s/^\([^" ]*\) %[FU]$/\1/p')
+    [ -n "$exec_program" ] || fail "${1#"$root"/} does not hand the files over as arguments: Exec=$2"
+    case $exec_program in /*) ;; *) exec_program=/usr/bin/$exec_program ;; esac
+    [ "$(realpath -m "$root$exec_program")" = "$(realpath -m "$root/usr/lib/tolvane/$3")" ] ||
+        fail "${1#"$root"/} starts $exec_program, not $3"
+}
+# The metainfo and the file managers' actions of one program: NAME, its TITLE, the ACTION's name and FOLDERS
+# ("inode/directory" when the action takes folders too, else empty).
+check_program() {
+    name=$1
+    title=$2
+    action=$3
+    folders=$4
+    entry="$root/usr/share/applications/$name.desktop"
+    entry_types=$(value "$entry" "Desktop Entry" MimeType)
+    metainfo="$root/usr/share/metainfo/org.example.tolvane.$name.metainfo.xml"
+    grep -q "<launchable type=\"desktop-id\">$name.desktop</launchable>" "$metainfo" ||
+        fail "the metainfo of $name is not tied to $name.desktop"
+    grep -q "<name>$title</name>" "$metainfo" || fail "the metainfo of $name does not name $title"
+    grep -q "<binary>$name</binary>" "$metainfo" && [ -x "$root/usr/bin/$name" ] ||
+        fail "the metainfo of $name does not provide the binary the package has"
+    [ "$(sed -n 's|.*<mediatype>\(.*\)</mediatype>.*|\1|p' "$metainfo" | sort)" = "$(kinds "$entry_types")" ] ||
+        fail "the metainfo of $name provides other kinds of file than $name.desktop takes"
+    grep -q "<release version=\"$upstream\" date=\"$release_date\"" "$metainfo" ||
+        fail "the metainfo of $name has no release $upstream of $release_date: $(grep '<release ' "$metainfo")"
+
+    # The file managers' actions: the entry's kinds of file (and folders, for the encoder), the action's name, and
+    # the program started with the chosen files, which hands them to a running window.
+    action_types=$(kinds "$entry_types;$folders")
+    file="$root/usr/share/kio/servicemenus/$name-convert.desktop"
+    need "$file" "Desktop Entry" Type Service
+    case ";$(value "$file" "Desktop Entry" X-KDE-ServiceTypes);" in
+        *";KonqPopupMenu/Plugin;"*) ;;
+        *) fail "${file#"$root"/} is no Dolphin service menu" ;;
+    esac
+    [ "$(kinds "$(value "$file" "Desktop Entry" MimeType)")" = "$action_types" ] ||
+        fail "${file#"$root"/} is offered for other kinds of file than $name.desktop"
+    need "$file" "Desktop Entry" Actions
+    for id in $(value "$file" "Desktop Entry" Actions | tr ';' ' '); do
+        need "$file" "Desktop Action $id" Name "$action"
+        starts "$file" "$(value "$file" "Desktop Action $id" Exec)" "$name"
+    done
+    file="$root/usr/share/nemo/actions/$name-convert.nemo_action"
+    need "$file" "Nemo Action" Active true
+    need "$file" "Nemo Action" Name "$action"
+    need "$file" "Nemo Action" Selection notnone
+    [ "$(kinds "$(value "$file" "Nemo Action" Mimetypes)")" = "$action_types" ] ||
+        fail "${file#"$root"/} is offered for other kinds of file than $name.desktop"
+    starts "$file" "$(value "$file" "Nemo Action" Exec)" "$name"
+    file="$root/usr/share/Thunar/sendto/$name-convert.desktop"
+    need "$file" "Desktop Entry" Type Application
+    need "$file" "Desktop Entry" Name "$action"
+    [ "$(kinds "$(value "$file" "Desktop Entry" MimeType)")" = "$action_types" ] ||
+        fail "${file#"$root"/} is offered for other kinds of file than $name.desktop"
+    starts "$file" "$(value "$file" "Desktop Entry" Exec)" "$name"
+    file="$root/usr/share/file-manager/actions/$name-convert.desktop"
+    need "$file" "Desktop Entry" Type Action
+    need "$file" "Desktop Entry" Name "$action"
+    need "$file" "Desktop Entry" Profiles
+    for id in $(value "$file" "Desktop Entry" Profiles | tr ';' ' '); do
+        [ "$(kinds "$(value "$file" "X-Action-Profile $id" MimeTypes)")" = "$action_types" ] ||
+            fail "${file#"$root"/} is offered for other kinds of file than $name.desktop"
+        starts "$file" "$(value "$file" "X-Action-Profile $id" Exec)" "$name"
+    done
+}
+check_program tolvane Tolvane "Convert to MP3 with Tolvane" inode/directory
+check_program mirrosk Mirrosk "Convert to WAV with Mirrosk" ""
+# "Open With" on a cue sheet offers the encoder, which takes it as its tracks.
+case ";$(value "$root/usr/share/applications/tolvane.desktop" "Desktop Entry" MimeType)" in
+    *";application/x-cue;"*) ;;
+    *) fail "tolvane.desktop does not take cue sheets" ;;
+esac
 home="$top/home"
 music="$top/music"
 mkdir -p "$home" "$music"
