@@ -13,6 +13,9 @@ const QString AudioFiles = QStringLiteral(
     "*.wav;*.flac;*.aif;*.aiff;*.aifc;*.ogg;*.oga;*.opus;*.caf;*.w64;*.au;*.m4a;*.m4b;*.mp4;*.wv;*.ape;*.tta;*.wma;"
     "*.asf;*.mp3;*.mp2;*.mp1;*.mpa;*.ac3;*.dsf;*.dff;*.cue");
 const QString CueSheets = QStringLiteral("Cue Sheets (*.cue)=*.cue");
+// Every layer of MPEG audio the decoder takes: LAME decodes Layers I and II whole, as broadcast archives, DVB
+// recordings and old podcasts hold them. First in the open dialog, so that such a folder shows as it is.
+const QString MpegAudioFiles = QStringLiteral("MPEG Audio Files (*.mp3;*.mp2;*.mp1;*.mpa)=*.mp3;*.mp2;*.mp1;*.mpa");
 const QString MakerName = QStringLiteral("Tolvane");
 const QString HomePage = QStringLiteral("https://tolvane.example.org/");
 const QString SupportAddress = QStringLiteral("support@tolvane.example.org");
@@ -81,8 +84,8 @@ const ProgramDescription &ProgramDescription::mirrosk()
         .trayShowsBatchPercent = true,
         .recountsWhileConverting = true,
         .refreshesActionsWhenFileEnds = true,
-        .fileTypes = {QStringLiteral("MP3 Files (*.mp3)=*.mp3"), Playlists},
-        .exactFileTypes = {},
+        .fileTypes = {MpegAudioFiles, QStringLiteral("MP3 Files (*.mp3)=*.mp3"), Playlists},
+        .exactFileTypes = {MpegAudioFiles},
         .outputExtension = QStringLiteral(".wav"),
         .lossyTypes = {},
         .fileListName = QStringLiteral("Files to decode"),

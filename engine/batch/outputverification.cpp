@@ -77,12 +77,15 @@ FileVerdict checkDecoded(const MpegAudio::Stream &source, const TFileProgress &f
         return FileVerdict::failed(FailureReasons::decodedSamplesShort(written, decoded));
     if (written > decoded + padding)
         return FileVerdict::failed(FailureReasons::decodedSamplesLong(written, decoded));
-    if (!cutShort)
-        return FileVerdict::done();
     const auto seconds = [&](qint64 frames) {
         return double(frames * samplesPerFrame) / double(source.header.sampleRate);
     };
-    return FileVerdict::sourceCutShort(FailureReasons::sourceCutShort(seconds(found), seconds(announced)));
+    if (cutShort)
+        return FileVerdict::sourceCutShort(FailureReasons::sourceCutShort(seconds(found), seconds(announced)));
+    // A stream without a header that announces its length shows that it was cut only by its last frame, cut off.
+    if (source.endsWithinFrame)
+        return FileVerdict::sourceCutShort(FailureReasons::streamBrokenOff(seconds(found)));
+    return FileVerdict::done();
 }
 
 } // namespace OutputVerification

@@ -64,7 +64,8 @@ struct Failure
         DecodedSamplesLong,
         /** detail: the seconds the source holds and those its header announces; the output was kept. */
         SourceCutShort,
-        /** An Ogg stream that breaks off; detail: the seconds it holds. The output was kept. */
+        /** A stream that breaks off within its last Ogg page or MPEG frame; detail: the seconds it holds. The output
+         * was kept. */
         StreamBrokenOff,
         /** An Ogg file of streams one after another; detail: how many. */
         ChainedOgg,

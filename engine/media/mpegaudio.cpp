@@ -311,6 +311,7 @@ void walkFrames(const QString &path, Stream &stream)
     qint64 changedCovered = 0;
     int changedRate = 0;
     qint64 lastFrameEnd = 0;
+    bool endsWithinFrame = false;
     qint64 at = stream.firstFrame;
     // Whether the frame before ended exactly here.
     bool chained = false;
@@ -321,6 +322,7 @@ void walkFrames(const QString &path, Stream &stream)
         if (length > 0 && (chained || at + length >= end || frameAt(at + length) > 0)) {
             ++frames;
             covered += std::min<qint64>(length, end - at);
+            endsWithinFrame = at + length > end;
             at += length;
             lastFrameEnd = at;
             chained = true;
@@ -350,6 +352,7 @@ void walkFrames(const QString &path, Stream &stream)
     stream.audioBytes = std::max<qint64>(end - start - padding, 0);
     stream.changedSampleRate = changedRate;
     stream.bytesChangedRate = changedCovered;
+    stream.endsWithinFrame = endsWithinFrame;
 }
 
 std::optional<Failure> refusal(const Stream &stream)

@@ -67,6 +67,11 @@ struct Stream
      */
     int changedSampleRate = 0;
     qint64 bytesChangedRate = 0;
+    /**
+     * Filled in by walkFrames() too: the last frame runs past the end of the audio, so the file was cut short within
+     * it. No header need announce the length of a stream for that to show.
+     */
+    bool endsWithinFrame = false;
 
     /** The share of the audio bytes the frames take, from 0 to 100; 100 when the stream was not walked. */
     int coveredPercent() const;

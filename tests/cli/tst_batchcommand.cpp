@@ -8,7 +8,9 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -155,6 +157,8 @@ private slots:
     void terminal_noneKeepsEveryOutput_ctrlCStops_data();
     void terminal_noneKeepsEveryOutput_ctrlCStops();
     void decoder_convertsBack();
+    void decoder_mpegLayers_convertWhole_cutOnesKept_data();
+    void decoder_mpegLayers_convertWhole_cutOnesKept();
     void namesFromTags_andReplayGain();
     void outputFolder_madeIsSaidOnceInQuotes_data();
     void outputFolder_madeIsSaidOnceInQuotes();
@@ -681,6 +685,85 @@ void TestBatchCommand::decoder_convertsBack()
     QVERIFY2(run.out.contains(u"ok  song.mp3 → WAV/song.wav  0:02"_s), qPrintable(run.out));
     QVERIFY2(run.err.startsWith("FAIL  named.mp3: "), qPrintable(run.err));
     QVERIFY(!QFile::exists(work.filePath("WAV/named.wav")));
+}
+
+void TestBatchCommand::decoder_mpegLayers_convertWhole_cutOnesKept_data()
+{
+    QTest::addColumn<QString>("name");
+    // "ffmpeg" makes Layer II from the tone with the arguments; "hand" writes Layer I frames of silence.
+    QTest::addColumn<QString>("maker");
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("sampleRate");
+    QTest::addColumn<int>("samplesPerFrame");
+    // Bytes cut off the end, within the last frame: such a file must never pass as whole.
+    QTest::addColumn<int>("cut");
+    const QStringList stereo{"-c:a", "mp2"};
+    const QStringList lowRateMono{"-ar", "22050", "-ac", "1", "-c:a", "mp2"};
+    QTest::newRow("Layer II") << "broadcast.mp2"
+                              << "ffmpeg" << stereo << 44100 << 1152 << 0;
+    QTest::newRow("MPEG-2 Layer II, mono, with CRCs") << "lsf.mp2"
+                                                      << "ffmpeg" << lowRateMono << 22050 << 1152 << 0;
+    QTest::newRow("Layer II named .mpa") << "recording.mpa"
+                                         << "ffmpeg" << stereo << 44100 << 1152 << 0;
+    QTest::newRow("Layer I") << "old.mp1"
+                             << "hand" << QStringList() << 48000 << 384 << 0;
+    QTest::newRow("Layer II cut") << "cut.mp2"
+                                  << "ffmpeg" << stereo << 44100 << 1152 << 300;
+    QTest::newRow("Layer I cut") << "cut.mp1"
+                                 << "hand" << QStringList() << 48000 << 384 << 100;
+}
+
+void TestBatchCommand::decoder_mpegLayers_convertWhole_cutOnesKept()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, maker);
+    QFETCH(QStringList, arguments);
+    QFETCH(int, sampleRate);
+    QFETCH(int, samplesPerFrame);
+    QFETCH(int, cut);
+    ProgramCopy copy("mirrosk");
+    QTemporaryDir work;
+    const QString source = work.filePath(name);
+    qint64 samples = 0;
+    if (maker == "ffmpeg") {
+        samples = TestSupport::writeWav(work.filePath("tone.wav"), 3);
+        QVERIFY(TestSupport::make("ffmpeg", QStringList{"-loglevel", "error", "-i", work.filePath("tone.wav")} +
+                                                arguments + QStringList{"-f", "mp2", source}));
+        samples = samples * sampleRate / 44100;
+    } else {
+        // MPEG-1 Layer I, 384 kbit/s, 48 kHz, stereo, no CRC: 384 bytes a frame; all-zero bit allocations are silence.
+        constexpr int Frames = 300;
+        QByteArray frame(384, '\0');
+        frame.replace(0, 4, QByteArray::fromHex("ffffc400"));
+        QVERIFY(TestSupport::writeAll(source, frame.repeated(Frames)));
+        samples = Frames * 384;
+    }
+    QByteArray bytes = TestSupport::readAll(source);
+    if (cut > 0)
+        QVERIFY(TestSupport::writeAll(source, bytes.chopped(cut)));
+    bytes = TestSupport::readAll(source);
+
+    const Run run = runBatch(copy, {"-o", "WAV", name}, work.path());
+
+    const QString wav = work.filePath("WAV/" + QFileInfo(name).completeBaseName() + ".wav");
+    const qint64 written = TestSupport::wavFrames(wav);
+    QVERIFY2(written > 0, qPrintable(described(run)));
+    // LAME drops its decoder's delay (241 samples at the start) and the partial frame of a cut file.
+    QVERIFY2(std::abs(written - samples) < samplesPerFrame + (cut > 0 ? samplesPerFrame : 0),
+             qPrintable(QString::number(written) + " of " + QString::number(samples)));
+    QCOMPARE(TestSupport::readAll(source), bytes);
+    if (cut == 0) {
+        QVERIFY2(run.exitCode == 0, qPrintable(described(run)));
+        QVERIFY2(run.out.contains(u"\nok  "_s + name + u" → WAV/"_s), qPrintable(run.out));
+        return;
+    }
+    QVERIFY2(run.exitCode == 1 && !run.out.contains(u"ok  "_s), qPrintable(described(run)));
+    QVERIFY2(QRegularExpression(u"^FAIL  "_s + QRegularExpression::escape(name) +
+                                u": the source's stream breaks off after [0-9.]+ s, so the file was cut short; the "
+                                u"output holds all of it and was kept\n"_s)
+                 .match(run.err)
+                 .hasMatch(),
+             qPrintable(described(run)));
 }
 
 void TestBatchCommand::withoutProcessDescriptors_convertsAsUsual()

@@ -68,6 +68,13 @@ void TestFileFacts::acceptedTypes_data()
     QTest::newRow("mp3 in the encoder") << true << ".mp3" << true;
     QTest::newRow("mp2 in the decoder") << false << ".mp2" << false;
     QTest::newRow("mp3 in the decoder") << false << ".mp3" << true;
+    QTest::newRow("mp2 in the decoder") << false << ".MP2" << true;
+    QTest::newRow("mp1 in the decoder") << false << ".mp1" << true;
+    QTest::newRow("mpa in the decoder") << false << ".mpa" << true;
+    QTest::newRow("mp2 in the encoder") << true << ".mp2" << false;
+    // The MPEG audio types match whole extensions only, as the encoder's audio types do.
+    QTest::newRow("p2 in the decoder") << false << ".p2" << false;
+    QTest::newRow("mpa1 in the decoder") << false << ".mpa1" << false;
     QTest::newRow("wav in the decoder") << false << ".wav" << false;
     QTest::newRow("pls in the decoder") << false << ".PLS" << true;
     QTest::newRow("cue sheet") << true << ".CUE" << true;
@@ -105,7 +112,8 @@ void TestFileFacts::openFilter()
                      "Cue Sheets (*.cue)|*.cue|"
                      "Playlists (*.m3u;*.pls)|*.m3u;*.pls|All Files|*.*"));
     QCOMPARE(BuildOpenFilter(ProgramDescription::mirrosk().fileTypes),
-             QString("MP3 Files (*.mp3)|*.mp3|Playlists (*.m3u;*.pls)|*.m3u;*.pls|All Files|*.*"));
+             QString("MPEG Audio Files (*.mp3;*.mp2;*.mp1;*.mpa)|*.mp3;*.mp2;*.mp1;*.mpa|"
+                     "MP3 Files (*.mp3)|*.mp3|Playlists (*.m3u;*.pls)|*.m3u;*.pls|All Files|*.*"));
 }
 
 void TestFileFacts::sizeAndDate_fromTheFileSystem()

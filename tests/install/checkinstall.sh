@@ -46,6 +46,11 @@ for type in audio/x-wav audio/flac audio/ogg audio/x-opus+ogg audio/x-aiff audio
     audio/mpeg audio/ac3 audio/x-dsf; do
     case "$tolvane_types;" in *"=$type;"* | *";$type;"*) ;; *) fail "tolvane.desktop does not take $type" ;; esac
 done
+# Mirrosk is offered for MP2 files beside MP3 ones, under the names shared-mime-info gives them.
+mirrosk_types=$(grep '^MimeType=' "$prefix/share/applications/mirrosk.desktop")
+for type in audio/mpeg audio/mp2 audio/x-mp2; do
+    case "$mirrosk_types;" in *"=$type;"* | *";$type;"*) ;; *) fail "mirrosk.desktop does not take $type" ;; esac
+done
 grep -qx "GenericName=Audio to MP3 Converter" "$prefix/share/applications/tolvane.desktop" ||
     fail "tolvane.desktop does not say it converts audio to MP3"
 for name in tolvane mirrosk; do

@@ -146,7 +146,9 @@ void TestIntake::addCommand_cancelled_changesNothing()
     TFormMain &window = f.open();
     const QByteArray settings = readAll(window.settingsFile().fileName());
     f.prompter.chooseWith = [](QFileDialog &dialog) {
-        return dialog.nameFilters().first() == "MP3 Files (*.mp3)" ? QStringList() : QStringList{"wrong filters"};
+        return dialog.nameFilters().first() == "MPEG Audio Files (*.mp3 *.mp2 *.mp1 *.mpa)"
+                   ? QStringList()
+                   : QStringList{"wrong filters"};
     };
     window.fileList().countShown();
     window.btnAdd->click();

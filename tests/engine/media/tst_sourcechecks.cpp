@@ -136,6 +136,12 @@ void TestSourceChecks::findStream_data()
         << QByteArray(1000, 'j') + frames(Mpeg1Layer3, 417, 2) << 1000LL << 1152 << 44100 << -1LL;
     QTest::newRow("MPEG-2.5 Layer III at 8 kHz") << frames(Mpeg25Layer3, 72, 2) << 0LL << 576 << 8000 << -1LL;
     QTest::newRow("Layer II") << frames(Mpeg1Layer2, 626, 2) << 0LL << 1152 << 44100 << -1LL;
+    // Layer I counts its length in four-byte slots: 384 kbit/s at 48 kHz is 96 of them.
+    QTest::newRow("Layer I") << frames(QByteArray::fromHex("ffffc400"), 384, 2) << 0LL << 384 << 48000 << -1LL;
+    // MPEG-2 Layer II keeps 1152 samples a frame, so 144 bytes a bit per sample: 64 kbit/s at 24 kHz is 384 bytes.
+    QTest::newRow("MPEG-2 Layer II") << frames(QByteArray::fromHex("fff58400"), 384, 2) << 0LL << 1152 << 24000 << -1LL;
+    QTest::newRow("Layer I at another length")
+        << frames(QByteArray::fromHex("ffffc400"), 383, 3) << -1LL << 0 << 0 << -1LL;
     QTest::newRow("free format") << QByteArray(7, 'j') + frames(FreeFormat, 500, 3) << 7LL << 1152 << 44100 << -1LL;
     QTest::newRow("Info header") << infoFrame(1234) + frames(Mpeg1Layer3, 417, 1) << 0LL << 1152 << 44100 << 1234LL;
     QTest::newRow("one frame, nothing after it") << frames(Mpeg1Layer3, 417, 1) << -1LL << 0 << 0 << -1LL;
