@@ -5,6 +5,8 @@
 #include "failure.h"
 #include "mpegaudio.h"
 #include "paths.h"
+#include "wavecues.h"
+#include "waveheader.h"
 
 #include <QDir>
 #include <QFile>
@@ -20,6 +22,7 @@
 #include <taglib/asffile.h>
 #include <taglib/asfpicture.h>
 #include <taglib/attachedpictureframe.h>
+#include <taglib/chapterframe.h>
 #include <taglib/fileref.h>
 #include <taglib/flacfile.h>
 #include <taglib/id3v1tag.h>
@@ -591,6 +594,41 @@ bool addToMp3(const QString &mp3, const Values &values)
     return file.save(TagLib::MPEG::File::ID3v2, TagLib::File::StripOthers, TagLib::ID3v2::v3);
 }
 
+namespace {
+
+/**
+ * The tag's chapters as cue points of the WAV: each at its start in the WAV's samples, labelled with its title, in
+ * the order they play; a chapter that starts after the samples end marks nothing.
+ */
+QList<WaveCues::CuePoint> chapterCues(const TagLib::ID3v2::Tag &tag, const QString &wave)
+{
+    QList<WaveCues::CuePoint> points;
+    const TagLib::ID3v2::FrameList chapters = tag.frameList("CHAP");
+    if (chapters.isEmpty())
+        return points;
+    const auto format = WaveHeader::read(wave);
+    if (!format || format->sampleRate == 0)
+        return points;
+    const qint64 frames = format->framesPresent();
+    for (const TagLib::ID3v2::Frame *frame : chapters) {
+        const auto *chapter = dynamic_cast<const TagLib::ID3v2::ChapterFrame *>(frame);
+        if (!chapter)
+            continue;
+        // Chapters start at a time in milliseconds; LAME writes the samples from the stream's first on.
+        const qint64 offset = qint64(chapter->startTime()) * format->sampleRate / 1000;
+        if (offset >= frames)
+            continue;
+        const TagLib::ID3v2::FrameList titles = chapter->embeddedFrameList("TIT2");
+        const QString title = titles.isEmpty() ? QString() : toQt(titles.front()->toString()).trimmed();
+        points.append({offset, title});
+    }
+    std::stable_sort(points.begin(), points.end(),
+                     [](const auto &a, const auto &b) { return a.sampleOffset < b.sampleOffset; });
+    return points;
+}
+
+} // namespace
+
 QString toWave(const QString &mp3, const QString &wave)
 {
     const std::lock_guard lock(tagLibLock());
@@ -603,6 +641,10 @@ QString toWave(const QString &mp3, const QString &wave)
     const TagLib::ID3v2::Tag *id3v2 = mended.file ? mended.file->ID3v2Tag() : source.ID3v2Tag();
     const bool hasId3v2 = id3v2 && !id3v2->isEmpty();
     const bool hasId3v1 = source.hasID3v1Tag() && !source.ID3v1Tag()->isEmpty();
+    // A podcast's chapters become the WAV's cue points, which editors show as markers; a tag may hold nothing else.
+    const QList<WaveCues::CuePoint> cues = id3v2 ? chapterCues(*id3v2, wave) : QList<WaveCues::CuePoint>();
+    if (!cues.isEmpty() && !WaveCues::write(wave, cues))
+        return FileNotes::TagsNotWritten;
     if (!hasId3v2 && !hasId3v1)
         return {};
     // The ID3v1 tag fills what the ID3v2 tag leaves out, as players read the two.

@@ -12,12 +12,16 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QtEndian>
 #include <QtTest>
 
 #include <csignal>
 #include <taglib/attachedpictureframe.h>
 #include <taglib/id3v2tag.h>
 #include <taglib/mpegfile.h>
+#include <taglib/id3v2tag.h>
+#include <taglib/infotag.h>
+#include <taglib/wavfile.h>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -136,6 +140,87 @@ bool hasControlCharacters(const QString &text)
     return std::any_of(text.cbegin(), text.cend(), [](QChar c) { return c.unicode() < 0x20 && c != u'\n'; });
 }
 
+/** A WAV file's chunks as a reader walks them: each by its id (a LIST by "LIST/" and its type), with its body. */
+struct RiffWalk
+{
+    QList<std::pair<QByteArray, QByteArray>> chunks;
+    /** Why the file is no well-formed RIFF file; empty when it is one. */
+    QString fault;
+
+    QList<QByteArray> ids() const
+    {
+        QList<QByteArray> ids;
+        for (const auto &chunk : chunks)
+            ids.append(chunk.first);
+        return ids;
+    }
+    QByteArray body(const QByteArray &id) const
+    {
+        for (const auto &chunk : chunks) {
+            if (chunk.first == id)
+                return chunk.second;
+        }
+        return {};
+    }
+};
+
+RiffWalk walkRiff(const QByteArray &bytes)
+{
+    RiffWalk walk;
+    if (bytes.size() < 12 || !bytes.startsWith("RIFF") || bytes.mid(8, 4) != "WAVE")
+        return {{}, "no RIFF/WAVE header"};
+    if (qFromLittleEndian<quint32>(bytes.constData() + 4) != quint32(bytes.size() - 8))
+        return {{}, "the RIFF size is not the file's"};
+    qsizetype at = 12;
+    while (at < bytes.size()) {
+        if (at % 2 || at + 8 > bytes.size())
+            return {{}, u"a chunk at %1, odd or cut"_s.arg(at)};
+        const qsizetype size = qFromLittleEndian<quint32>(bytes.constData() + at + 4);
+        const qsizetype padded = size + size % 2;
+        if (at + 8 + padded > bytes.size())
+            return {{}, u"a chunk at %1 runs past the end"_s.arg(at)};
+        QByteArray id = bytes.mid(at, 4);
+        QByteArray body = bytes.mid(at + 8, size);
+        if (id == "LIST") {
+            id += '/' + body.left(4);
+            body.remove(0, 4);
+        }
+        walk.chunks.append({id, body});
+        at += 8 + padded;
+    }
+    return walk;
+}
+
+/** A "cue " chunk's points and an "adtl" list's labels, as sample offsets with their texts in the points' order. */
+QList<std::pair<quint32, QString>> cuePoints(const RiffWalk &walk)
+{
+    const QByteArray cues = walk.body("cue ");
+    QMap<quint32, QString> labels;
+    const QByteArray list = walk.body("LIST/adtl");
+    for (qsizetype at = 0; at + 12 <= list.size();) {
+        const qsizetype size = qFromLittleEndian<quint32>(list.constData() + at + 4);
+        if (list.mid(at, 4) == "labl") {
+            const QByteArray text = list.mid(at + 12, size - 4);
+            labels.insert(qFromLittleEndian<quint32>(list.constData() + at + 8),
+                          QString::fromUtf8(text.left(text.indexOf('\0'))));
+        }
+        at += 8 + size + size % 2;
+    }
+    QList<std::pair<quint32, QString>> points;
+    if (cues.size() < 4)
+        return points;
+    const quint32 count = qFromLittleEndian<quint32>(cues.constData());
+    for (quint32 i = 0; i < count && 4 + 24 * qsizetype(i + 1) <= cues.size(); ++i) {
+        const char *point = cues.constData() + 4 + 24 * i;
+        // Editors read the sample offset, in a point that marks the data chunk.
+        if (QByteArray(point + 8, 4) != "data")
+            points.append({0xFFFFFFFF, u"a point into another chunk"_s});
+        else
+            points.append({qFromLittleEndian<quint32>(point + 20), labels.value(qFromLittleEndian<quint32>(point))});
+    }
+    return points;
+}
+
 } // namespace
 
 class TestBatchCommand : public QObject
@@ -159,6 +244,8 @@ private slots:
     void decoder_convertsBack();
     void decoder_mpegLayers_convertWhole_cutOnesKept_data();
     void decoder_mpegLayers_convertWhole_cutOnesKept();
+    void decoder_chapters_becomeCuePoints_data();
+    void decoder_chapters_becomeCuePoints();
     void namesFromTags_andReplayGain();
     void outputFolder_madeIsSaidOnceInQuotes_data();
     void outputFolder_madeIsSaidOnceInQuotes();
@@ -764,6 +851,73 @@ void TestBatchCommand::decoder_mpegLayers_convertWhole_cutOnesKept()
                  .match(run.err)
                  .hasMatch(),
              qPrintable(described(run)));
+}
+
+void TestBatchCommand::decoder_chapters_becomeCuePoints_data()
+{
+    QTest::addColumn<int>("sampleRate");
+    QTest::addColumn<int>("channels");
+    QTest::newRow("44.1 kHz stereo") << 44100 << 2;
+    QTest::newRow("22.05 kHz mono") << 22050 << 1;
+}
+
+void TestBatchCommand::decoder_chapters_becomeCuePoints()
+{
+    QFETCH(int, sampleRate);
+    QFETCH(int, channels);
+    ProgramCopy copy("mirrosk");
+    QTemporaryDir work;
+    TestSupport::writeWav(work.filePath("talk.wav"), 5, sampleRate, channels);
+    QVERIFY(TestSupport::make("lame", {"--quiet", work.filePath("talk.wav"), work.filePath("plain.mp3")}));
+    // ffmpeg writes a chapter list as ID3 CHAP frames with their titles in TIT2 frames, as podcast tools do; the
+    // chapters come out of order, and the last starts after the audio ends.
+    QVERIFY(TestSupport::writeAll(work.filePath("chapters.txt"), ";FFMETADATA1\ntitle=Episode 12\n"
+                                                                 "[CHAPTER]\nTIMEBASE=1/1000\nSTART=1500\nEND=3250\n"
+                                                                 "title=Interview – Teil 2\n"
+                                                                 "[CHAPTER]\nTIMEBASE=1/1000\nSTART=0\nEND=1500\n"
+                                                                 "title=Intro\n"
+                                                                 "[CHAPTER]\nTIMEBASE=1/1000\nSTART=3257\nEND=5000\n"
+                                                                 "title=Outro\n"
+                                                                 "[CHAPTER]\nTIMEBASE=1/1000\nSTART=9000\nEND=9500\n"
+                                                                 "title=Never reached\n"));
+    QVERIFY(TestSupport::make("ffmpeg", {"-loglevel", "error", "-i", work.filePath("plain.mp3"), "-i",
+                                         work.filePath("chapters.txt"), "-map", "0", "-map_metadata", "1",
+                                         "-map_chapters", "1", "-c", "copy", work.filePath("episode.mp3")}));
+
+    const Run run = runBatch(copy, {"-o", "WAV", "episode.mp3"}, work.path());
+
+    QVERIFY2(run.exitCode == 0, qPrintable(described(run)));
+    const QString wav = work.filePath("WAV/episode.wav");
+    const RiffWalk walk = walkRiff(TestSupport::readAll(wav));
+    QVERIFY2(walk.fault.isEmpty(), qPrintable(walk.fault));
+    const auto at = [&](int ms) {
+        return quint32(qint64(ms) * sampleRate / 1000);
+    };
+    const QList<std::pair<quint32, QString>> expected{
+        {0, "Intro"}, {at(1500), "Interview – Teil 2"}, {at(3257), "Outro"}};
+    QCOMPARE(cuePoints(walk), expected);
+    QVERIFY(walk.ids().contains("LIST/INFO"));
+    // sox reads the file from end to end without a word about its chunks.
+    QProcess sox;
+    sox.start("sox", {wav, "-n", "stat"});
+    QVERIFY(sox.waitForFinished(RunTimeoutMs));
+    const QString soxSaid = QString::fromUtf8(sox.readAllStandardError());
+    QVERIFY2(sox.exitCode() == 0 && !soxSaid.contains("WARN") && !soxSaid.contains("FAIL"), qPrintable(soxSaid));
+    QVERIFY2(soxSaid.contains(u"Length (seconds):      5.0"_s), qPrintable(soxSaid));
+
+    // A tagger that writes the WAV's tags again keeps the points where they are.
+    {
+        TagLib::RIFF::WAV::File file(QFile::encodeName(wav).constData(), false);
+        QVERIFY(file.isValid());
+        file.InfoTag()->setTitle("Episode 12, cut");
+        file.ID3v2Tag()->setTitle("Episode 12, cut");
+        QVERIFY(file.save());
+    }
+    const RiffWalk again = walkRiff(TestSupport::readAll(wav));
+    QVERIFY2(again.fault.isEmpty(), qPrintable(again.fault));
+    QCOMPARE(cuePoints(again), expected);
+    QCOMPARE(again.ids().count("cue "), 1);
+    QVERIFY(again.body("LIST/INFO").contains("Episode 12, cut"));
 }
 
 void TestBatchCommand::withoutProcessDescriptors_convertsAsUsual()
