@@ -2,6 +2,7 @@
 // display, their output piped (or on a terminal where that is what is tested).
 #include "audiotools.h"
 #include "files.h"
+#include "riffchunks.h"
 #include "sourcekinds.h"
 #include "wavfile.h"
 
@@ -12,15 +13,13 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
-#include <QtEndian>
 #include <QtTest>
 
 #include <csignal>
 #include <taglib/attachedpictureframe.h>
 #include <taglib/id3v2tag.h>
-#include <taglib/mpegfile.h>
-#include <taglib/id3v2tag.h>
 #include <taglib/infotag.h>
+#include <taglib/mpegfile.h>
 #include <taglib/wavfile.h>
 
 using namespace Qt::Literals::StringLiterals;
@@ -138,87 +137,6 @@ std::pair<QByteArray, QString> pictureOf(const QString &mp3)
 bool hasControlCharacters(const QString &text)
 {
     return std::any_of(text.cbegin(), text.cend(), [](QChar c) { return c.unicode() < 0x20 && c != u'\n'; });
-}
-
-/** A WAV file's chunks as a reader walks them: each by its id (a LIST by "LIST/" and its type), with its body. */
-struct RiffWalk
-{
-    QList<std::pair<QByteArray, QByteArray>> chunks;
-    /** Why the file is no well-formed RIFF file; empty when it is one. */
-    QString fault;
-
-    QList<QByteArray> ids() const
-    {
-        QList<QByteArray> ids;
-        for (const auto &chunk : chunks)
-            ids.append(chunk.first);
-        return ids;
-    }
-    QByteArray body(const QByteArray &id) const
-    {
-        for (const auto &chunk : chunks) {
-            if (chunk.first == id)
-                return chunk.second;
-        }
-        return {};
-    }
-};
-
-RiffWalk walkRiff(const QByteArray &bytes)
-{
-    RiffWalk walk;
-    if (bytes.size() < 12 || !bytes.startsWith("RIFF") || bytes.mid(8, 4) != "WAVE")
-        return {{}, "no RIFF/WAVE header"};
-    if (qFromLittleEndian<quint32>(bytes.constData() + 4) != quint32(bytes.size() - 8))
-        return {{}, "the RIFF size is not the file's"};
-    qsizetype at = 12;
-    while (at < bytes.size()) {
-        if (at % 2 || at + 8 > bytes.size())
-            return {{}, u"a chunk at %1, odd or cut"_s.arg(at)};
-        const qsizetype size = qFromLittleEndian<quint32>(bytes.constData() + at + 4);
-        const qsizetype padded = size + size % 2;
-        if (at + 8 + padded > bytes.size())
-            return {{}, u"a chunk at %1 runs past the end"_s.arg(at)};
-        QByteArray id = bytes.mid(at, 4);
-        QByteArray body = bytes.mid(at + 8, size);
-        if (id == "LIST") {
-            id += '/' + body.left(4);
-            body.remove(0, 4);
-        }
-        walk.chunks.append({id, body});
-        at += 8 + padded;
-    }
-    return walk;
-}
-
-/** A "cue " chunk's points and an "adtl" list's labels, as sample offsets with their texts in the points' order. */
-QList<std::pair<quint32, QString>> cuePoints(const RiffWalk &walk)
-{
-    const QByteArray cues = walk.body("cue ");
-    QMap<quint32, QString> labels;
-    const QByteArray list = walk.body("LIST/adtl");
-    for (qsizetype at = 0; at + 12 <= list.size();) {
-        const qsizetype size = qFromLittleEndian<quint32>(list.constData() + at + 4);
-        if (list.mid(at, 4) == "labl") {
-            const QByteArray text = list.mid(at + 12, size - 4);
-            labels.insert(qFromLittleEndian<quint32>(list.constData() + at + 8),
-                          QString::fromUtf8(text.left(text.indexOf('\0'))));
-        }
-        at += 8 + size + size % 2;
-    }
-    QList<std::pair<quint32, QString>> points;
-    if (cues.size() < 4)
-        return points;
-    const quint32 count = qFromLittleEndian<quint32>(cues.constData());
-    for (quint32 i = 0; i < count && 4 + 24 * qsizetype(i + 1) <= cues.size(); ++i) {
-        const char *point = cues.constData() + 4 + 24 * i;
-        // Editors read the sample offset, in a point that marks the data chunk.
-        if (QByteArray(point + 8, 4) != "data")
-            points.append({0xFFFFFFFF, u"a point into another chunk"_s});
-        else
-            points.append({qFromLittleEndian<quint32>(point + 20), labels.value(qFromLittleEndian<quint32>(point))});
-    }
-    return points;
 }
 
 } // namespace
@@ -888,14 +806,14 @@ void TestBatchCommand::decoder_chapters_becomeCuePoints()
 
     QVERIFY2(run.exitCode == 0, qPrintable(described(run)));
     const QString wav = work.filePath("WAV/episode.wav");
-    const RiffWalk walk = walkRiff(TestSupport::readAll(wav));
+    const TestSupport::RiffWalk walk = TestSupport::walkRiff(TestSupport::readAll(wav));
     QVERIFY2(walk.fault.isEmpty(), qPrintable(walk.fault));
     const auto at = [&](int ms) {
         return quint32(qint64(ms) * sampleRate / 1000);
     };
     const QList<std::pair<quint32, QString>> expected{
         {0, "Intro"}, {at(1500), "Interview – Teil 2"}, {at(3257), "Outro"}};
-    QCOMPARE(cuePoints(walk), expected);
+    QCOMPARE(TestSupport::cuePoints(walk), expected);
     QVERIFY(walk.ids().contains("LIST/INFO"));
     // sox reads the file from end to end without a word about its chunks.
     QProcess sox;
@@ -913,9 +831,9 @@ void TestBatchCommand::decoder_chapters_becomeCuePoints()
         file.ID3v2Tag()->setTitle("Episode 12, cut");
         QVERIFY(file.save());
     }
-    const RiffWalk again = walkRiff(TestSupport::readAll(wav));
+    const TestSupport::RiffWalk again = TestSupport::walkRiff(TestSupport::readAll(wav));
     QVERIFY2(again.fault.isEmpty(), qPrintable(again.fault));
-    QCOMPARE(cuePoints(again), expected);
+    QCOMPARE(TestSupport::cuePoints(again), expected);
     QCOMPARE(again.ids().count("cue "), 1);
     QVERIFY(again.body("LIST/INFO").contains("Episode 12, cut"));
 }
