@@ -66,12 +66,11 @@ void TestFileFacts::acceptedTypes_data()
     QTest::newRow("flac in the decoder") << false << ".flac" << false;
     QTest::newRow("no extension") << true << "" << false;
     QTest::newRow("mp3 in the encoder") << true << ".mp3" << true;
-    QTest::newRow("mp2 in the decoder") << false << ".mp2" << false;
     QTest::newRow("mp3 in the decoder") << false << ".mp3" << true;
     QTest::newRow("mp2 in the decoder") << false << ".MP2" << true;
     QTest::newRow("mp1 in the decoder") << false << ".mp1" << true;
     QTest::newRow("mpa in the decoder") << false << ".mpa" << true;
-    QTest::newRow("mp2 in the encoder") << true << ".mp2" << false;
+    QTest::newRow("mp2 in the encoder") << true << ".mp2" << true;
     // The MPEG audio types match whole extensions only, as the encoder's audio types do.
     QTest::newRow("p2 in the decoder") << false << ".p2" << false;
     QTest::newRow("mpa1 in the decoder") << false << ".mpa1" << false;

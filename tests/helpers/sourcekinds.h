@@ -144,7 +144,8 @@ inline QString makeKind(const QDir &folder, const SourceKind &kind)
         return folder.filePath(QString::fromLatin1(name));
     };
     const QString wav = file("tone.source.wav");
-    const QString cover = file("cover.jpg");
+    // Not a name a folder's cover goes by: a kind without a picture of its own would take it.
+    const QString cover = file("picture.jpg");
     if (!QFileInfo::exists(wav)) {
         if (!make("sox", {"-n", "-r", "44100", "-c", "2", "-b", "16", wav, "synth", QString::number(KindSeconds),
                           "sine", "440", "gain", "-12"}) ||

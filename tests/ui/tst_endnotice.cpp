@@ -89,8 +89,9 @@ void TestEndNotice::batchEnd_toldUnlessTheWindowIsInFront()
     TFormMain &window = f.open();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     TestSupport::writeWav(f.path("good.wav"), 1);
-    TestSupport::writeWav(f.path("three channels.wav"), 1, 44100, 3);
-    window.AddFiles({f.path("good.wav"), f.path("three channels.wav")});
+    // Text under an audio file's name: refused before LAME, so the batch has a failure to tell.
+    TestSupport::writeAll(f.path("notes.wav"), "Take the 9:40 train.\n");
+    window.AddFiles({f.path("good.wav"), f.path("notes.wav")});
     QCOMPARE(window.fileList().rowCount(), 2);
 
     QWidget other;

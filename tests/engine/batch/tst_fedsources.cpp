@@ -117,7 +117,7 @@ void TestFedSources::kinds_convertAtTheirLength()
         if (kind.covered) {
             const auto *cover = dynamic_cast<TagLib::ID3v2::AttachedPictureFrame *>(pictures.front());
             QVERIFY(cover);
-            QCOMPARE(QByteArray(cover->picture().data(), int(cover->picture().size())), readAll(f.path("cover.jpg")));
+            QCOMPARE(QByteArray(cover->picture().data(), int(cover->picture().size())), readAll(f.path("picture.jpg")));
         }
     }
 }
