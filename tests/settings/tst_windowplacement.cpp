@@ -1,3 +1,4 @@
+#include "files.h"
 #include "inifile.h"
 #include "windowplacement.h"
 
@@ -55,10 +56,7 @@ void TestWindowPlacement::restore()
     QFETCH(bool, maximized);
     QTemporaryDir dir;
     const QString path = dir.filePath("tolvane.ini");
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(content);
-    file.close();
+    QVERIFY(TestSupport::writeAll(path, content));
 
     const WindowPlacement placement =
         WindowPlacement::restore(IniFile(path), "Form", QRect(100, 100, 560, 420), QRect(QPoint(0, 0), screen));
@@ -152,15 +150,11 @@ void TestWindowPlacement::saveChanges()
     QFETCH(QByteArray, expected);
     QTemporaryDir dir;
     const QString path = dir.filePath("tolvane.ini");
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(content);
-    file.close();
+    QVERIFY(TestSupport::writeAll(path, content));
 
     IniFile ini(path);
     now.saveChanges(ini, "Form", WindowPlacement{restored, false});
-    QVERIFY(file.open(QIODevice::ReadOnly));
-    QCOMPARE(file.readAll(), expected);
+    QCOMPARE(TestSupport::readAll(path), expected);
 }
 
 QTEST_GUILESS_MAIN(TestWindowPlacement)

@@ -58,6 +58,12 @@ struct Fixture : SessionFixture
     {
         return albumTrack(path(name + ".flac"), volume, title, number, album, seconds);
     }
+    /** The album "Record" of three tracks of differing loudness, a.flac to c.flac, in the folder. */
+    bool threeTracks(const QString &folder)
+    {
+        return QDir().mkpath(path(folder)) && track(folder + "/a", 0.08, "Quiet", 1) &&
+               track(folder + "/b", 0.3, "Middle", 2) && track(folder + "/c", 0.9, "Loud", 3);
+    }
 };
 
 } // namespace
@@ -85,10 +91,7 @@ private slots:
 void TestReplayGain::album_gainsAgreeWithAnIndependentScanner()
 {
     Fixture f;
-    QVERIFY(QDir().mkpath(f.path("in")));
-    QVERIFY(f.track("in/a", 0.08, "Quiet", 1));
-    QVERIFY(f.track("in/b", 0.3, "Middle", 2));
-    QVERIFY(f.track("in/c", 0.9, "Loud", 3));
+    QVERIFY(f.threeTracks("in"));
     f.globals.ReplayGain = true;
     f.globals.OutDir = f.path("out/");
     f.globals.NamePattern = "%artist%/%album%/%track% - %title%";
@@ -236,10 +239,7 @@ void TestReplayGain::albumPartlyKept_noAlbumGainInItsNewFile()
     QFETCH(bool, rowsStay);
     QFETCH(bool, joinWhileConverting);
     Fixture f;
-    QVERIFY(QDir().mkpath(f.path("in")));
-    QVERIFY(f.track("in/a", 0.08, "Quiet", 1));
-    QVERIFY(f.track("in/b", 0.3, "Middle", 2));
-    QVERIFY(f.track("in/c", 0.9, "Loud", 3));
+    QVERIFY(f.threeTracks("in"));
     f.globals.ReplayGain = true;
     f.globals.OutDir = f.path("out/");
     FileIntake(f.fileList).ScanFolder(f.path("in"));
@@ -303,10 +303,8 @@ void TestReplayGain::albumPartlyListed_noAlbumGainInItsFiles()
     QFETCH(QString, removed);
     QFETCH(bool, whole);
     Fixture f;
+    QVERIFY(f.threeTracks("in"));
     QVERIFY(QDir().mkpath(f.path("in/bonus")));
-    QVERIFY(f.track("in/a", 0.08, "Quiet", 1));
-    QVERIFY(f.track("in/b", 0.3, "Middle", 2));
-    QVERIFY(f.track("in/c", 0.9, "Loud", 3));
     for (const QString &name : besides) {
         if (name == "other.flac") {
             QVERIFY(f.track("in/other", 0.5, "Stray", 1, "Other"));
