@@ -204,9 +204,16 @@ def walk_encoder(source_dir, work):
         check(find(frame, "label") is not None and any(
             n.name.startswith("Working on file") for n in descendants(frame) if n.getRoleName() == "label"),
             "the status line does not say which file is converted")
-        # What the status line says reaches a screen reader as a notification, which it speaks as it appears.
-        check(any(n.getRoleName() == "notification" and n.name.startswith("Working on file 1 of 2")
-                  for n in descendants(frame)), "the status line's news is not told as a notification")
+        # What the status line says reaches a screen reader as a notification, which it speaks as it appears. The
+        # one notification carries the latest news, paced: on a slow run it may already tell the second file.
+        def told():
+            return any(n.getRoleName() == "notification" and n.name.startswith(("Working on file 1 of 2",
+                                                                                  "Working on file 2 of 2"))
+                       for n in descendants(frame))
+        try:
+            wait_for(told, "the status line's news as a notification", timeout=10)
+        except SystemExit:
+            check(False, "the status line's news is not told as a notification")
 
         # The batch ends with a failed file: the log offer is answered through the bus, as a screen reader does.
         box = wait_for(lambda: next((c for c in app if c is not None and c.getRoleName() in ("alert", "dialog")
