@@ -375,9 +375,23 @@ SourceTags ffmpegTagsOf(const QString &source)
     return found;
 }
 
+/**
+ * Whether TagLib reads every tag and picture of this kind of file that goes into an MP3: then FFmpeg, which would
+ * open the container once more for every file without a picture, has nothing to add.
+ */
+bool readsAllTags(TagLib::File *file)
+{
+    return dynamic_cast<TagLib::FLAC::File *>(file) || dynamic_cast<TagLib::Ogg::Vorbis::File *>(file) ||
+           dynamic_cast<TagLib::Ogg::Opus::File *>(file) || dynamic_cast<TagLib::MP4::File *>(file) ||
+           dynamic_cast<TagLib::ASF::File *>(file) || dynamic_cast<TagLib::WavPack::File *>(file) ||
+           dynamic_cast<TagLib::APE::File *>(file) || dynamic_cast<TagLib::MPEG::File *>(file) ||
+           dynamic_cast<TagLib::RIFF::WAV::File *>(file);
+}
+
 SourceTags tagsOf(const QString &source)
 {
     SourceTags tags;
+    bool complete = false;
     {
         // The source is only read, never opened for writing: TagLib's default would.
         TagLib::FileStream stream(QFile::encodeName(source).constData(), true);
@@ -387,10 +401,11 @@ SourceTags tagsOf(const QString &source)
             joinTotal(properties, "TRACKNUMBER", {"TRACKTOTAL", "TOTALTRACKS"});
             joinTotal(properties, "DISCNUMBER", {"DISCTOTAL", "TOTALDISCS"});
             tags = {only(properties, Mp3Keys), pictureOf(ref.file())};
+            complete = readsAllTags(ref.file());
         }
     }
-    // What TagLib does not read (CAF, W64, AU, DSD, a TTA file's APE tag), FFmpeg may.
-    if (tags.properties.isEmpty() || !tags.picture) {
+    // What TagLib does not read (CAF, W64, AU, DSD, a TTA file's APE tag, AIFF's own text chunks), FFmpeg may.
+    if (!complete && (tags.properties.isEmpty() || !tags.picture)) {
         SourceTags more = ffmpegTagsOf(source);
         if (tags.properties.isEmpty())
             tags.properties = only(more.properties, Mp3Keys);
