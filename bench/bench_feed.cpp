@@ -206,11 +206,11 @@ int main(int argc, char *argv[])
         std::map<QString, double> wall;
         for (std::size_t k = 0; k < contenders.size(); ++k) {
             const Contender &contender = contenders[(k + std::size_t(round)) % contenders.size()];
-            const bool beside = contender.output == flacFolder;
-            if (beside) {
-                for (const QString &name : names)
-                    QFile::remove(flacFolder + "/" + name + ".mp3");
-            } else {
+            // The LAME contender writes beside the tracks; its MP3s must be gone before any other contender looks
+            // at the album's folder, or a batch over that folder would take them as sources too.
+            for (const QString &name : names)
+                QFile::remove(flacFolder + "/" + name + ".mp3");
+            if (contender.output != flacFolder) {
                 QDir(contender.output).removeRecursively();
                 QDir().mkpath(contender.output);
             }
