@@ -99,7 +99,9 @@ int run(const ProgramDescription &program, int argc, char **argv)
     const BatchOptions::Parsed parsed = BatchOptions::parse(program, arguments);
     const BatchOptions &options = parsed.options;
     if (!parsed.error.isEmpty()) {
-        printLine(stderr, u"%1: %2 (%1 --help lists the options)"_s.arg(name, parsed.error));
+        //: %1 is the program's command, %2 what is wrong with its options
+        printLine(stderr, QCoreApplication::translate("BatchCommand", "%1: %2 (%1 --help lists the options)")
+                              .arg(name, parsed.error));
         return ExitUsage;
     }
     if (options.help) {

@@ -6,6 +6,8 @@
 #include "tglobalvars.h"
 #include "tmp3settings.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <iterator>
 #include <span>
@@ -38,59 +40,72 @@ struct OptionSpec
     /** The value's name in the help; empty for a switch. */
     QLatin1StringView value;
     bool encoderOnly;
-    QLatin1StringView help;
+    /** Translated where the help is written. */
+    const char *help;
 };
 
 using namespace Qt::Literals::StringLiterals;
 
 const OptionSpec Options[] = {
     {Option::Output, u'o', "output"_L1, "DIR"_L1, false,
-     "write the new files into DIR, made when missing (default: the settings' output folder)"_L1},
+     QT_TRANSLATE_NOOP("BatchOptions",
+                       "write the new files into DIR, made when missing (default: the settings' output folder)")},
     {Option::KeepFolders,
      {},
      "keep-folders"_L1,
      {},
      false,
-     "below DIR, keep the folders that a named folder holds (Artist/Album/...)"_L1},
+     QT_TRANSLATE_NOOP("BatchOptions", "below DIR, keep the folders that a named folder holds (Artist/Album/...)")},
     {Option::NoKeepFolders,
      {},
      "no-keep-folders"_L1,
      {},
      false,
-     "put every new file straight into DIR, whatever the settings say"_L1},
-    {Option::Jobs, u'j', "jobs"_L1, "N"_L1, false, "convert N files at once, at most one per core"_L1},
+     QT_TRANSLATE_NOOP("BatchOptions", "put every new file straight into DIR, whatever the settings say")},
+    {Option::Jobs, u'j', "jobs"_L1, "N"_L1, false,
+     QT_TRANSLATE_NOOP("BatchOptions", "convert N files at once, at most one per core")},
     {Option::Bitrate, u'b', "bitrate"_L1, "N"_L1, true,
-     "constant bitrate of N kbit/s: 8 16 24 32 40 48 56 64 80 96 112 128 160 192 224 256 320"_L1},
-    {Option::Vbr, u'V', "vbr"_L1, "N"_L1, true, "variable bitrate of quality N, from 0 (best) to 9 (smallest)"_L1},
+     QT_TRANSLATE_NOOP("BatchOptions",
+                       "constant bitrate of N kbit/s: 8 16 24 32 40 48 56 64 80 96 112 128 160 192 224 256 320")},
+    {Option::Vbr, u'V', "vbr"_L1, "N"_L1, true,
+     QT_TRANSLATE_NOOP("BatchOptions", "variable bitrate of quality N, from 0 (best) to 9 (smallest)")},
     {Option::ReplayGain,
      {},
      "replaygain"_L1,
      {},
      true,
-     "write each MP3's ReplayGain: its track's and its album's gain and peak"_L1},
+     QT_TRANSLATE_NOOP("BatchOptions", "write each MP3's ReplayGain: its track's and its album's gain and peak")},
     {Option::Name,
      {},
      "name"_L1,
      "PATTERN"_L1,
      false,
-     "name the new files from their tags, as in \"%artist%/%album%/%track% - %title%\" (default: the window's "
-     "name pattern; \"\" keeps each file's own name)"_L1},
-    {Option::Delete, {}, "delete"_L1, {}, false, "delete each source once its output was verified whole"_L1},
+     QT_TRANSLATE_NOOP(
+         "BatchOptions",
+         "name the new files from their tags, as in \"%artist%/%album%/%track% - %title%\" (default: the window's "
+         "name pattern; \"\" keeps each file's own name)")},
+    {Option::Delete,
+     {},
+     "delete"_L1,
+     {},
+     false,
+     QT_TRANSLATE_NOOP("BatchOptions", "delete each source once its output was verified whole")},
     {Option::Overwrite,
      {},
      "overwrite"_L1,
      "WHEN"_L1,
      false,
-     "ask, yes or no: replace outputs that exist (default ask; without a terminal ask means no)"_L1},
+     QT_TRANSLATE_NOOP("BatchOptions",
+                       "ask, yes or no: replace outputs that exist (default ask; without a terminal ask means no)")},
     {Option::Log,
      {},
      "log"_L1,
      "FILE"_L1,
      false,
-     "write the run log to FILE (without it, a batch writes no log file)"_L1},
-    {Option::Quiet, u'q', "quiet"_L1, {}, false, "print failures only"_L1},
-    {Option::Help, {}, "help"_L1, {}, false, "print this help and exit"_L1},
-    {Option::Version, {}, "version"_L1, {}, false, "print the version and exit"_L1},
+     QT_TRANSLATE_NOOP("BatchOptions", "write the run log to FILE (without it, a batch writes no log file)")},
+    {Option::Quiet, u'q', "quiet"_L1, {}, false, QT_TRANSLATE_NOOP("BatchOptions", "print failures only")},
+    {Option::Help, {}, "help"_L1, {}, false, QT_TRANSLATE_NOOP("BatchOptions", "print this help and exit")},
+    {Option::Version, {}, "version"_L1, {}, false, QT_TRANSLATE_NOOP("BatchOptions", "print the version and exit")},
 };
 
 /** The values --overwrite takes. */
@@ -144,27 +159,31 @@ QString take(const OptionSpec &spec, const QString &value, BatchOptions &options
     switch (spec.option) {
     case Option::Output:
         if (value.trimmed().isEmpty())
-            return badValue("the folder is empty"_L1);
+            return badValue(QCoreApplication::translate("BatchOptions", "the folder is empty"));
         options.outputFolder = value;
         break;
     case Option::Jobs: {
         const auto jobs = wholeNumber(value);
         if (!jobs || *jobs < 1)
-            return badValue(u"\"%1\" is not a number of files from 1 up"_s.arg(value));
+            return badValue(
+                QCoreApplication::translate("BatchOptions", "\"%1\" is not a number of files from 1 up").arg(value));
         options.jobs = *jobs;
         break;
     }
     case Option::Bitrate: {
         const auto bitrate = wholeNumber(value);
         if (!bitrate || !OptionsChoices::BitrateTable.contains(QString::number(*bitrate)))
-            return badValue(u"\"%1\" is not one of LAME's bitrates (8 to 320 kbit/s)"_s.arg(value));
+            return badValue(
+                QCoreApplication::translate("BatchOptions", "\"%1\" is not one of LAME's bitrates (8 to 320 kbit/s)")
+                    .arg(value));
         options.bitrate = *bitrate;
         break;
     }
     case Option::Vbr: {
         const auto quality = wholeNumber(value);
         if (!quality || *quality != TMP3Settings::allowedVBRQuality(*quality))
-            return badValue(u"\"%1\" is not a quality from 0 to 9"_s.arg(value));
+            return badValue(
+                QCoreApplication::translate("BatchOptions", "\"%1\" is not a quality from 0 to 9").arg(value));
         options.vbrQuality = *quality;
         break;
     }
@@ -172,13 +191,13 @@ QString take(const OptionSpec &spec, const QString &value, BatchOptions &options
         const auto named = std::find_if(std::begin(OverwriteValues), std::end(OverwriteValues),
                                         [&](const auto &entry) { return value == entry.second; });
         if (named == std::end(OverwriteValues))
-            return badValue(u"\"%1\" is not ask, yes or no"_s.arg(value));
+            return badValue(QCoreApplication::translate("BatchOptions", "\"%1\" is not ask, yes or no").arg(value));
         options.overwrite = named->first;
         break;
     }
     case Option::Log:
         if (value.trimmed().isEmpty())
-            return badValue("the file name is empty"_L1);
+            return badValue(QCoreApplication::translate("BatchOptions", "the file name is empty"));
         options.logFile = value;
         break;
     case Option::KeepFolders:
@@ -236,12 +255,13 @@ BatchOptions::Parsed BatchOptions::parse(const ProgramDescription &program, cons
             const QStringView name = QStringView(argument).mid(2, equals < 0 ? -1 : equals - 2);
             spec = findLong(options, name);
             if (!spec) {
-                parsed.error = u"unknown option \"--%1\""_s.arg(name);
+                parsed.error = QCoreApplication::translate("BatchOptions", "unknown option \"--%1\"").arg(name);
                 return parsed;
             }
             if (equals >= 0) {
                 if (spec->value.isEmpty()) {
-                    parsed.error = u"--%1 takes no value"_s.arg(spec->longName);
+                    parsed.error =
+                        QCoreApplication::translate("BatchOptions", "--%1 takes no value").arg(spec->longName);
                     return parsed;
                 }
                 value = argument.mid(equals + 1);
@@ -249,12 +269,13 @@ BatchOptions::Parsed BatchOptions::parse(const ProgramDescription &program, cons
         } else {
             spec = findShort(options, argument.at(1));
             if (!spec) {
-                parsed.error = u"unknown option \"-%1\""_s.arg(argument.at(1));
+                parsed.error =
+                    QCoreApplication::translate("BatchOptions", "unknown option \"-%1\"").arg(argument.at(1));
                 return parsed;
             }
             if (argument.size() > 2) {
                 if (spec->value.isEmpty()) {
-                    parsed.error = u"unknown option \"%1\""_s.arg(argument);
+                    parsed.error = QCoreApplication::translate("BatchOptions", "unknown option \"%1\"").arg(argument);
                     return parsed;
                 }
                 value = argument.mid(2);
@@ -262,7 +283,8 @@ BatchOptions::Parsed BatchOptions::parse(const ProgramDescription &program, cons
         }
         if (!spec->value.isEmpty() && !value) {
             if (i + 1 >= arguments.size()) {
-                parsed.error = u"--%1 needs a value (%2)"_s.arg(spec->longName, spec->value);
+                parsed.error = QCoreApplication::translate("BatchOptions", "--%1 needs a value (%2)")
+                                   .arg(spec->longName, spec->value);
                 return parsed;
             }
             value = arguments.at(++i);
@@ -275,9 +297,9 @@ BatchOptions::Parsed BatchOptions::parse(const ProgramDescription &program, cons
     if (result.help || result.version)
         return parsed;
     if (result.bitrate && result.vbrQuality)
-        parsed.error = "--bitrate and --vbr cannot both be given"_L1;
+        parsed.error = QCoreApplication::translate("BatchOptions", "--bitrate and --vbr cannot both be given");
     else if (result.inputs.isEmpty())
-        parsed.error = "no files, folders or playlists to convert"_L1;
+        parsed.error = QCoreApplication::translate("BatchOptions", "no files, folders or playlists to convert");
     return parsed;
 }
 
@@ -285,12 +307,19 @@ QString BatchOptions::helpText(const ProgramDescription &program, const QString 
 {
     QList<OptionSpec> storage;
     const auto options = optionsOf(program, storage);
-    const QString source = program.isEncoder() ? "WAV and other sound files"_L1 : "MP3 files"_L1;
-    QString text = u"Usage: %1 --batch [OPTIONS] FILE|FOLDER|PLAYLIST...\n"
-                   "Converts %2 into %3 files with LAME, without a window.\n"
-                   "Folders are converted with everything below them; M3U and PLS playlists for their entries.\n"
-                   u"What no option says comes from the program's settings, which stay as they are.\n\n"_s.arg(
-                       programName, source, program.outputExtension.mid(1).toUpper());
+    const QString source = program.isEncoder()
+                               ? QCoreApplication::translate("BatchOptions", "WAV and other sound files")
+                               : QCoreApplication::translate("BatchOptions", "MP3 files");
+    //: The head of --help; %1 is the program's command, %2 what it reads, %3 the output type ("MP3"). The words in
+    //: capitals in the first line name what the user types and may be translated; the options stay as they are.
+    QString text = QCoreApplication::translate("BatchOptions",
+                                               "Usage: %1 --batch [OPTIONS] FILE|FOLDER|PLAYLIST...\n"
+                                               "Converts %2 into %3 files with LAME, without a window.\n"
+                                               "Folders are converted with everything below them; M3U and PLS "
+                                               "playlists for their entries.\n"
+                                               "What no option says comes from the program's settings, which stay as "
+                                               "they are.\n\n")
+                       .arg(programName, source, program.outputExtension.mid(1).toUpper());
     QStringList lefts;
     qsizetype widest = 0;
     for (const OptionSpec &spec : options) {
@@ -302,8 +331,10 @@ QString BatchOptions::helpText(const ProgramDescription &program, const QString 
         lefts.append(left);
     }
     for (qsizetype i = 0; i < lefts.size(); ++i)
-        text += u"  %1  %2\n"_s.arg(lefts.at(i), -int(widest)).arg(options[i].help);
-    text += "\nExit status: 0 every file converted, 1 a file failed, 2 a usage error, 130 interrupted.\n"_L1;
+        text += u"  %1  %2\n"_s.arg(lefts.at(i), -int(widest))
+                    .arg(QCoreApplication::translate("BatchOptions", options[i].help));
+    text += QCoreApplication::translate(
+        "BatchOptions", "\nExit status: 0 every file converted, 1 a file failed, 2 a usage error, 130 interrupted.\n");
     return text;
 }
 

@@ -6,6 +6,7 @@
 #include "fileoutcome.h"
 #include "programdescription.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -106,9 +107,11 @@ QString TerminalHost::progressLine(qint32 percent, qint32 filesEnded, qint32 tot
                                    int width)
 {
     const QString figures = u"%1%"_s.arg(percent, 3);
-    QString after = u"  %1/%2 files"_s.arg(filesEnded).arg(totalFiles);
+    //: The progress line; %1 files ended of %n in the batch
+    QString after = QCoreApplication::translate("TerminalHost", "  %1/%n files", nullptr, totalFiles).arg(filesEnded);
     if (!remaining.isEmpty())
-        after += u"  %1 left"_s.arg(remaining);
+        //: The progress line; %1 is the remaining time
+        after += QCoreApplication::translate("TerminalHost", "  %1 left").arg(remaining);
     constexpr int WidestBar = 30;
     constexpr int NarrowestBar = 10;
     // The last column stays free: a terminal wraps a line that fills it.
@@ -134,7 +137,12 @@ OverwriteAnswer TerminalHost::overwriteAnswer(const QString &outputPath)
     if (!m_streams.canAsk || !m_streams.readAnswer || m_keepingAll)
         return OverwriteAnswer::No;
     for (;;) {
-        write(m_streams.err, u"%1 exists. Replace it? [y]es, [n]o, [a]ll, n[o]ne: "_s.arg(shown(outputPath)), false);
+        //: %1 is the output's path. The letters in brackets are what the user types, in English in every language:
+        //: keep "[y]es, [n]o, [a]ll, n[o]ne" as it is, or add the translated words after it.
+        write(m_streams.err,
+              QCoreApplication::translate("TerminalHost", "%1 exists. Replace it? [y]es, [n]o, [a]ll, n[o]ne: ")
+                  .arg(shown(outputPath)),
+              false);
         const std::optional<QString> answer = m_streams.readAnswer();
         // Ctrl+C at the question stops the program before anything starts.
         if (m_interrupted && m_interrupted())
@@ -159,7 +167,9 @@ OverwriteAnswer TerminalHost::overwriteAnswer(const QString &outputPath)
 void TerminalHost::outputKept(const QString &sourcePath, const QString &outputPath)
 {
     if (!m_quiet)
-        write(m_streams.out, u"skip  %1 → %2: the output exists"_s.arg(shown(sourcePath), shown(outputPath)));
+        //: "skip" begins the line in every language, as scripts look for it; %1 the source, %2 the output
+        write(m_streams.out, QCoreApplication::translate("TerminalHost", "skip  %1 → %2: the output exists")
+                                 .arg(shown(sourcePath), shown(outputPath)));
 }
 
 void TerminalHost::folderMade(const MadeFolder &folder)
@@ -194,7 +204,8 @@ void TerminalHost::startRefused(StartRefusal refusal, const QString &detail, con
     case StartRefusal::AllOutputsKept:
         break;
     case StartRefusal::OutputFolderUnusable:
-        text = u"the output folder \"%1\" cannot be used: %2"_s.arg(detail, reason);
+        text = QCoreApplication::translate("TerminalHost", "the output folder \"%1\" cannot be used: %2")
+                   .arg(detail, reason);
         break;
     case StartRefusal::ConverterMissing:
     case StartRefusal::NoFiles:
@@ -256,7 +267,9 @@ void TerminalHost::fileEnded(const FileOutcome &outcome)
 
 QString TerminalHost::replacing()
 {
-    return "with "_L1 + BatchOptions::overwriteSwitch(BatchOptions::Overwrite::Yes);
+    //: %1 is the option, "--overwrite=yes"
+    return QCoreApplication::translate("TerminalHost", "with %1")
+        .arg(BatchOptions::overwriteSwitch(BatchOptions::Overwrite::Yes));
 }
 
 void TerminalHost::albumGainNotWritten(const QString &album)

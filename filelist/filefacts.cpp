@@ -2,6 +2,7 @@
 
 #include "paths.h"
 
+#include <QCoreApplication>
 #include <QFile>
 
 #include <sys/stat.h>
@@ -117,7 +118,8 @@ QStringList dialogNameFilters(const QString &openFilter)
             if (pattern == u"*.*")
                 pattern = QStringLiteral("*");
         }
-        filters.append(description + QStringLiteral(" (") + patterns.join(u' ') + u')');
+        filters.append(QCoreApplication::translate("FileTypes", description.toUtf8().constData()) +
+                       QStringLiteral(" (") + patterns.join(u' ') + u')');
     }
     return filters;
 }

@@ -351,62 +351,76 @@ QString FileIntake::skippedReason(FileListModel::Offer why)
 {
     switch (why) {
     case FileListModel::Offer::NotFound:
-        return QStringLiteral("not found");
+        return tr("not found");
     case FileListModel::Offer::AlreadyListed:
-        return QStringLiteral("already in the list");
+        return tr("already in the list");
     case FileListModel::Offer::NotAccepted:
     case FileListModel::Offer::Added:
         break;
     }
-    return QStringLiteral("not a file this program converts");
+    return tr("not a file this program converts");
 }
 
 QString FileIntake::skippedLine(const Skipped &skipped)
 {
-    return QStringLiteral("not added, %1: %2").arg(skippedReason(skipped.why), skipped.path);
+    //: A line of the run log or the terminal; %1 is why, %2 the file's path
+    return tr("not added, %1: %2").arg(skippedReason(skipped.why), skipped.path);
 }
 
 QString FileIntake::skippedSummary(const QList<Skipped> &skipped)
 {
     if (skipped.isEmpty())
         return {};
-    // Each kind of reason once, in the order first met, with its count.
-    QStringList kinds;
-    QList<int> counts;
-    QStringList singular;
+    // Each kind of reason once, in the order first met, with its count; a file of another type is told by its
+    // extension ("FLAC"), which stays as it is in every language.
+    struct Kind
+    {
+        FileListModel::Offer why;
+        QString extension;
+        int count = 0;
+    };
+    QList<Kind> kinds;
     for (const Skipped &file : skipped) {
-        QString kind;
-        QString one;
-        switch (file.why) {
-        case FileListModel::Offer::NotFound:
-            kind = one = QStringLiteral("not found");
-            break;
-        case FileListModel::Offer::AlreadyListed:
-            kind = one = QStringLiteral("already in the list");
-            break;
-        case FileListModel::Offer::NotAccepted:
-        case FileListModel::Offer::Added: {
-            const QString extension = Paths::extensionOf(file.path).mid(1).toUpper();
-            kind = extension.isEmpty() ? QStringLiteral("files of another type") : extension + QStringLiteral(" files");
-            one = extension.isEmpty() ? QStringLiteral("file of another type") : extension + QStringLiteral(" file");
-            break;
-        }
-        }
-        const qsizetype at = kinds.indexOf(kind);
-        if (at < 0) {
-            kinds.append(kind);
-            singular.append(one);
-            counts.append(1);
-        } else {
-            ++counts[at];
-        }
+        const QString extension =
+            file.why == FileListModel::Offer::NotFound || file.why == FileListModel::Offer::AlreadyListed
+                ? QString()
+                : Paths::extensionOf(file.path).mid(1).toUpper();
+        const FileListModel::Offer why =
+            file.why == FileListModel::Offer::Added ? FileListModel::Offer::NotAccepted : file.why;
+        const auto at = std::find_if(kinds.begin(), kinds.end(),
+                                     [&](const Kind &kind) { return kind.why == why && kind.extension == extension; });
+        if (at == kinds.end())
+            kinds.append({why, extension, 1});
+        else
+            ++at->count;
     }
     QStringList parts;
-    for (qsizetype i = 0; i < kinds.size(); ++i)
-        parts.append(QString::number(counts[i]) + u' ' + (counts[i] == 1 ? singular[i] : kinds[i]));
-    const QString head = skipped.size() == 1 ? QStringLiteral("1 file not added: ")
-                                             : QStringLiteral("%1 files not added: ").arg(skipped.size());
-    return head + parts.join(QStringLiteral(", "));
+    for (const Kind &kind : kinds) {
+        const int n = kind.count;
+        switch (kind.why) {
+        case FileListModel::Offer::NotFound:
+            parts.append(n == 1 ? tr("1 not found") : tr("%n not found", nullptr, n));
+            break;
+        case FileListModel::Offer::AlreadyListed:
+            parts.append(n == 1 ? tr("1 already in the list") : tr("%n already in the list", nullptr, n));
+            break;
+        case FileListModel::Offer::NotAccepted:
+        case FileListModel::Offer::Added:
+            if (kind.extension.isEmpty()) {
+                parts.append(n == 1 ? tr("1 file of another type") : tr("%n files of another type", nullptr, n));
+            } else {
+                //: %1 is a file type in capitals, as "FLAC"
+                parts.append(n == 1 ? tr("1 %1 file").arg(kind.extension)
+                                    //: %1 is a file type in capitals, as "FLAC"
+                                    : tr("%n %1 files", nullptr, n).arg(kind.extension));
+            }
+            break;
+        }
+    }
+    const QString head =
+        skipped.size() == 1 ? tr("1 file not added: ") : tr("%n files not added: ", nullptr, int(skipped.size()));
+    //: Joins the counts of files not added, as in "2 not found, 1 FLAC file"
+    return head + parts.join(tr(", "));
 }
 
 QString FileIntake::lossySummary() const
@@ -426,11 +440,11 @@ QString FileIntake::lossySummary() const
     const QString output = m_fileList.program().outputExtension.mid(1).toUpper();
     QStringList parts;
     for (qsizetype i = 0; i < kinds.size(); ++i) {
-        parts.append(counts[i] == 1
-                         ? QStringLiteral("1 %1 file added: coding it again as %2 loses quality").arg(kinds[i], output)
-                         : QStringLiteral("%1 %2 files added: coding them again as %3 loses quality")
-                               .arg(counts[i])
-                               .arg(kinds[i], output));
+        //: %1 is the source's type in capitals ("OGG"), %2 the output's ("MP3")
+        parts.append(counts[i] == 1 ? tr("1 %1 file added: coding it again as %2 loses quality").arg(kinds[i], output)
+                                    //: %1 is the source's type in capitals ("OGG"), %2 the output's ("MP3")
+                                    : tr("%n %1 files added: coding them again as %2 loses quality", nullptr, counts[i])
+                                          .arg(kinds[i], output));
     }
-    return parts.join(QStringLiteral("; "));
+    return parts.join(tr("; "));
 }

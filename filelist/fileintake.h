@@ -4,6 +4,7 @@
 #include "cuesheet.h"
 #include "filelistmodel.h"
 
+#include <QCoreApplication>
 #include <QHash>
 #include <QList>
 #include <QSet>
@@ -18,6 +19,8 @@
  */
 class FileIntake
 {
+    Q_DECLARE_TR_FUNCTIONS(FileIntake)
+
 public:
     /** How deep playlists inside playlists are followed. */
     static constexpr int MaximumPlaylistDepth = 8;

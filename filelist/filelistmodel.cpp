@@ -83,7 +83,7 @@ QVariant FileListModel::headerData(int section, Qt::Orientation orientation, int
         return {};
     switch (section) {
     case NameColumn:
-        return m_program.fileColumnCaption;
+        return m_program.fileColumnCaption.text();
     case PathColumn:
         return tr("Path");
     case SizeColumn:

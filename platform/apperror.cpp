@@ -1,5 +1,7 @@
 #include "apperror.h"
 
+#include <QCoreApplication>
+
 AppError::AppError(const QString &message)
     : std::runtime_error(message.toStdString())
     , m_message(message)
@@ -12,7 +14,7 @@ AppError AppError::system(const QString &text, int errorCode)
 
 AppError AppError::inputOutput(int errorCode)
 {
-    return AppError(QStringLiteral("I/O error %1").arg(errorCode));
+    return AppError(QCoreApplication::translate("AppError", "I/O error %1").arg(errorCode));
 }
 
 QString exceptionMessage(const std::exception_ptr &error)
@@ -24,14 +26,15 @@ QString exceptionMessage(const std::exception_ptr &error)
     } catch (const std::exception &e) {
         return QString::fromLocal8Bit(e.what());
     } catch (...) {
-        return QStringLiteral("Unknown error");
+        return QCoreApplication::translate("AppError", "Unknown error");
     }
 }
 
 QString errorReportText(const QString &message, const QString &supportAddress)
 {
     const QString lineBreak = QStringLiteral("\r\n");
-    return QStringLiteral("We are sorry that a problem has encounted:") + lineBreak +
-           QStringLiteral("Please tell me the Error to ") + supportAddress + u':' + lineBreak + lineBreak + message +
-           lineBreak + lineBreak + QStringLiteral("Thank you.");
+    return QCoreApplication::translate("AppError", "We are sorry that a problem has encounted:") + lineBreak +
+           //: Followed by the support's mail address and a colon
+           QCoreApplication::translate("AppError", "Please tell me the Error to ") + supportAddress + u':' + lineBreak +
+           lineBreak + message + lineBreak + lineBreak + QCoreApplication::translate("AppError", "Thank you.");
 }

@@ -2,6 +2,7 @@
 
 #include "apperror.h"
 
+#include <QCoreApplication>
 #include <QFile>
 
 #include <cerrno>
@@ -41,7 +42,7 @@ bool replaceContent(const QString &path, const QByteArray &bytes)
 void replaceContentOrRaise(const QString &path, const QByteArray &bytes)
 {
     if (!replaceContent(path, bytes))
-        throw AppError(QStringLiteral("Cannot create file %1").arg(path));
+        throw AppError(QCoreApplication::translate("FileWriter", "Cannot create file %1").arg(path));
 }
 
 } // namespace FileWriter

@@ -2,6 +2,8 @@
 
 #include "apperror.h"
 
+#include <QCoreApplication>
+
 #include <cerrno>
 #include <csignal>
 #include <fcntl.h>
@@ -28,7 +30,7 @@ SignalWatch::SignalWatch(std::initializer_list<int> watched)
     : m_signals(watched)
 {
     if (::pipe2(signalPipe, O_CLOEXEC | O_NONBLOCK) != 0)
-        throw AppError::system(QStringLiteral("Error creating pipe : "), errno);
+        throw AppError::system(QCoreApplication::translate("SignalWatch", "Error creating pipe : "), errno);
     struct sigaction action
     {};
     action.sa_handler = noteSignal;

@@ -4,6 +4,7 @@
 #include "filewriter.h"
 #include "text.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 
@@ -110,7 +111,7 @@ void IniFile::save(const Content &content) const
     const bool written =
         !(info.exists() && !info.isWritable()) && FileWriter::replaceContent(m_fileName, text.toUtf8());
     if (!written)
-        throw AppError(QStringLiteral("Unable to write to %1").arg(m_fileName));
+        throw AppError(QCoreApplication::translate("IniFile", "Unable to write to %1").arg(m_fileName));
 }
 
 std::optional<QString> IniFile::rawValue(const QString &section, const QString &key) const

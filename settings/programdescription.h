@@ -1,5 +1,7 @@
 #pragma once
 
+#include "translatedtext.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -47,38 +49,38 @@ struct ProgramDescription
 
     // Main window texts.
     /** What a screen reader calls the file list. */
-    QString fileListName;
-    QString fileColumnCaption;
-    QString decodeCaption;
-    QString decodeHint;
-    QString closeAppCaption;
-    QString idleNoFiles;
-    QString idleOneFile;
-    /** "%1" takes the number of rows. */
-    QString idleFiles;
+    TranslatedText fileListName;
+    TranslatedText fileColumnCaption;
+    TranslatedText decodeCaption;
+    TranslatedText decodeHint;
+    TranslatedText closeAppCaption;
+    TranslatedText idleNoFiles;
+    TranslatedText idleOneFile;
+    /** "%n" takes the number of rows, two or more. */
+    CountedText idleFiles;
     /** "%1" takes the file name of the first row. */
-    QString busyRemovingFirst;
+    TranslatedText busyRemovingFirst;
 
     // Options dialog texts.
-    QString openFolderCaption;
-    QString playSoundCaption;
+    TranslatedText openFolderCaption;
+    TranslatedText playSoundCaption;
 
     // Batch texts.
-    QString noFilesToConvert;
-    QString cancelQuestion;
-    QString finishedLabel;
+    TranslatedText noFilesToConvert;
+    TranslatedText cancelQuestion;
+    TranslatedText finishedLabel;
     /** "%1" takes the source path. */
-    QString errorLine;
+    TranslatedText errorLine;
     /** "%1" takes the elapsed time. */
-    QString doneOneFile;
-    /** "%1" takes the count, "%2" the elapsed time. */
-    QString doneFiles;
-    QString failedOneFile;
-    /** "%1" takes the count. */
-    QString failedFiles;
-    QString finishedTip;
+    TranslatedText doneOneFile;
+    /** "%n" takes the count, "%2" the elapsed time. */
+    CountedText doneFiles;
+    TranslatedText failedOneFile;
+    /** "%n" takes the count. */
+    CountedText failedFiles;
+    TranslatedText finishedTip;
     QString logFileName;
-    QString logCaption;
+    TranslatedText logCaption;
 
     // The maker's addresses, shown in the about box, the help menu and the error report.
     QString makerName;

@@ -4,13 +4,22 @@
 #include "programdescription.h"
 #include "tglobalvars.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 
 namespace BatchTexts {
 
+QStringList existingChoices()
+{
+    return {QCoreApplication::translate("BatchTexts", "Ask"), QCoreApplication::translate("BatchTexts", "Skip"),
+            QCoreApplication::translate("BatchTexts", "Replace")};
+}
+
 QString replacing()
 {
-    return QStringLiteral("with ") + ExistingChoices.at(TSettings::ReplaceExisting);
+    //: %1 is the option's choice "Replace"
+    return QCoreApplication::translate("BatchTexts", "with %1").arg(existingChoices().at(TSettings::ReplaceExisting));
 }
 
 QString workingOn(const ::WorkingOn &files)
@@ -106,10 +115,12 @@ QString endNotice(const ProgramDescription &program, const BatchSummary &summary
 
 QString endCounts(const BatchSummary &summary)
 {
-    QString counts = summary.doneCount == 1 ? QStringLiteral("1 file converted")
-                                            : QStringLiteral("%1 files converted").arg(summary.doneCount);
+    QString counts = summary.doneCount == 1
+                         ? QCoreApplication::translate("BatchTexts", "1 file converted")
+                         : QCoreApplication::translate("BatchTexts", "%n files converted", nullptr, summary.doneCount);
     if (summary.failCount > 0)
-        counts += QStringLiteral(", %1 failed").arg(summary.failCount);
+        //: Follows "12 files converted" in the same line
+        counts += QCoreApplication::translate("BatchTexts", ", %n failed", nullptr, summary.failCount);
     return counts;
 }
 

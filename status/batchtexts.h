@@ -1,6 +1,7 @@
 #pragma once
 
 #include "batchhost.h"
+#include "translatedtext.h"
 
 #include <QString>
 #include <QStringList>
@@ -15,31 +16,47 @@ struct ProgramDescription;
  */
 namespace BatchTexts {
 
-inline const QString Starting = QStringLiteral("Starting...");
+inline const TranslatedText Starting{"BatchTexts", QT_TRANSLATE_NOOP("BatchTexts", "Starting...")};
 /** "%1" the file's number, "%2" the batch's count, "%3" the file name. */
-inline const QString WorkingOn = QStringLiteral("Working on file %1 of %2: \"%3\"");
+//: The status line; %1 the file's number, %2 the batch's count, %3 the file name
+inline const TranslatedText WorkingOn{"BatchTexts",
+                                      QT_TRANSLATE_NOOP("BatchTexts", "Working on file %1 of %2: \"%3\"")};
 /** With several files converting: "%1" the first file's number, "%2" the last's, "%3" the batch's count,
  * "%4" the quoted file names. */
-inline const QString WorkingOnSeveral = QStringLiteral("Working on files %1 to %2 of %3: %4");
+//: The status line; %1 and %2 the first and last file's number, %3 the count, %4 the quoted names
+inline const TranslatedText WorkingOnSeveral{"BatchTexts",
+                                             QT_TRANSLATE_NOOP("BatchTexts", "Working on files %1 to %2 of %3: %4")};
 /** "%1" the file name, "%2" a percentage. */
-inline const QString TrayProgress = QStringLiteral("Current file:%1, Percent: %2%");
+//: The tray icon's tooltip, cut at 62 characters; %1 the file name, %2 a percentage
+inline const TranslatedText TrayProgress{"BatchTexts",
+                                         QT_TRANSLATE_NOOP("BatchTexts", "Current file:%1, Percent: %2%")};
 /** With several files converting: "%1" their names, "%2" the batch's percentage. */
-inline const QString TrayProgressSeveral = QStringLiteral("Current files:%1, Percent: %2%");
+//: The tray icon's tooltip, cut at 62 characters; %1 the file names, %2 a percentage
+inline const TranslatedText TrayProgressSeveral{"BatchTexts",
+                                                QT_TRANSLATE_NOOP("BatchTexts", "Current files:%1, Percent: %2%")};
 /** The notification area shows at most this many characters of the tray icon's tooltip. */
 constexpr qsizetype TrayTipLength = 62;
 inline const QString CompletionSound = QStringLiteral("complete.wav");
 /** Why a batch did not start: "%1" the converter's path. */
-inline const QString ConverterMissing = QStringLiteral("The file \"%1\" couldn't be found.");
-inline const QString SameInputOutput = QStringLiteral("Input file and output file must be different!");
+//: %1 is the converter's path
+inline const TranslatedText ConverterMissing{"BatchTexts",
+                                             QT_TRANSLATE_NOOP("BatchTexts", "The file \"%1\" couldn't be found.")};
+inline const TranslatedText SameInputOutput{
+    "BatchTexts", QT_TRANSLATE_NOOP("BatchTexts", "Input file and output file must be different!")};
 /** Why a batch did not start when every listed file's output exists and is to stay. */
-inline const QString AllOutputsKept =
-    QStringLiteral("Every listed file's output exists already and is kept: there is nothing to convert.");
+inline const TranslatedText AllOutputsKept{
+    "BatchTexts",
+    QT_TRANSLATE_NOOP("BatchTexts",
+                      "Every listed file's output exists already and is kept: there is nothing to convert.")};
 /** Why a batch did not start: "%1" the output folder, "%2" the system's reason. */
-inline const QString OutputFolderUnusable =
-    QStringLiteral("No file can be written in the output folder \"%1\": %2. Choose another folder in the Options.");
+//: %1 is the output folder, %2 the system's reason
+inline const TranslatedText OutputFolderUnusable{
+    "BatchTexts",
+    QT_TRANSLATE_NOOP("BatchTexts",
+                      "No file can be written in the output folder \"%1\": %2. Choose another folder in the Options.")};
 
 /** The choices for an output that exists, as the options offer them, in the order of the setting's values. */
-inline const QStringList ExistingChoices{QStringLiteral("Ask"), QStringLiteral("Skip"), QStringLiteral("Replace")};
+QStringList existingChoices();
 
 /** How a user of the window has the outputs that exist replaced: "with Replace". */
 QString replacing();

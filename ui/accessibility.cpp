@@ -3,6 +3,7 @@
 #include "optionschoices.h"
 
 #include <QAccessibleWidget>
+#include <QCoreApplication>
 #include <QPainter>
 
 #include <cstdlib>
@@ -73,7 +74,11 @@ public:
     QVariant minimumValue() const override { return OptionsChoices::BitrateTable.first().toInt(); }
 
 protected:
-    QString valueText() const override { return QStringLiteral("%1 kbit/s").arg(own()->bitrate()); }
+    QString valueText() const override
+    {
+        //: What a screen reader says of the bitrate slider; %1 is the bitrate
+        return QCoreApplication::translate("Accessibility", "%1 kbit/s").arg(own()->bitrate());
+    }
 };
 
 QAccessibleInterface *interfaceFor(const QString &className, QObject *object)

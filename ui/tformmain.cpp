@@ -274,7 +274,7 @@ void TFormMain::ActionListUpdate()
     else if (rows == 1)
         LabelWorking->setText(m_program.idleOneFile);
     else
-        LabelWorking->setText(m_program.idleFiles.arg(rows));
+        LabelWorking->setText(m_program.idleFiles.count(rows));
     // Said when it changes, once the window is up: a listener hears the list emptied, or grow, without looking for
     // the line.
     if (m_startedUp)

@@ -95,8 +95,6 @@ QLabel *label(const QString &text, QWidget *parent, const QPoint &at)
 
 } // namespace
 
-const QString TFormOptions::FolderPickerTitle = QStringLiteral("Choose folder where decoded waves should be saved:");
-
 TFormOptions::TFormOptions(const ProgramDescription &program, QWidget *owner)
     : QDialog(owner, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
     , m_encoder(program.isEncoder())
@@ -198,7 +196,7 @@ TFormOptions::TFormOptions(const ProgramDescription &program, QWidget *owner)
     LabelJobs->setBuddy(SpinEditJobs);
     LabelExisting = label(tr("When an &output exists:"), rows, {10, y + 79});
     ComboBoxExisting = new QComboBox(rows);
-    ComboBoxExisting->addItems(BatchTexts::ExistingChoices);
+    ComboBoxExisting->addItems(BatchTexts::existingChoices());
     ComboBoxExisting->setToolTip(tr("Skip keeps the file there and leaves its source out of the run; Replace writes "
                                     "over it without asking"));
     ComboBoxExisting->setGeometry(LabelExisting->geometry().right() + 10, y + 75, 110, 24);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "optionschoices.h"
+#include "translatedtext.h"
 
 #include <QDialog>
 #include <QList>
@@ -45,7 +46,8 @@ public:
     /** The name a pattern gives the first listed file, for the line under the pattern; empty when none is listed. */
     void setNamePreview(std::function<QString(const QString &)> preview);
 
-    static const QString FolderPickerTitle;
+    static constexpr TranslatedText FolderPickerTitle{
+        "TFormOptions", QT_TRANSLATE_NOOP("TFormOptions", "Choose folder where decoded waves should be saved:")};
 
     /**
      * The dialog's size for a screen's free area: the full size where it fits with its frame, else as high as

@@ -44,10 +44,6 @@ QString pageTitle(const QString &path)
 
 } // namespace
 
-// The texts the help has always given when it could not be shown; a bare CR parts the first one.
-const QString THelpViewer::NotInstalledText = QStringLiteral("HHCtrl.OCX not installed!\r HTMLHELP cannot displayed!");
-const QString THelpViewer::NotLoadedText = QStringLiteral("Function HTMLHELP cannot loaded!");
-
 THelpViewer::THelpViewer(const QString &helpFolder, QWidget *parent)
     : QWidget(parent, Qt::Window)
     , m_helpFolder(helpFolder)

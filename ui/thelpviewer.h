@@ -1,5 +1,7 @@
 #pragma once
 
+#include "translatedtext.h"
+
 #include <QString>
 #include <QWidget>
 
@@ -40,8 +42,11 @@ public:
     QStringList contentTitles() const;
     QTextBrowser *page() const { return m_page; }
 
-    static const QString NotInstalledText;
-    static const QString NotLoadedText;
+    // The texts the help has always given when it could not be shown; a bare CR parts the first one.
+    static constexpr TranslatedText NotInstalledText{
+        "THelpViewer", QT_TRANSLATE_NOOP("THelpViewer", "HHCtrl.OCX not installed!\r HTMLHELP cannot displayed!")};
+    static constexpr TranslatedText NotLoadedText{"THelpViewer",
+                                                  QT_TRANSLATE_NOOP("THelpViewer", "Function HTMLHELP cannot loaded!")};
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

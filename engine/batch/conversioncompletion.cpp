@@ -14,6 +14,7 @@
 #include "tfileitem.h"
 #include "tglobalvars.h"
 
+#include <QCoreApplication>
 #include <QFile>
 
 #include <cerrno>
@@ -182,7 +183,7 @@ QStringList ConversionCompletion::finishBatch()
     if (m_run.DoneCount() == 1)
         closing.append(m_program.doneOneFile.arg(elapsed));
     else
-        closing.append(m_program.doneFiles.arg(QString::number(m_run.DoneCount()), elapsed));
+        closing.append(m_program.doneFiles.count(m_run.DoneCount()).arg(elapsed));
     if (m_run.FailCount() > 0)
         closing.append(failureSummary());
     m_run.appendLog(QString());
@@ -192,8 +193,10 @@ QStringList ConversionCompletion::finishBatch()
 
 QStringList ConversionCompletion::stopBatch()
 {
-    const QStringList closing{
-        QStringLiteral("Stopped: %1 of %2 files converted").arg(m_run.DoneCount()).arg(m_run.TotalFiles())};
+    //: The run log's last line after a stop; %1 is the number of files converted, %n the batch's count
+    const QStringList closing{QCoreApplication::translate("ConversionCompletion", "Stopped: %1 of %n files converted",
+                                                          nullptr, m_run.TotalFiles())
+                                  .arg(m_run.DoneCount())};
     if (!m_run.RunLog().isEmpty())
         m_run.appendLog(QString());
     m_run.appendLog(closing);
@@ -204,12 +207,13 @@ QString ConversionCompletion::failureSummary() const
 {
     if (m_run.FailCount() == 0)
         return {};
-    return m_run.FailCount() == 1 ? m_program.failedOneFile : m_program.failedFiles.arg(m_run.FailCount());
+    return m_run.FailCount() == 1 ? m_program.failedOneFile : m_program.failedFiles.count(m_run.FailCount());
 }
 
 QString ConversionCompletion::summaryLine(const FileSummary &summary)
 {
-    return QStringLiteral("Encoded %1 samples in %2 (CPU: %3) (%4 x)")
+    //: A line of the run log after each file; %1 the samples, %2 the time taken, %3 the processor time, %4 the speed
+    return QCoreApplication::translate("ConversionCompletion", "Encoded %1 samples in %2 (CPU: %3) (%4 x)")
         .arg(summary.frames, summary.realTime, summary.cpuTime, summary.ratio);
 }
 

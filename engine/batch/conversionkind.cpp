@@ -15,6 +15,7 @@
 #include "trackfeed.h"
 #include "waveheader.h"
 
+#include <QCoreApplication>
 #include <QFile>
 
 #include <cmath>
@@ -80,8 +81,8 @@ public:
         // A sheet is listed as it is only when it could not be read as its tracks.
         if (CueSheet::isSheetName(source)) {
             const CueSheet::Reading reading = CueSheet::read(source, {});
-            return reading.failure.value_or(
-                FailureReasons::sheetUnreadable(QStringLiteral("it changed since it was listed; add it again")));
+            return reading.failure.value_or(FailureReasons::sheetUnreadable(
+                QCoreApplication::translate("ConversionKind", "it changed since it was listed; add it again")));
         }
         const QString kind = FileKind::describeFile(source);
         if (kind == FileKind::WaveKind)

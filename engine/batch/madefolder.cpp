@@ -1,12 +1,14 @@
 #include "madefolder.h"
 
+#include <QCoreApplication>
+
 QString MadeFolder::text() const
 {
     switch (kind) {
     case Kind::AboveOutput:
-        return QStringLiteral("made the folder \"%1\"").arg(path);
+        return QCoreApplication::translate("FileNotes", "made the folder \"%1\"").arg(path);
     case Kind::Output:
         break;
     }
-    return QStringLiteral("made the output folder \"%1\"").arg(path);
+    return QCoreApplication::translate("FileNotes", "made the output folder \"%1\"").arg(path);
 }

@@ -11,6 +11,7 @@
 #include "text.h"
 #include "waveheader.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -296,8 +297,9 @@ void TrackFeed::start(const SourceFacts::Excerpt &excerpt, std::shared_ptr<Pendi
             return;
         }
         if (!decoder.seek(excerpt.firstFrame)) {
-            outcome.failure = brokeOff(decoder.damage().isEmpty() ? QStringLiteral("it cannot be read from there")
-                                                                  : decoder.damage());
+            outcome.failure = brokeOff(decoder.damage().isEmpty()
+                                           ? QCoreApplication::translate("TrackFeed", "it cannot be read from there")
+                                           : decoder.damage());
             return;
         }
         const QByteArray header =
@@ -326,10 +328,11 @@ void TrackFeed::start(const SourceFacts::Excerpt &excerpt, std::shared_ptr<Pendi
             beyond = decoder.read(nullptr, PaddingFrames + 1);
         if (outcome.framesFed < excerpt.frames || !decoder.damage().isEmpty()) {
             const qint64 missing = excerpt.frames - outcome.framesFed;
-            outcome.failure = !decoder.damage().isEmpty() ? brokeOff(decoder.damage())
-                              : excerpt.track ? brokeOff(QStringLiteral("the file ends %1 frames early").arg(missing))
-                                              : FailureReasons::sourceCutShort(double(outcome.framesFed) / rate,
-                                                                               double(excerpt.frames) / rate);
+            outcome.failure =
+                !decoder.damage().isEmpty() ? brokeOff(decoder.damage())
+                : excerpt.track
+                    ? brokeOff(QCoreApplication::translate("TrackFeed", "the file ends %1 frames early").arg(missing))
+                    : FailureReasons::sourceCutShort(double(outcome.framesFed) / rate, double(excerpt.frames) / rate);
             outcome.brokeOff = outcome.framesFed > 0;
         } else if (beyond > PaddingFrames) {
             outcome.failure = FailureReasons::sourceOverlong(double(excerpt.frames) / rate);

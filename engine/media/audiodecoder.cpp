@@ -2,6 +2,7 @@
 
 #include "mpegaudio.h"
 
+#include <QCoreApplication>
 #include <QFile>
 
 #include <algorithm>
@@ -150,7 +151,7 @@ struct AudioDecoder::State
             if (received == 0) {
                 if ((frame->flags & AV_FRAME_FLAG_CORRUPT) || frame->decode_error_flags) {
                     av_frame_unref(frame);
-                    damage = QStringLiteral("a frame of its audio is damaged");
+                    damage = QCoreApplication::translate("AudioDecoder", "a frame of its audio is damaged");
                     return -1;
                 }
                 return 1;
@@ -181,7 +182,7 @@ struct AudioDecoder::State
             const bool mpeg = id == AV_CODEC_ID_MP1 || id == AV_CODEC_ID_MP2 || id == AV_CODEC_ID_MP3;
             if ((packet->flags & AV_PKT_FLAG_CORRUPT) || (mpeg && cutMpegFrame(*packet))) {
                 av_packet_unref(packet);
-                damage = QStringLiteral("it ends inside a frame of its audio");
+                damage = QCoreApplication::translate("AudioDecoder", "it ends inside a frame of its audio");
                 return -1;
             }
             const int sent = avcodec_send_packet(codec, packet);
@@ -260,7 +261,8 @@ struct AudioDecoder::State
                     convert(frame);
                 av_frame_unref(frame);
                 if (!ready) {
-                    damage = QStringLiteral("its channels cannot be mixed to what LAME encodes");
+                    damage = QCoreApplication::translate("AudioDecoder",
+                                                         "its channels cannot be mixed to what LAME encodes");
                     ended = true;
                 }
             }
@@ -288,7 +290,7 @@ std::optional<QString> AudioDecoder::open()
     const AVInputFormat *input = nullptr;
     const int score = av_probe_input_buffer2(s.io, &input, "", nullptr, 0, 0);
     if (!sureEnough(input, score))
-        return QStringLiteral("not audio FFmpeg knows");
+        return QCoreApplication::translate("AudioDecoder", "not audio FFmpeg knows");
     s.format = avformat_alloc_context();
     if (!s.format)
         return errorText(AVERROR(ENOMEM));
@@ -301,8 +303,9 @@ std::optional<QString> AudioDecoder::open()
     const AVCodec *decoder = nullptr;
     s.stream = av_find_best_stream(s.format, AVMEDIA_TYPE_AUDIO, -1, -1, &decoder, 0);
     if (s.stream < 0 || !decoder)
-        return s.stream == AVERROR_DECODER_NOT_FOUND ? QStringLiteral("FFmpeg has no decoder for its audio")
-                                                     : QStringLiteral("it holds no audio stream");
+        return s.stream == AVERROR_DECODER_NOT_FOUND
+                   ? QCoreApplication::translate("AudioDecoder", "FFmpeg has no decoder for its audio")
+                   : QCoreApplication::translate("AudioDecoder", "it holds no audio stream");
     AVStream *stream = s.format->streams[s.stream];
     for (unsigned i = 0; i < s.format->nb_streams; ++i) {
         if (int(i) != s.stream)
@@ -310,7 +313,7 @@ std::optional<QString> AudioDecoder::open()
     }
     s.codec = avcodec_alloc_context3(decoder);
     if (!s.codec || avcodec_parameters_to_context(s.codec, stream->codecpar) < 0)
-        return QStringLiteral("its decoder cannot be set up");
+        return QCoreApplication::translate("AudioDecoder", "its decoder cannot be set up");
     if (const int error = avcodec_open2(s.codec, decoder, nullptr); error < 0)
         return errorText(error);
     s.packet = av_packet_alloc();
@@ -321,7 +324,7 @@ std::optional<QString> AudioDecoder::open()
     // wait for the first read.
     s.decodeMore(m_damage);
     if (!s.resampler)
-        return m_damage.isEmpty() ? QStringLiteral("it holds no audio") : m_damage;
+        return m_damage.isEmpty() ? QCoreApplication::translate("AudioDecoder", "it holds no audio") : m_damage;
     m_facts.container = QString::fromUtf8(input->name);
     m_facts.codec = QString::fromUtf8(decoder->name);
     m_facts.sourceChannels = s.inLayout.nb_channels;

@@ -2,6 +2,7 @@
 
 #include "paths.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -186,18 +187,18 @@ CueSheet::Reading CueSheet::read(const QString &path, const QStringList &audioEx
     if (!file.open(QIODevice::ReadOnly))
         return {nullptr, file.exists() ? FailureReasons::SourceUnreadable : FailureReasons::SourceGone};
     if (file.size() > MaximumBytes)
-        return {nullptr, FailureReasons::sheetUnreadable(QStringLiteral("not a cue sheet"))};
+        return {nullptr, FailureReasons::sheetUnreadable(QCoreApplication::translate("CueSheet", "not a cue sheet"))};
     const QString text = decodeSheet(file.readAll());
     if (!looksLikeSheet(text))
-        return {nullptr, FailureReasons::sheetUnreadable(QStringLiteral("not a cue sheet"))};
+        return {nullptr, FailureReasons::sheetUnreadable(QCoreApplication::translate("CueSheet", "not a cue sheet"))};
     // libcue's parser keeps its state in globals: one sheet at a time, whichever thread reads it.
     static std::mutex parserLock;
     std::unique_lock parsing(parserLock);
     const std::unique_ptr<Cd, void (*)(Cd *)> cd(cue_parse_string(text.toUtf8().constData()), &cd_delete);
     parsing.unlock();
     if (!cd)
-        return {nullptr,
-                FailureReasons::sheetUnreadable(QStringLiteral("its text does not follow the cue sheet's rules"))};
+        return {nullptr, FailureReasons::sheetUnreadable(QCoreApplication::translate(
+                             "CueSheet", "its text does not follow the cue sheet's rules"))};
 
     auto sheet = std::make_shared<CueSheet>();
     sheet->path = path;
@@ -220,7 +221,8 @@ CueSheet::Reading CueSheet::read(const QString &path, const QStringList &audioEx
             continue;
         const char *named = track_get_filename(entry);
         if (!named || !*named)
-            return {nullptr, FailureReasons::sheetUnreadable(QStringLiteral("track %1 names no file").arg(i))};
+            return {nullptr, FailureReasons::sheetUnreadable(
+                                 QCoreApplication::translate("CueSheet", "track %1 names no file").arg(i))};
         const QString name = QString::fromUtf8(named);
         if (!found.contains(name))
             found.insert(name, findFile(folder, name, audioExtensions));
@@ -237,16 +239,17 @@ CueSheet::Reading CueSheet::read(const QString &path, const QStringList &audioEx
         if (!sheet->tracks.empty() && sheet->tracks.back().file == track.file) {
             Track &before = sheet->tracks.back();
             if (track.start <= before.start)
-                return {
-                    nullptr,
-                    FailureReasons::sheetUnreadable(
-                        QStringLiteral("track %1 begins before track %2 ends").arg(track.number).arg(before.number))};
+                return {nullptr, FailureReasons::sheetUnreadable(
+                                     QCoreApplication::translate("CueSheet", "track %1 begins before track %2 ends")
+                                         .arg(track.number)
+                                         .arg(before.number))};
             before.end = track.start;
         }
         sheet->tracks.push_back(track);
     }
     if (sheet->tracks.empty())
-        return {nullptr, FailureReasons::sheetUnreadable(QStringLiteral("it names no audio tracks"))};
+        return {nullptr,
+                FailureReasons::sheetUnreadable(QCoreApplication::translate("CueSheet", "it names no audio tracks"))};
     return {sheet, std::nullopt};
 }
 

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "translatedtext.h"
+
+#include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 
@@ -104,6 +107,8 @@ struct Failure
     QString text() const;
 
     bool operator==(const Failure &other) const = default;
+
+    Q_DECLARE_TR_FUNCTIONS(Failure)
 };
 
 /** The failures, made with the values their words take. */
@@ -273,21 +278,24 @@ namespace FileNotes {
 /** A source of more channels than LAME encodes, mixed to two; "%1" is its layout as FFmpeg names it ("5.1"). */
 inline QString downmixed(const QString &layout)
 {
-    return QStringLiteral("downmixed from %1 to stereo").arg(layout);
+    //: A note in the run log; %1 is the channel layout as FFmpeg names it ("5.1")
+    return QCoreApplication::translate("FileNotes", "downmixed from %1 to stereo").arg(layout);
 }
 
 /** The file was converted, only its source stays. */
 inline QString sourceNotDeleted(const QString &why)
 {
-    return QStringLiteral("the source could not be deleted: %1").arg(why);
+    return QCoreApplication::translate("FileNotes", "the source could not be deleted: %1").arg(why);
 }
 /** A file left out of the batch because its output exists and is to stay. */
 inline QString outputKept(const QString &output, const QString &source)
 {
-    return QStringLiteral("the output \"%1\" exists and was kept; \"%2\" was skipped").arg(output, source);
+    return QCoreApplication::translate("FileNotes", "the output \"%1\" exists and was kept; \"%2\" was skipped")
+        .arg(output, source);
 }
 /** How outputs that exist are replaced, for a host that names no choice of its own. */
-inline const QString ReplacingOutputs = QStringLiteral("replacing the outputs that exist");
+inline const TranslatedText ReplacingOutputs{"FileNotes",
+                                             QT_TRANSLATE_NOOP("FileNotes", "replacing the outputs that exist")};
 /**
  * An album some of whose files were not converted in the batch (they failed, were kept, or were not listed at all):
  * its new files keep their track gain. "replacing": how the host's user has the outputs that exist replaced, in the
@@ -295,18 +303,23 @@ inline const QString ReplacingOutputs = QStringLiteral("replacing the outputs th
  */
 inline QString albumGainNotWritten(const QString &album, const QString &replacing)
 {
-    return QStringLiteral("the album gain of \"%1\" was not written, as not every file of the album was converted in "
-                          "this batch: a gain from part of an album is wrong for the whole. Its new files keep their "
-                          "track gain; to give every file the album's gain, list every file of the album and convert "
-                          "them again %2")
+    //: %1 is the album's name, %2 how the user has existing outputs replaced ("with Replace")
+    return QCoreApplication::translate(
+               "FileNotes", "the album gain of \"%1\" was not written, as not every file of the album was converted in "
+                            "this batch: a gain from part of an album is wrong for the whole. Its new files keep their "
+                            "track gain; to give every file the album's gain, list every file of the album and convert "
+                            "them again %2")
         .arg(album, replacing);
 }
 /** The album's gain could not go into one of its files, which is as it was. */
 inline QString albumGainFailed(const QString &output)
 {
-    return QStringLiteral("the album gain could not be written into \"%1\", which keeps its track gain").arg(output);
+    return QCoreApplication::translate("FileNotes",
+                                       "the album gain could not be written into \"%1\", which keeps its track gain")
+        .arg(output);
 }
 /** The output holds all of the source, only its tags are missing. */
-inline const QString TagsNotWritten = QStringLiteral("the tags could not be carried over; the audio is whole");
+inline const TranslatedText TagsNotWritten{
+    "FileNotes", QT_TRANSLATE_NOOP("FileNotes", "the tags could not be carried over; the audio is whole")};
 
 } // namespace FileNotes

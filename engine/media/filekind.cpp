@@ -88,11 +88,11 @@ bool adtsFrameFollows(const QByteArray &head)
 QString describe(const QByteArray &head)
 {
     if (head.isEmpty())
-        return QStringLiteral("an empty file");
+        return QStringLiteral(QT_TRANSLATE_NOOP("FileKind", "an empty file"));
     if (head.mid(4, 4) == "ftyp")
         return Mp4Kind;
     if (head.startsWith("OggS"))
-        return QStringLiteral("an Ogg file");
+        return QStringLiteral(QT_TRANSLATE_NOOP("FileKind", "an Ogg file"));
     if (head.startsWith("fLaC"))
         return FlacKind;
     if (head.startsWith("caff"))
@@ -103,7 +103,7 @@ QString describe(const QByteArray &head)
     if (head.startsWith("RIFF") && head.mid(8, 4) == "WAVE")
         return WaveKind;
     if ((head.startsWith("RIFF") || head.startsWith("RF64")) && head.size() >= 12)
-        return QStringLiteral("a RIFF file");
+        return QStringLiteral(QT_TRANSLATE_NOOP("FileKind", "a RIFF file"));
     if (head.startsWith("FORM") && (head.mid(8, 4) == "AIFF" || head.mid(8, 4) == "AIFC"))
         return AiffKind;
     if (head.startsWith("\x30\x26\xB2\x75\x8E\x66\xCF\x11"))
@@ -123,13 +123,14 @@ QString describe(const QByteArray &head)
     if (isFlacFrame(head) && !adtsFrameFollows(head))
         return FlacWithoutHeaderKind;
     if (head.startsWith("ADIF") || MpegAudio::isAdtsSync(head))
-        return QStringLiteral("a raw AAC stream");
+        return QStringLiteral(QT_TRANSLATE_NOOP("FileKind", "a raw AAC stream"));
     if (MpegAudio::findStream(head))
         return Mp3Kind;
     const QByteArray text = head.trimmed().left(512).toLower();
     if (isText(text))
-        return text.startsWith('<') || text.contains("<html") ? QStringLiteral("an HTML page")
-                                                              : QStringLiteral("a text file");
+        return text.startsWith('<') || text.contains("<html")
+                   ? QStringLiteral(QT_TRANSLATE_NOOP("FileKind", "an HTML page"))
+                   : QStringLiteral(QT_TRANSLATE_NOOP("FileKind", "a text file"));
     return {};
 }
 
@@ -141,7 +142,7 @@ QString describeFile(const QString &path)
     // Any kind of audio may hide behind an ID3v2 tag (raw AAC often does): what follows tells.
     const qint64 tags = MpegAudio::audioStart(file);
     if (tags > 0 && tags >= file.size())
-        return QStringLiteral("an ID3 tag without audio");
+        return QStringLiteral(QT_TRANSLATE_NOOP("FileKind", "an ID3 tag without audio"));
     if (!file.seek(tags))
         return {};
     return describe(file.read(HeadSize));

@@ -6,6 +6,7 @@
 #include "text.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QDebug>
 #include <QFile>
 #include <QObject>
@@ -277,7 +278,7 @@ void TRedirector::spawnChild()
         arguments.append(ApplicationName);
     const QByteArray program = resolveProgram(hasApplication ? ApplicationName : arguments.first());
     if (program.isEmpty())
-        throw AppError::system(QStringLiteral("Error creating process : "), ENOENT);
+        throw AppError::system(QCoreApplication::translate("Redirector", "Error creating process : "), ENOENT);
 
     CStringArray argv(arguments);
     std::optional<CStringArray> envp;
@@ -323,7 +324,7 @@ void TRedirector::spawnChild()
     });
     spawner.join();
     if (result != 0)
-        throw AppError::system(QStringLiteral("Error creating process : "), result);
+        throw AppError::system(QCoreApplication::translate("Redirector", "Error creating process : "), result);
 
     m_processId = pid;
     m_processFd = pidfdOpen(pid);
@@ -331,7 +332,7 @@ void TRedirector::spawnChild()
     if (m_processFd < 0 && (errno == ENOSYS || errno == EPERM))
         m_processFd = endOfChildPipe(pid);
     if (m_processFd < 0)
-        throw AppError::system(QStringLiteral("Error creating process : "), errno);
+        throw AppError::system(QCoreApplication::translate("Redirector", "Error creating process : "), errno);
 }
 
 void TRedirector::closeHandles()
@@ -364,8 +365,9 @@ void TRedirector::deliverChunks()
     for (const Chunk &chunk : chunks) {
         try {
             if (chunk.readErrno != 0) {
-                throw AppError::system(QString::fromLatin1(chunk.standardError ? "Error reading STDERR pipe : "
-                                                                               : "Error reading STDOUT pipe : "),
+                throw AppError::system(chunk.standardError
+                                           ? QCoreApplication::translate("Redirector", "Error reading STDERR pipe : ")
+                                           : QCoreApplication::translate("Redirector", "Error reading STDOUT pipe : "),
                                        chunk.readErrno);
             }
             BytesAvailable = quint32(chunk.bytes.size());
