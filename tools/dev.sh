@@ -16,6 +16,7 @@ ROOT=$PWD
 RUN_PACKAGES=(
     cmake ninja-build g++ pkg-config
     qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins qt6-wayland libgl-dev
+    qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
     libsndfile1-dev libtag1-dev libcue-dev libebur128-dev qt6-multimedia-dev
     libavformat-dev libavcodec-dev libswresample-dev libavutil-dev
     lame

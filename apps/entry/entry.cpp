@@ -2,8 +2,10 @@
 
 #include "batchcommand.h"
 #include "program.h"
+#include "uilanguage.h"
 
 #include <QByteArrayView>
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QString>
@@ -12,6 +14,16 @@
 #include <cstdlib>
 
 namespace {
+
+/**
+ * Both programs speak the user's language from the moment their application object exists, whichever it is: the
+ * window's, the terminal batch's, or the one made only to say that there is no display.
+ */
+void installUserLanguage()
+{
+    UiLanguage::install();
+}
+Q_COREAPP_STARTUP_FUNCTION(installUserLanguage)
 
 bool isSet(const char *variable)
 {
@@ -38,8 +50,10 @@ bool displayKnown(int argc, char **argv)
 
 QString noDisplayLine(const QString &name)
 {
-    return QStringLiteral("%1: no display to open a window on (neither DISPLAY nor WAYLAND_DISPLAY is set); to "
-                          "convert without one: %1 --batch FILE... (%1 --help lists the options)")
+    //: %1 is the program's command; DISPLAY, WAYLAND_DISPLAY, --batch and --help stay as they are
+    return QCoreApplication::translate("Entry",
+                                       "%1: no display to open a window on (neither DISPLAY nor WAYLAND_DISPLAY is "
+                                       "set); to convert without one: %1 --batch FILE... (%1 --help lists the options)")
         .arg(name);
 }
 
@@ -51,6 +65,7 @@ int runEntry(const ProgramDescription &program, int argc, char **argv)
     if (BatchCommand::wanted(argc, argv))
         return BatchCommand::run(program, argc, argv);
     if (!displayKnown(argc, argv)) {
+        const QCoreApplication words(argc, argv);
         const QString name = QFileInfo(QFile::decodeName(argc > 0 ? argv[0] : "")).fileName();
         std::fputs((noDisplayLine(name) + u'\n').toUtf8().constData(), stderr);
         return EXIT_FAILURE;
