@@ -1,5 +1,6 @@
 #include "anchoredlayout.h"
 
+#include <QStyle>
 #include <QWidget>
 
 AnchoredLayout::AnchoredLayout(const QSize &designSize)
@@ -12,7 +13,7 @@ void AnchoredLayout::place(QWidget *widget, const QRect &designRect, int anchors
     if (rect.width() <= 0 || rect.height() <= 0)
         rect.setSize(widget->sizeHint());
     m_items.push_back({widget, rect, anchors});
-    widget->setGeometry(rect);
+    widget->setGeometry(QStyle::visualRect(widget->layoutDirection(), QRect(QPoint(), m_designSize), rect));
 }
 
 void AnchoredLayout::apply(const QSize &size) const
@@ -29,6 +30,7 @@ void AnchoredLayout::apply(const QSize &size) const
             rect.setHeight(rect.height() + dy);
         else if (item.anchors & Bottom)
             rect.translate(0, dy);
-        item.widget->setGeometry(rect);
+        // A language written right to left reads the window from its right edge: the design is mirrored.
+        item.widget->setGeometry(QStyle::visualRect(item.widget->layoutDirection(), QRect(QPoint(), size), rect));
     }
 }

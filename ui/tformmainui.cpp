@@ -8,6 +8,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QLabel>
 #include <QMenu>
@@ -98,7 +99,9 @@ void TFormMainUi::setupUi(QWidget &form, AnchoredLayout &layout, const ProgramDe
     Label1->setFocusPolicy(Qt::TabFocus);
     Label1->setAccessibleDescription(tr("Opens the help menu"));
     setHelpLabelHighlighted(false);
-    layout.place(Label1, {417, 10, 26, 15}, A::Top | A::Right);
+    // Its right edge stays where it was drawn; a longer word than "Help", or a wider font, grows it to the left.
+    const int helpWidth = qMax(26, QFontMetrics(helpLabelFont()).horizontalAdvance(Label1->text()));
+    layout.place(Label1, {443 - helpWidth, 10, helpWidth, 15}, A::Top | A::Right);
 
     ListViewFiles = new FileListView(parent);
     ListViewFiles->setObjectName(QStringLiteral("ListViewFiles"));
