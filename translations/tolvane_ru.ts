@@ -1022,7 +1022,7 @@ Are you sure overwrite it?</source>
     </message>
     <message>
         <source>&amp;Open out directory when done encoding</source>
-        <translation>Открыть папку &amp;назначения по завершении кодирования</translation>
+        <translation>По окончании открыть папку &amp;назначения</translation>
     </message>
     <message>
         <source>&amp;Play a sound when done encodeing</source>
@@ -1125,11 +1125,11 @@ Are you sure overwrite it?</source>
     </message>
     <message>
         <source>&amp;Open out directory when done decoding</source>
-        <translation>Открыть папку &amp;назначения по завершении декодирования</translation>
+        <translation>По окончании открыть папку &amp;назначения</translation>
     </message>
     <message>
         <source>&amp;Play a sound when done decodeing</source>
-        <translation>&amp;Воспроизвести звук по завершении декодирования</translation>
+        <translation>&amp;Воспроизвести звук после декодирования</translation>
     </message>
     <message>
         <source>There are no files to decode!</source>

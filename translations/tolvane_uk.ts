@@ -1022,7 +1022,7 @@ Are you sure overwrite it?</source>
     </message>
     <message>
         <source>&amp;Open out directory when done encoding</source>
-        <translation>Відкрити &amp;теку призначення після завершення кодування</translation>
+        <translation>Наприкінці відкрити &amp;теку призначення</translation>
     </message>
     <message>
         <source>&amp;Play a sound when done encodeing</source>
@@ -1125,7 +1125,7 @@ Are you sure overwrite it?</source>
     </message>
     <message>
         <source>&amp;Open out directory when done decoding</source>
-        <translation>Відкрити &amp;теку призначення після завершення декодування</translation>
+        <translation>Наприкінці відкрити &amp;теку призначення</translation>
     </message>
     <message>
         <source>&amp;Play a sound when done decodeing</source>

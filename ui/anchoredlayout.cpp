@@ -16,6 +16,26 @@ void AnchoredLayout::place(QWidget *widget, const QRect &designRect, int anchors
     widget->setGeometry(QStyle::visualRect(widget->layoutDirection(), QRect(QPoint(), m_designSize), rect));
 }
 
+QRect AnchoredLayout::designRect(const QWidget *widget) const
+{
+    for (const Item &item : m_items) {
+        if (item.widget == widget)
+            return item.design;
+    }
+    return {};
+}
+
+void AnchoredLayout::setDesignRect(const QWidget *widget, const QRect &designRect)
+{
+    for (Item &item : m_items) {
+        if (item.widget == widget) {
+            item.design = designRect;
+            item.widget->setGeometry(
+                QStyle::visualRect(widget->layoutDirection(), QRect(QPoint(), m_designSize), designRect));
+        }
+    }
+}
+
 void AnchoredLayout::apply(const QSize &size) const
 {
     const int dx = size.width() - m_designSize.width();

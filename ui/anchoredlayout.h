@@ -19,6 +19,10 @@ public:
     explicit AnchoredLayout(const QSize &designSize);
 
     void place(QWidget *widget, const QRect &designRect, int anchors = TopLeft);
+    /** Where a placed widget stands in the design; an empty rectangle for a widget never placed. */
+    QRect designRect(const QWidget *widget) const;
+    /** Moves or resizes a placed widget in the design, keeping its anchors. */
+    void setDesignRect(const QWidget *widget, const QRect &designRect);
     void apply(const QSize &size) const;
 
 private:

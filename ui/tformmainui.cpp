@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
+#include <QStyle>
 #include <QTimer>
 #include <QToolButton>
 #include <QWidget>
@@ -53,6 +54,16 @@ QWidget *makeBand(QWidget *parent)
     auto *band = new QWidget(parent);
     band->setAttribute(Qt::WA_StyledBackground);
     return band;
+}
+
+/** The width a push button needs to show its caption whole in its current font. */
+int captionWidth(const QPushButton *button)
+{
+    const QStyle *style = button->style();
+    const int frame = style->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, button) * 2;
+    const int margin = style->pixelMetric(QStyle::PM_ButtonMargin, nullptr, button);
+    // The style keeps a margin inside the frame on either side of the caption.
+    return button->fontMetrics().size(Qt::TextShowMnemonic, button->text()).width() + 2 * (margin + frame);
 }
 
 QPushButton *makeButton(QWidget *parent, const QString &text, const QString &hint)
@@ -200,6 +211,42 @@ void TFormMainUi::setupUi(QWidget &form, AnchoredLayout &layout, const ProgramDe
     font.setPointSize(8);
     form.setFont(font);
     Label1->setFont(helpLabelFont()); // the window's font must not replace the label's own
+    fitCaptions(layout);
+}
+
+void TFormMainUi::fitCaptions(AnchoredLayout &layout)
+{
+    int pushed = 0; // each button moves by what the ones before it grew, so the gaps stay as drawn
+    for (QPushButton *button : {btnAdd, btnRemove, btnClear, btnOptions}) {
+        QRect rect = layout.designRect(button).translated(pushed, 0);
+        const int grown = std::max(rect.width(), captionWidth(button)) - rect.width();
+        rect.setWidth(rect.width() + grown);
+        pushed += grown;
+        layout.setDesignRect(button, rect);
+    }
+
+    const int batchWidth =
+        std::max({layout.designRect(btnDecode).width(), captionWidth(btnDecode), captionWidth(btnCancel)});
+    const int batchGrown = batchWidth - layout.designRect(btnDecode).width();
+    for (QPushButton *button : {btnDecode, btnCancel}) {
+        QRect rect = layout.designRect(button);
+        rect.setLeft(rect.right() + 1 - batchWidth);
+        layout.setDesignRect(button, rect);
+    }
+    for (QWidget *beside : {static_cast<QWidget *>(LabelWorking), static_cast<QWidget *>(ProgressBarBatch)}) {
+        QRect rect = layout.designRect(beside);
+        rect.setRight(rect.right() - batchGrown);
+        layout.setDesignRect(beside, rect);
+    }
+
+    // The time stands after its caption, however long the caption's words are.
+    const QRect caption = layout.designRect(LabelRemainingLabel);
+    QRect time = layout.designRect(LabelBatchRemaining);
+    const int captionRight =
+        caption.left() + LabelRemainingLabel->fontMetrics().horizontalAdvance(LabelRemainingLabel->text());
+    if (time.left() < captionRight + 4)
+        time.moveLeft(captionRight + 4);
+    layout.setDesignRect(LabelBatchRemaining, time);
 }
 
 void TFormMainUi::setHelpLabelHighlighted(bool highlighted)

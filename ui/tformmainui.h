@@ -75,6 +75,12 @@ public:
 protected:
     /** Makes every control as a child of the form and places it in the layout. */
     void setupUi(QWidget &form, AnchoredLayout &layout, const ProgramDescription &program, FileListModel &fileList);
+    /**
+     * Widens what a caption would not fit, as a translation's longer words need: the top row's buttons push the
+     * ones after them aside, the batch's buttons grow to the left and the texts beside them give way. Captions
+     * that fit keep the window as it was drawn.
+     */
+    void fitCaptions(AnchoredLayout &layout);
     /** Tab goes from the list's commands through the list to the batch's commands and the tray button. */
     void chainTabOrder(QWidget *trayButton);
 };
