@@ -3,13 +3,15 @@
 // CPU time the converter runs used.
 // With --jobs N the batch converts N files at once; with --latency a zero-length timer is posted every 10 ms
 // during the batch and the delays until it fires are reported (this costs a little CPU of its own).
-// --seconds S makes the files S seconds long instead of 10.
-//   bench_frontend [--jobs N] [--seconds S] [--latency] [--hidden] [--no-list] [--paints]
+// --seconds S makes the files S seconds long instead of 10; --files N makes N files instead of 20. After the batch
+// it prints what the window's own thread wrote (its wchar: the list file and the log, not the converters' outputs)
+// and the process's peak memory (VmHWM).
+//   bench_frontend [--jobs N] [--files N] [--seconds S] [--latency] [--hidden] [--no-list] [--paints]
 //   (runs on the platform Qt picks: offscreen, or a display under xvfb-run)
 #include "batchcontroller.h"
 #include "cputime.h"
-#include "filelistmodel.h"
 #include "filelistview.h"
+#include "filequeue.h"
 #include "programdescription.h"
 #include "tformmain.h"
 #include "tglobalvars.h"
@@ -31,6 +33,25 @@
 #include <vector>
 
 namespace {
+
+/** A field of a /proc file of "name: value" lines, as a number; -1 when there is none. */
+qint64 procField(const QString &file, const QByteArray &name)
+{
+    QFile proc(file);
+    if (!proc.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : proc.readAll().split('\n')) {
+        if (line.startsWith(name + ':'))
+            return line.mid(name.size() + 1).trimmed().split(' ').value(0).toLongLong();
+    }
+    return -1;
+}
+
+/** Bytes this thread handed to write() so far: the children's writes, added to the process when reaped, are not. */
+qint64 threadWrites()
+{
+    return procField(QStringLiteral("/proc/thread-self/io"), "wchar");
+}
 
 /** Counts paints during the batch, by widget class. */
 class PaintCounter : public QObject
@@ -62,10 +83,15 @@ int main(int argc, char *argv[])
     const QStringList arguments = app.arguments();
     const qsizetype secondsAt = arguments.indexOf("--seconds");
     const double fileSeconds = secondsAt >= 0 ? arguments.value(secondsAt + 1).toDouble() : 10.0;
-    for (int i = 0; i < 20; ++i) {
-        const QString path = dir.filePath(QStringLiteral("take %1.wav").arg(i));
-        TestSupport::writeWav(path, fileSeconds);
-        window.fileList().AddFile(path);
+    const qsizetype filesAt = arguments.indexOf("--files");
+    const int files = filesAt >= 0 ? std::max(1, arguments.value(filesAt + 1).toInt()) : 20;
+    {
+        const auto update = window.fileList().bulkUpdate();
+        for (int i = 0; i < files; ++i) {
+            const QString path = dir.filePath(QStringLiteral("take %1.wav").arg(i));
+            TestSupport::writeWav(path, fileSeconds);
+            window.fileList().AddFile(path);
+        }
     }
     if (const qsizetype at = arguments.indexOf("--jobs"); at >= 0)
         window.globals().Jobs = arguments.value(at + 1).toInt();
@@ -93,7 +119,11 @@ int main(int argc, char *argv[])
     const double childrenBefore = CpuTime::used(RUSAGE_CHILDREN);
     QElapsedTimer timer;
     timer.start();
+    const qint64 writesBefore = threadWrites();
     window.btnDecode->click();
+    while (window.batch().isBusy())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    const qint64 written = threadWrites() - writesBefore;
     const double wall = double(timer.nsecsElapsed()) / 1e9;
     const double self = CpuTime::used(RUSAGE_SELF) - selfBefore;
     const double children = CpuTime::used(RUSAGE_CHILDREN) - childrenBefore;
@@ -110,6 +140,8 @@ int main(int argc, char *argv[])
         std::printf("zero-length timer over %zu samples: median %.2f ms, p99 %.2f ms, max %.2f ms\n", delays.size(),
                     at(0.5), at(0.99), delays.back());
     }
+    std::printf("the window's thread wrote %.2f MB during the batch; peak memory (VmHWM) %.1f MB with %d rows listed\n",
+                double(written) / 1e6, double(procField(QStringLiteral("/proc/self/status"), "VmHWM")) / 1024.0, files);
     for (auto it = counter.paints.cbegin(); it != counter.paints.cend(); ++it)
         std::printf("  %d paints of %s\n", it.value(), qPrintable(it.key()));
     return 0;

@@ -1,8 +1,8 @@
 // Measures taking files in as a user sees it, with the list view attached: the start-up of a main window whose
 // list file names 10,000 files, folders of 10,000 and 20,000 files dropped on the window until every row is
 // shown, and a list of 100,000 rows (memory, and the longest pause while scrolling through it).
-#include "filelistmodel.h"
 #include "filelistview.h"
+#include "filequeue.h"
 #include "programdescription.h"
 #include "tformmain.h"
 
@@ -57,8 +57,8 @@ double dropFolder(const QString &folder, int expected, long *memoryKiB = nullptr
     window.filesDropped({folder});
     QCoreApplication::processEvents();
     const double seconds = double(timer.nsecsElapsed()) / 1e9;
-    if (window.fileList().rowCount() != expected)
-        std::printf("  (only %d of %d rows)\n", window.fileList().rowCount(), expected);
+    if (window.fileList().count() != expected)
+        std::printf("  (only %d of %d rows)\n", window.fileList().count(), expected);
     if (memoryKiB) {
         *memoryKiB = residentKiB();
         // The longest time one scroll step keeps the window from handling anything else.
@@ -106,7 +106,7 @@ int main(int argc, char *argv[])
         QCoreApplication::processEvents();
     QCoreApplication::processEvents();
     const double seconds = double(timer.nsecsElapsed()) / 1e9;
-    std::printf("start-up with %d listed files: %d rows in %.3f s\n", Files, window.fileList().rowCount(), seconds);
+    std::printf("start-up with %d listed files: %d rows in %.3f s\n", Files, window.fileList().count(), seconds);
 
     timer.restart();
     {

@@ -7,7 +7,7 @@
 //   bench_paint [TICKS]   (under xvfb-run, or on the offscreen platform)
 #include "batchview.h"
 #include "cputime.h"
-#include "filelistmodel.h"
+#include "filequeue.h"
 #include "programdescription.h"
 #include "tformmain.h"
 #include "wavfile.h"
@@ -95,8 +95,9 @@ int main(int argc, char *argv[])
     const double rowStart = CpuTime::used();
     const double rowKernelStart = CpuTime::inKernel();
     CALLGRIND_START_INSTRUMENTATION;
-    for (const QString &path : paths) {
-        window.fileList().RemoveFileRow(path);
+    for (int i = 0; i < paths.size(); ++i) {
+        // The first row goes each time, as a converted file's does.
+        window.fileList().remove(window.fileList().idAt(0));
         settle();
     }
     CALLGRIND_STOP_INSTRUMENTATION;

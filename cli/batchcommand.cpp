@@ -5,7 +5,7 @@
 #include "batchoptions.h"
 #include "convertersession.h"
 #include "fileintake.h"
-#include "filelistmodel.h"
+#include "filequeue.h"
 #include "paths.h"
 #include "programdescription.h"
 #include "signalwatch.h"
@@ -29,10 +29,10 @@ void printLine(FILE *stream, const QString &line)
 }
 
 /** The named files, folders and playlists into the list; what was not taken is told. */
-void takeInputs(const QStringList &inputs, FileListModel &list, TerminalHost &host)
+void takeInputs(const QStringList &inputs, FileQueue &list, TerminalHost &host)
 {
     QSet<QString> named;
-    const FileListModel::BulkUpdate update(list);
+    const FileQueue::BulkUpdate update(list);
     FileIntake intake(list);
     QStringList paths;
     for (const QString &input : inputs)
@@ -148,7 +148,7 @@ int run(const ProgramDescription &program, int argc, char **argv)
         return ExitInterrupted;
     // Named files that were not taken have been told already; only an intake that found nothing at all is told
     // that there is nothing.
-    if (session.fileList().rowCount() > 0 || !host.anyFailed()) {
+    if (session.fileList().count() > 0 || !host.anyFailed()) {
         bool over = false;
         host.onOver([&over, &app] {
             over = true;

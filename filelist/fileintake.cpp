@@ -4,7 +4,7 @@
 #include "audiodecoder.h"
 #include "audiosource.h"
 #include "filefacts.h"
-#include "filelistmodel.h"
+#include "filequeue.h"
 #include "paths.h"
 #include "playlistreaders.h"
 #include "programdescription.h"
@@ -70,7 +70,7 @@ mode_t typeOf(const dirent &entry, const QString &path)
 
 } // namespace
 
-FileIntake::FileIntake(FileListModel &fileList)
+FileIntake::FileIntake(FileQueue &fileList)
     : m_fileList(fileList)
 {}
 
@@ -159,7 +159,7 @@ void FileIntake::addSheet(const QString &path, const QString &origin, int number
 {
     const CueSheet::Reading &reading = sheetAt(path);
     if (!reading.sheet) {
-        if (number == 0 && m_fileList.offerFile(path, origin) == FileListModel::Offer::Added)
+        if (number == 0 && m_fileList.offerFile(path, origin) == FileQueue::Offer::Added)
             ++m_added;
         return;
     }
@@ -180,9 +180,9 @@ void FileIntake::addSheet(const QString &path, const QString &origin, int number
             const CueSheet::Track::Samples samples = track.samples(image->sampleRate, image->frames);
             size = fileSize * std::clamp<qint64>(samples.end - samples.first, 0, image->frames) / image->frames;
         }
-        const FileListModel::Offer outcome =
+        const FileQueue::Offer outcome =
             m_fileList.offerTrack({reading.sheet, i}, size, FileFacts::GetFileDate(track.file), origin);
-        if (outcome == FileListModel::Offer::Added)
+        if (outcome == FileQueue::Offer::Added)
             ++m_added;
         else
             m_skipped.append({sheet.trackPath(sheet.path, track.number), outcome});
@@ -209,14 +209,14 @@ void FileIntake::offer(const QString &path, bool inFolder, const QString &listed
             return;
         }
     }
-    const FileListModel::Offer outcome = m_fileList.offerFile(path, origin);
-    if (outcome == FileListModel::Offer::Added) {
+    const FileQueue::Offer outcome = m_fileList.offerFile(path, origin);
+    if (outcome == FileQueue::Offer::Added) {
         ++m_added;
         if (m_fileList.program().lossyTypes.contains(Paths::asciiLower(Paths::extensionOf(path))))
             m_lossy.append(path);
     }
     // In a folder, hidden files and links to folders or to nothing were never meant to be converted.
-    else if (!inFolder || (!Paths::fileNameOf(path).startsWith(u'.') && outcome != FileListModel::Offer::NotFound))
+    else if (!inFolder || (!Paths::fileNameOf(path).startsWith(u'.') && outcome != FileQueue::Offer::NotFound))
         m_skipped.append({path, outcome});
 }
 
@@ -309,7 +309,7 @@ void FileIntake::scan(const QString &folder)
     }
 }
 
-QStringList FileIntake::audioFilesIn(const QString &folder, const FileListModel &list)
+QStringList FileIntake::audioFilesIn(const QString &folder, const FileQueue &list)
 {
     const QString base = Paths::withDelimiter(folder);
     const OpenFolder listing(base);
@@ -341,21 +341,21 @@ QList<FileIntake::Skipped> FileIntake::toldAtStart(const QList<Skipped> &skipped
 {
     QList<Skipped> told;
     for (const Skipped &file : skipped) {
-        if (file.why != FileListModel::Offer::NotFound && file.why != FileListModel::Offer::AlreadyListed)
+        if (file.why != FileQueue::Offer::NotFound && file.why != FileQueue::Offer::AlreadyListed)
             told.append(file);
     }
     return told;
 }
 
-QString FileIntake::skippedReason(FileListModel::Offer why)
+QString FileIntake::skippedReason(FileQueue::Offer why)
 {
     switch (why) {
-    case FileListModel::Offer::NotFound:
+    case FileQueue::Offer::NotFound:
         return tr("not found");
-    case FileListModel::Offer::AlreadyListed:
+    case FileQueue::Offer::AlreadyListed:
         return tr("already in the list");
-    case FileListModel::Offer::NotAccepted:
-    case FileListModel::Offer::Added:
+    case FileQueue::Offer::NotAccepted:
+    case FileQueue::Offer::Added:
         break;
     }
     return tr("not a file this program converts");
@@ -375,18 +375,18 @@ QString FileIntake::skippedSummary(const QList<Skipped> &skipped)
     // extension ("FLAC"), which stays as it is in every language.
     struct Kind
     {
-        FileListModel::Offer why;
+        FileQueue::Offer why;
         QString extension;
         int count = 0;
     };
     QList<Kind> kinds;
     for (const Skipped &file : skipped) {
         const QString extension =
-            file.why == FileListModel::Offer::NotFound || file.why == FileListModel::Offer::AlreadyListed
+            file.why == FileQueue::Offer::NotFound || file.why == FileQueue::Offer::AlreadyListed
                 ? QString()
                 : Paths::extensionOf(file.path).mid(1).toUpper();
-        const FileListModel::Offer why =
-            file.why == FileListModel::Offer::Added ? FileListModel::Offer::NotAccepted : file.why;
+        const FileQueue::Offer why =
+            file.why == FileQueue::Offer::Added ? FileQueue::Offer::NotAccepted : file.why;
         const auto at = std::find_if(kinds.begin(), kinds.end(),
                                      [&](const Kind &kind) { return kind.why == why && kind.extension == extension; });
         if (at == kinds.end())
@@ -398,14 +398,14 @@ QString FileIntake::skippedSummary(const QList<Skipped> &skipped)
     for (const Kind &kind : kinds) {
         const int n = kind.count;
         switch (kind.why) {
-        case FileListModel::Offer::NotFound:
+        case FileQueue::Offer::NotFound:
             parts.append(n == 1 ? tr("1 not found") : tr("%n not found", nullptr, n));
             break;
-        case FileListModel::Offer::AlreadyListed:
+        case FileQueue::Offer::AlreadyListed:
             parts.append(n == 1 ? tr("1 already in the list") : tr("%n already in the list", nullptr, n));
             break;
-        case FileListModel::Offer::NotAccepted:
-        case FileListModel::Offer::Added:
+        case FileQueue::Offer::NotAccepted:
+        case FileQueue::Offer::Added:
             if (kind.extension.isEmpty()) {
                 parts.append(n == 1 ? tr("1 file of another type") : tr("%n files of another type", nullptr, n));
             } else {

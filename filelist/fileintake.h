@@ -2,7 +2,7 @@
 
 #include "audiosource.h"
 #include "cuesheet.h"
-#include "filelistmodel.h"
+#include "filequeue.h"
 
 #include <QCoreApplication>
 #include <QHash>
@@ -25,7 +25,7 @@ public:
     /** How deep playlists inside playlists are followed. */
     static constexpr int MaximumPlaylistDepth = 8;
 
-    explicit FileIntake(FileListModel &fileList);
+    explicit FileIntake(FileQueue &fileList);
     Q_DISABLE_COPY_MOVE(FileIntake)
 
     /** The open dialog's names, in order; raises "I/O error %d" for an M3U playlist that cannot be read. */
@@ -58,7 +58,7 @@ public:
      * order: of an accepted type, neither cue sheets nor playlists, and no image a readable sheet beside them names
      * (which comes in as the sheet's tracks). Links are not followed and the folders inside are not looked into.
      */
-    static QStringList audioFilesIn(const QString &folder, const FileListModel &list);
+    static QStringList audioFilesIn(const QString &folder, const FileQueue &list);
 
     /** How many rows the intake has added so far. */
     int added() const { return m_added; }
@@ -67,7 +67,7 @@ public:
     struct Skipped
     {
         QString path;
-        FileListModel::Offer why = FileListModel::Offer::NotFound;
+        FileQueue::Offer why = FileQueue::Offer::NotFound;
     };
     /**
      * The files not listed, in the order met. Hidden files met in a folder are not among them: nobody put them
@@ -82,7 +82,7 @@ public:
     /** "3 files not added: 2 FLAC files, 1 not found" for the files; empty when there are none. */
     static QString skippedSummary(const QList<Skipped> &skipped);
     /** Why a file was not listed, in plain words: "not found". */
-    static QString skippedReason(FileListModel::Offer why);
+    static QString skippedReason(FileQueue::Offer why);
     /** One skipped file for standard error: its path and why, in plain words. */
     static QString skippedLine(const Skipped &skipped);
     /**
@@ -109,7 +109,7 @@ private:
      */
     void addSheet(const QString &path, const QString &origin, int number = 0);
 
-    FileListModel &m_fileList;
+    FileQueue &m_fileList;
     /** Playlists read in this intake, by their canonical path. */
     QSet<QString> m_readPlaylists;
     QHash<QString, CueSheet::Reading> m_sheets;

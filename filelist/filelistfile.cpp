@@ -9,6 +9,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QSet>
 
 namespace {
 
@@ -36,6 +37,8 @@ FileListFile::FileListFile(const UserFolders &folders, IniFile &settings)
     , m_originsFileName(
           folders.place(Paths::besideExecutable(folders.executablePath(), QStringLiteral(".origins"), false),
                         UserFolders::Kind::State))
+    , m_journalFileName(folders.place(Paths::besideExecutable(folders.executablePath(), QStringLiteral(".done"), false),
+                                      UserFolders::Kind::State))
     , m_settings(settings)
 {}
 
@@ -47,12 +50,33 @@ QString FileListFile::listFileName(const QString &executablePath)
 void FileListFile::save(const QStringList &paths, const QHash<QString, QString> &originFolders)
 {
     saveOriginFolders(paths, originFolders);
-    if (!writeUnlessUnchanged(m_fileName, Text::joinCrLf(paths), m_written))
+    // The whole list written supersedes the journal; it goes only once the list stands in the file.
+    if (QFileInfo::exists(m_journalFileName)) {
+        m_written.reset();
+        writeUnlessUnchanged(m_fileName, Text::joinCrLf(paths), m_written);
+        QFile::remove(m_journalFileName);
+    } else if (!writeUnlessUnchanged(m_fileName, Text::joinCrLf(paths), m_written)) {
         return;
+    }
     if (!m_oldSectionErased) {
         m_settings.eraseSection(OldFilesSection);
         m_oldSectionErased = true;
     }
+}
+
+void FileListFile::fileConverted(const QString &path)
+{
+    FileWriter::appendOrRaise(m_journalFileName, (path + QStringLiteral("\r\n")).toUtf8());
+}
+
+void FileListFile::foldJournal()
+{
+    if (!QFileInfo::exists(m_journalFileName))
+        return;
+    m_written.reset();
+    FileWriter::replaceContentOrRaise(m_fileName, Text::joinCrLf(savedPaths()));
+    m_written.reset();
+    QFile::remove(m_journalFileName);
 }
 
 QStringList FileListFile::savedPaths() const
@@ -64,6 +88,16 @@ QStringList FileListFile::savedPaths() const
     QFile file(m_fileName);
     if (file.open(QIODevice::ReadOnly))
         paths += Text::splitLines(QString::fromUtf8(file.readAll()));
+    QFile journal(m_journalFileName);
+    if (!journal.open(QIODevice::ReadOnly))
+        return paths;
+    // Only whole lines count: the end of a line cut short by a crash could name another file.
+    const QByteArray lines = journal.readAll();
+    const qsizetype end = lines.lastIndexOf("\r\n");
+    QSet<QString> converted;
+    for (const QString &line : Text::splitLines(QString::fromUtf8(lines.left(end < 0 ? 0 : end + 2))))
+        converted.insert(line);
+    paths.removeIf([&](const QString &path) { return converted.contains(path); });
     return paths;
 }
 

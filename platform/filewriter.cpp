@@ -7,6 +7,7 @@
 
 #include <cerrno>
 #include <cstdlib>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -39,10 +40,33 @@ bool replaceContent(const QString &path, const QByteArray &bytes)
     return true;
 }
 
+namespace {
+
+AppError cannotCreate(const QString &path)
+{
+    return AppError(QCoreApplication::translate("FileWriter", "Cannot create file %1").arg(path));
+}
+
+} // namespace
+
 void replaceContentOrRaise(const QString &path, const QByteArray &bytes)
 {
     if (!replaceContent(path, bytes))
-        throw AppError(QCoreApplication::translate("FileWriter", "Cannot create file %1").arg(path));
+        throw cannotCreate(path);
+}
+
+void appendOrRaise(const QString &path, const QByteArray &bytes)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
+    if (fd < 0)
+        throw cannotCreate(path);
+    ssize_t count = -1;
+    do
+        count = ::write(fd, bytes.constData(), std::size_t(bytes.size()));
+    while (count < 0 && errno == EINTR);
+    const bool closed = ::close(fd) == 0;
+    if (count != bytes.size() || !closed)
+        throw cannotCreate(path);
 }
 
 } // namespace FileWriter

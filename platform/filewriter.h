@@ -16,4 +16,10 @@ bool replaceContent(const QString &path, const QByteArray &bytes);
 /** As replaceContent, raising "Cannot create file %s" with the path when the file cannot be written. */
 void replaceContentOrRaise(const QString &path, const QByteArray &bytes);
 
+/**
+ * Adds the bytes at the file's end in one write, making the file when there is none: a process killed at any
+ * moment leaves them all there or none of them. Raises as replaceContentOrRaise does.
+ */
+void appendOrRaise(const QString &path, const QByteArray &bytes);
+
 } // namespace FileWriter

@@ -4,6 +4,7 @@
 #include "batchtexts.h"
 #include "desktopintegration.h"
 #include "dialogtexts.h"
+#include "filelistmodel.h"
 #include "programdescription.h"
 #include "soundplayer.h"
 #include "tformmain.h"
@@ -44,6 +45,8 @@ BatchView::BatchView(TFormMain &window, DesktopIntegration &desktop)
 
 void BatchView::batchStarted(qint32)
 {
+    // The marks of the last batch's failures go as the next one starts.
+    m_window.fileListModel().clearFailures();
     m_status.batchStarted();
     m_batchRunning = true;
     m_window.ActionListUpdate();
@@ -91,8 +94,11 @@ void BatchView::setTrayTip(const QString &text)
     m_desktop.setToolTip(text);
 }
 
-void BatchView::fileEnded(const FileOutcome &)
+void BatchView::fileEnded(const FileOutcome &outcome)
 {
+    // A failed file's row, moved to the end, says why until the next batch starts.
+    if (outcome.kind == FileVerdict::Kind::Failed && outcome.failure)
+        m_window.fileListModel().markFailed(outcome.entry, outcome.failure->text());
     // The decoder brings the window's actions up to date as soon as a file has ended.
     if (m_program.refreshesActionsWhenFileEnds)
         m_window.ActionListUpdate();

@@ -101,7 +101,8 @@ TFormMain::TFormMain(std::unique_ptr<ConverterSession> session, const QStringLis
     // A row whose output stays is left in the list for a later batch.
     m_batch->setKeptRowsStay(true);
     m_batch->setReplacingNamed(BatchTexts::replacing());
-    setupUi(*this, m_layout, m_program, *m_fileList);
+    m_listModel = new FileListModel(*m_fileList, this);
+    setupUi(*this, m_layout, m_program, *m_listModel);
     m_announcer = new Announcer(this);
     m_skipNotice = new SkipNotice(ListViewFiles->viewport(), *m_announcer);
     // Queued: the question that closed is still on the stack. Hand-overs that waited go before an exit that
@@ -170,9 +171,9 @@ void TFormMain::bindControls()
 
     QHeaderView *header = ListViewFiles->header();
     connect(header, &QHeaderView::sectionClicked, this,
-            [this](int column) { guarded([&] { m_fileList->sortByColumnClick(column); }); });
-    connect(m_fileList, &FileListModel::sortArrowChanged, this, [this](bool visible) {
-        ListViewFiles->header()->setSortIndicator(m_fileList->sortColumn(), m_fileList->sortOrder());
+            [this](int column) { guarded([&] { m_listModel->sortByColumnClick(column); }); });
+    connect(m_listModel, &FileListModel::sortArrowChanged, this, [this](bool visible) {
+        ListViewFiles->header()->setSortIndicator(m_listModel->sortColumn(), m_listModel->sortOrder());
         ListViewFiles->header()->setSortIndicatorShown(visible);
     });
     connect(ListViewFiles, &QTreeView::clicked, this, [this] { ActionListUpdate(); });
@@ -183,8 +184,8 @@ void TFormMain::bindControls()
         });
     });
     // The buttons follow the list at once rather than at the next timer tick.
-    connect(m_fileList, &QAbstractItemModel::rowsInserted, this, [this] { ActionListUpdate(); });
-    connect(m_fileList, &QAbstractItemModel::rowsRemoved, this, [this] { ActionListUpdate(); });
+    connect(m_listModel, &QAbstractItemModel::rowsInserted, this, [this] { ActionListUpdate(); });
+    connect(m_listModel, &QAbstractItemModel::rowsRemoved, this, [this] { ActionListUpdate(); });
     connect(ListViewFiles->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             [this] { ActionListUpdate(); });
 
@@ -254,7 +255,7 @@ void TFormMain::ActionListUpdate()
 {
     // Between two files no converter runs, yet the batch does; no converter runs outside a batch.
     const bool running = m_batch->isRunning();
-    const int rows = m_fileList->rowCount();
+    const int rows = m_fileList->count();
     const qsizetype selected = selectedRows().size();
 
     const bool canStart = rows > 0 && !running;
@@ -429,7 +430,7 @@ void TFormMain::focusHome()
     if (QApplication::activeModalWidget() || !isVisible())
         return;
     QWidget *home = nullptr;
-    if (m_fileList->rowCount() > 0) {
+    if (m_fileList->count() > 0) {
         home = ListViewFiles;
     } else {
         for (QWidget *command :
@@ -481,12 +482,12 @@ void TFormMain::ActionRemoveExecute()
     if (rows.isEmpty())
         return;
     const auto update = m_fileList->bulkUpdate();
-    const FileListModel::RemoveResult result = m_fileList->removeSelected(rows, m_batch->convertingPaths());
+    const FileQueue::RemoveResult result = m_fileList->removeSelected(rows, m_batch->convertingEntries());
     if (!result.refusedName.isEmpty())
         m_prompter.messageBox(m_program.busyRemovingFirst.arg(result.refusedName), m_program.title,
                               MessageBoxFlags::Ok);
     if (result.selectRow >= 0) {
-        const QModelIndex index = m_fileList->index(result.selectRow, 0);
+        const QModelIndex index = m_listModel->index(result.selectRow, 0);
         ListViewFiles->selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect |
                                                                     QItemSelectionModel::Rows);
     }
@@ -578,7 +579,7 @@ void TFormMain::startUp()
     WindowLook::fadeIn(*this);
     guarded([this] {
         LoadFileList();
-        m_fileList->hideSortArrow();
+        m_fileList->forgetSort();
         // Named at the first start or handed over later, a folder or a file is taken the same way.
         if (const QStringList paths = ConverterSession::fileArguments(m_arguments); !paths.isEmpty())
             filesDropped(paths, Arrival::AtStart);

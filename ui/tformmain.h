@@ -12,6 +12,7 @@
 #include <memory>
 
 class Announcer;
+class FileQueue;
 class BatchController;
 struct BatchSummary;
 class BatchView;
@@ -44,7 +45,8 @@ public:
     Prompter &prompter() const { return m_prompter; }
     TGlobalVars &globals() { return m_globals; }
     TMP3Settings &mp3Settings() { return m_mp3; }
-    FileListModel &fileList() { return *m_fileList; }
+    FileQueue &fileList() { return *m_fileList; }
+    FileListModel &fileListModel() { return *m_listModel; }
     ConverterSession &session() { return *m_session; }
     BatchController &batch() { return *m_batch; }
     SettingsFile &settingsFile() { return m_settings; }
@@ -160,7 +162,9 @@ private:
     TMP3Settings &m_mp3;
     SettingsFile &m_settings;
     FileListFile &m_listFile;
-    FileListModel *m_fileList = nullptr;
+    FileQueue *m_fileList = nullptr;
+    /** The table's view of the queue; a child of the window. */
+    FileListModel *m_listModel = nullptr;
     BatchController *m_batch = nullptr;
     AnchoredLayout m_layout;
     std::unique_ptr<OpenFilesDialog> m_openDialog;

@@ -1,7 +1,7 @@
 #include "albumgain.h"
 
 #include "fileintake.h"
-#include "filelistmodel.h"
+#include "filequeue.h"
 #include "loudness.h"
 #include "mpegaudio.h"
 #include "paths.h"
@@ -55,7 +55,7 @@ void AlbumGain::fileNotConverted(const Membership &album)
     entryOf(album).whole = false;
 }
 
-bool AlbumGain::everyFileConverted(const QString &key, const Album &album, const FileListModel &list)
+bool AlbumGain::everyFileConverted(const QString &key, const Album &album, const FileQueue &list)
 {
     if (album.sheet) {
         return std::all_of(album.sheet->tracks.cbegin(), album.sheet->tracks.cend(), [&](const CueSheet::Track &track) {
@@ -69,12 +69,12 @@ bool AlbumGain::everyFileConverted(const QString &key, const Album &album, const
     });
 }
 
-AlbumGain::Ending AlbumGain::finish(const FileListModel &list)
+AlbumGain::Ending AlbumGain::finish(const FileQueue &list)
 {
     Ending ending;
     if (m_albums.isEmpty())
         return ending;
-    for (int row = 0; row < list.rowCount(); ++row) {
+    for (int row = 0; row < list.count(); ++row) {
         const TFileItem &item = list.item(row);
         if (const auto album = m_albums.find(albumOf(item.fullPath(), item.Track).key); album != m_albums.end())
             album->whole = false;

@@ -11,7 +11,7 @@
 #include <optional>
 #include <vector>
 
-class FileListModel;
+class FileQueue;
 class LoudnessMeter;
 
 /**
@@ -67,7 +67,7 @@ public:
      * in their folder, or tracks in their sheet, that the batch did not convert. list: what is still listed, and
      * the types it takes.
      */
-    Ending finish(const FileListModel &list);
+    Ending finish(const FileQueue &list);
 
 private:
     struct Album
@@ -90,7 +90,7 @@ private:
      * Whether the batch converted every file of the album, listed or not: each track of its sheet, or each file of
      * its folder of a type the list takes whose album tag is the album's. Reads the tags of the folder's other files.
      */
-    static bool everyFileConverted(const QString &key, const Album &album, const FileListModel &list);
+    static bool everyFileConverted(const QString &key, const Album &album, const FileQueue &list);
     /** Writes the values into the MP3 without ever leaving it damaged; whether it could. */
     static bool addSafely(const QString &mp3, const QMap<QString, QString> &values);
 

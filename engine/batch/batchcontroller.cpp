@@ -7,7 +7,7 @@
 #include "conversionkind.h"
 #include "encoderlevel.h"
 #include "failure.h"
-#include "filelistmodel.h"
+#include "filequeue.h"
 #include "filewriter.h"
 #include "outputpaths.h"
 #include "programdescription.h"
@@ -51,20 +51,20 @@ private:
 } // namespace
 
 BatchController::BatchController(const ProgramDescription &program, const TGlobalVars &globals, const TMP3Settings &mp3,
-                                 FileListModel &fileList, BatchHost &host, const UserFolders &folders)
+                                 FileQueue &fileList, BatchHost &host, const UserFolders &folders)
     : m_program(program)
     , m_kind(ConversionKind::of(program))
     , m_globals(globals)
     , m_mp3(mp3)
-    , m_fileList(fileList)
+    , m_queue(fileList)
     , m_host(host)
     , m_folders(folders)
     , m_lookahead(m_kind)
     , m_remainingPacing(m_kind.remainingPacing())
 {
-    m_added = QObject::connect(&fileList, &FileListModel::fileAdded, [this](qint64 size) { m_run.fileJoined(size); });
+    m_added = QObject::connect(&fileList, &FileQueue::fileAdded, [this](qint64 size) { m_run.fileJoined(size); });
     m_withdrawn =
-        QObject::connect(&fileList, &FileListModel::fileWithdrawn, [this](qint64 size) { m_run.fileWithdrawn(size); });
+        QObject::connect(&fileList, &FileQueue::fileWithdrawn, [this](qint64 size) { m_run.fileWithdrawn(size); });
     m_completion = std::make_unique<ConversionCompletion>(program, globals, m_run, fileList, host);
     m_receiver = std::make_unique<StepReceiver>(QEvent::Type(m_kind.startNextMessage()), [this] {
         reportingErrors([this] { step(); }, [this](std::exception_ptr error) { m_host.errorRaised(error); });
@@ -116,15 +116,15 @@ QList<const TFileProgress *> BatchController::convertingFiles() const
     return files;
 }
 
-QSet<QString> BatchController::convertingPaths() const
+QSet<EntryId> BatchController::convertingEntries() const
 {
     // A source still being looked at is as good as converting: its converter starts as soon as the look is over.
-    QSet<QString> paths;
+    QSet<EntryId> entries;
     for (const auto &job : m_jobs) {
         if (job->isBusy())
-            paths.insert(job->file().CurrentSourcePath);
+            entries.insert(job->entry());
     }
-    return paths;
+    return entries;
 }
 
 int BatchController::activeJobCount() const
@@ -150,7 +150,7 @@ void BatchController::ActionDecodeExecute()
         refuse(StartRefusal::ConverterMissing, m_globals.ConverterPath);
         return;
     }
-    if (m_fileList.rowCount() == 0) {
+    if (m_queue.count() == 0) {
         refuse(StartRefusal::NoFiles);
         return;
     }
@@ -163,8 +163,8 @@ void BatchController::ActionDecodeExecute()
         refuse(StartRefusal::OutputFolderUnusable, m_globals.OutDir, *unusable);
         return;
     }
-    for (int row = 0; row < m_fileList.rowCount(); ++row) {
-        const TFileItem &item = m_fileList.item(row);
+    for (int row = 0; row < m_queue.count(); ++row) {
+        const TFileItem &item = m_queue.item(row);
         const QString output =
             OutputPaths::checkedOutputPath(m_globals.OutDir, item, m_program.outputExtension, outputName(item));
         if (QString::compare(output, item.fullPath(), Qt::CaseInsensitive) == 0) {
@@ -188,8 +188,8 @@ void BatchController::refuse(StartRefusal refusal, const QString &detail, const 
 
 void BatchController::continueOverwriteChecks()
 {
-    for (; m_checkRow < m_fileList.rowCount(); ++m_checkRow) {
-        const TFileItem &item = m_fileList.item(m_checkRow);
+    for (; m_checkRow < m_queue.count(); ++m_checkRow) {
+        const TFileItem &item = m_queue.item(m_checkRow);
         const QString output =
             OutputPaths::checkedOutputPath(m_globals.OutDir, item, m_program.outputExtension, outputName(item));
         // A folder of that name is nothing to overwrite; the converter fails on it like on any unwritable place.
@@ -206,7 +206,7 @@ void BatchController::continueOverwriteChecks()
             checksPassed();
             return;
         case OverwriteRule::Keep:
-            m_keptSources.append(item.fullPath());
+            m_keptSources.append(m_queue.idAt(m_checkRow));
             continue;
         case OverwriteRule::Ask:
         case OverwriteRule::AskEach:
@@ -233,7 +233,7 @@ void BatchController::overwriteAnsweredAtStart(OverwriteAnswer answer)
         return;
     case OverwriteAnswer::No:
         if (m_overwriteRule == OverwriteRule::AskEach) {
-            m_keptSources.append(m_fileList.item(m_checkRow).fullPath());
+            m_keptSources.append(m_queue.idAt(m_checkRow));
             break;
         }
         refuse(StartRefusal::OverwriteDeclined);
@@ -248,43 +248,42 @@ void BatchController::overwriteAnsweredAtStart(OverwriteAnswer answer)
 
 void BatchController::checksPassed()
 {
-    QSet<QString> left;
+    QSet<EntryId> left;
     QList<TFileItem> kept;
-    for (const QString &source : std::as_const(m_keptSources)) {
-        const int row = m_fileList.fullPaths().indexOf(source);
+    for (const EntryId id : std::as_const(m_keptSources)) {
+        const int row = m_queue.indexOf(id);
         if (row < 0)
             continue;
-        const TFileItem item = m_fileList.item(row);
+        const TFileItem item = m_queue.item(row);
         kept.append(item);
-        m_host.outputKept(source, outputPathOf(item));
+        m_host.outputKept(item.fullPath(), outputPathOf(item));
         // A terminal's list lives for the batch alone; the window's row stays for a later batch.
         if (m_keptRowsStay)
-            left.insert(source);
+            left.insert(id);
         else
-            m_fileList.RemoveFileRow(source);
+            m_queue.remove(id);
     }
     // Files left alone on purpose leave nothing to do.
-    if (!m_keptSources.isEmpty() && m_fileList.rowCount() == left.size()) {
+    if (!m_keptSources.isEmpty() && m_queue.count() == left.size()) {
         refuse(StartRefusal::AllOutputsKept);
         return;
     }
     RunBatch(left, kept);
 }
 
-void BatchController::RunBatch(const QSet<QString> &leftOut, const QList<TFileItem> &kept)
+void BatchController::RunBatch(const QSet<EntryId> &leftOut, const QList<TFileItem> &kept)
 {
     qint64 totalBytes = 0;
-    for (int row = 0; row < m_fileList.rowCount(); ++row) {
-        if (!leftOut.contains(m_fileList.item(row).fullPath()))
-            totalBytes += m_fileList.item(row).Size;
+    for (int row = 0; row < m_queue.count(); ++row) {
+        if (!leftOut.contains(m_queue.idAt(row)))
+            totalBytes += m_queue.item(row).Size;
     }
     // Kept in UTC: the elapsed time is asked for every few hundred of LAME's lines, and a local time costs a look at
     // the time zone's rules each time.
-    m_run.begin(m_fileList.rowCount() - int(leftOut.size()), totalBytes, QDateTime::currentDateTimeUtc());
+    m_run.begin(m_queue.count() - int(leftOut.size()), totalBytes, QDateTime::currentDateTimeUtc());
     // The log begins now: the folders the start checks made head it.
     for (const MadeFolder &folder : std::as_const(m_madeFolders))
         m_run.appendLog(folder.text());
-    m_fileList.clearFailures();
     m_completion->batchStarted();
     // A kept file's album is not converted whole, whether or not its row is still listed.
     for (const TFileItem &item : kept)
@@ -292,10 +291,10 @@ void BatchController::RunBatch(const QSet<QString> &leftOut, const QList<TFileIt
     m_started = leftOut;
     m_claimedOutputs.clear();
     m_sourcesAtStart.clear();
-    for (int row = 0; row < m_fileList.rowCount(); ++row) {
-        const TFileItem &item = m_fileList.item(row);
-        m_sourcesAtStart.insert(item.fullPath());
-        if (leftOut.contains(item.fullPath()))
+    for (int row = 0; row < m_queue.count(); ++row) {
+        const TFileItem &item = m_queue.item(row);
+        m_sourcesAtStart.insert(m_queue.idAt(row));
+        if (leftOut.contains(m_queue.idAt(row)))
             m_run.appendLog(FileNotes::outputKept(outputPathOf(item), item.fullPath()));
     }
     m_summary = {};
@@ -396,6 +395,8 @@ void BatchController::logOffered()
     reportingErrors([this] { writeLogFile(); }, [this](std::exception_ptr error) { m_host.errorRaised(error); });
     m_phase = Phase::Idle;
     m_forExit = false;
+    if (m_onFinished)
+        reportingErrors(m_onFinished, [this](std::exception_ptr error) { m_host.errorRaised(error); });
     m_host.finished(m_summary);
 }
 
@@ -428,9 +429,9 @@ OutputPaths::OutputName BatchController::nameWith(const TFileItem &item, const Q
 
 QString BatchController::namePreview(const QString &pattern) const
 {
-    if (m_fileList.rowCount() == 0)
+    if (m_queue.count() == 0)
         return {};
-    const OutputPaths::OutputName name = nameWith(m_fileList.item(0), pattern);
+    const OutputPaths::OutputName name = nameWith(m_queue.item(0), pattern);
     return (Text::trimmed(m_globals.OutDir).isEmpty() ? name.belowSource : name.belowOutDir) + name.stem +
            m_program.outputExtension;
 }
@@ -458,8 +459,8 @@ void BatchController::startJobs()
         const int row = nextRow();
         if (row < 0)
             return;
-        const TFileItem item = m_fileList.item(row);
-        if (!claimOutput(item, outputPathOf(item)))
+        const TFileItem item = m_queue.item(row);
+        if (!claimOutput(m_queue.idAt(row), item, outputPathOf(item)))
             return;
     }
 }
@@ -473,86 +474,86 @@ int BatchController::nextRow() const
 QList<int> BatchController::rowsToStart(int count) const
 {
     QList<int> rows;
-    for (int row = 0; row < m_fileList.rowCount() && rows.size() < count; ++row) {
-        if (!m_started.contains(m_fileList.item(row).fullPath()))
+    for (int row = 0; row < m_queue.count() && rows.size() < count; ++row) {
+        if (!m_started.contains(m_queue.idAt(row)))
             rows.append(row);
     }
     return rows;
 }
 
-bool BatchController::claimOutput(const TFileItem &item, const QString &output)
+bool BatchController::claimOutput(EntryId id, const TFileItem &item, const QString &output)
 {
-    const QString source = item.fullPath();
     const QString identity = OutputPaths::identity(output);
     // No output is written twice in one batch: albums and compilations share track names all the time, and the
     // second would replace the first.
-    if (const auto claim = m_claimedOutputs.constFind(identity); claim != m_claimedOutputs.cend() && *claim != source) {
-        startRow(item, output, FailureReasons::outputClaimed(output));
+    if (const auto claim = m_claimedOutputs.constFind(identity); claim != m_claimedOutputs.cend() && *claim != id) {
+        startRow(id, item, output, FailureReasons::outputClaimed(output));
         return true;
     }
     // A file that joined the batch was not looked at by its start checks; a file that was, or "Yes to All", needs
     // no second question.
     const QFileInfo existing(output);
-    if (!m_sourcesAtStart.contains(source) && !m_overwriteAll && existing.exists() && !existing.isDir()) {
+    if (!m_sourcesAtStart.contains(id) && !m_overwriteAll && existing.exists() && !existing.isDir()) {
         switch (m_overwriteRule) {
         case OverwriteRule::Replace:
             m_overwriteAll = true;
             break;
         case OverwriteRule::Keep:
-            leaveOut(item, output);
+            leaveOut(id, item, output);
             return true;
         case OverwriteRule::Ask:
         case OverwriteRule::AskEach:
             m_awaiting = Awaiting::OverwriteJoined;
-            m_host.askOverwrite(output, [this, item, output](OverwriteAnswer answer) {
-                overwriteAnsweredForJoined(item, output, answer);
+            m_host.askOverwrite(output, [this, id, item, output](OverwriteAnswer answer) {
+                overwriteAnsweredForJoined(id, item, output, answer);
             });
             return false;
         }
     }
-    m_claimedOutputs.insert(identity, source);
-    startRow(item, output);
+    m_claimedOutputs.insert(identity, id);
+    startRow(id, item, output);
     return true;
 }
 
-void BatchController::overwriteAnsweredForJoined(const TFileItem &item, const QString &output, OverwriteAnswer answer)
+void BatchController::overwriteAnsweredForJoined(EntryId id, const TFileItem &item, const QString &output,
+                                                 OverwriteAnswer answer)
 {
     if (m_awaiting != Awaiting::OverwriteJoined)
         return;
     m_awaiting = Awaiting::Nothing;
     // The batch may have been stopped, or the file taken off the list, while the question was open.
-    if (m_run.BatchState() == BatchStates::Running && m_fileList.FindFileRow(item.FileName, item.Folder) >= 0) {
+    if (m_run.BatchState() == BatchStates::Running && m_queue.contains(id)) {
         switch (answer) {
         case OverwriteAnswer::No:
         case OverwriteAnswer::Cancel:
-            leaveOut(item, output);
+            leaveOut(id, item, output);
             break;
         case OverwriteAnswer::YesToAll:
             m_overwriteAll = true;
             [[fallthrough]];
         case OverwriteAnswer::Yes:
-            m_claimedOutputs.insert(OutputPaths::identity(output), item.fullPath());
-            startRow(item, output);
+            m_claimedOutputs.insert(OutputPaths::identity(output), id);
+            startRow(id, item, output);
             break;
         }
     }
     scheduleStep();
 }
 
-void BatchController::leaveOut(const TFileItem &item, const QString &output)
+void BatchController::leaveOut(EntryId id, const TFileItem &item, const QString &output)
 {
     // Its row stays for a later batch; this one neither converts nor counts it.
-    m_started.insert(item.fullPath());
+    m_started.insert(id);
     m_run.fileWithdrawn(item.Size);
     m_run.appendLog(FileNotes::outputKept(output, item.fullPath()));
     m_completion->fileLeftOut(item);
     m_host.outputKept(item.fullPath(), output);
 }
 
-void BatchController::startRow(const TFileItem &item, const QString &plannedOutput,
+void BatchController::startRow(EntryId id, const TFileItem &item, const QString &plannedOutput,
                                const std::optional<Failure> &refusal)
 {
-    m_started.insert(item.fullPath());
+    m_started.insert(id);
     TFileProgress file;
     file.CurrentSourcePath = item.fullPath();
     file.CurrentFileName = item.caption();
@@ -561,7 +562,7 @@ void BatchController::startRow(const TFileItem &item, const QString &plannedOutp
     JobOwner &owner = *this;
     ParserEvents &events = *this;
     m_jobs.push_back(std::make_unique<ConversionJob>(
-        m_kind, file, m_tableLayout, events, owner, [this](std::exception_ptr error) { m_host.errorRaised(error); },
+        m_kind, id, file, m_tableLayout, events, owner, [this](std::exception_ptr error) { m_host.errorRaised(error); },
         item.Track));
     ConversionJob &job = *m_jobs.back();
     if (m_globals.ReplayGain)
@@ -636,7 +637,7 @@ void BatchController::lookAhead()
     // track's look is its feed's, which is made with its job.
     QStringList next;
     for (const int row : rowsToStart(jobLimit())) {
-        if (const TFileItem &item = m_fileList.item(row); !item.Track)
+        if (const TFileItem &item = m_queue.item(row); !item.Track)
             next.append(item.fullPath());
     }
     m_lookahead.lookAt(next);
@@ -695,9 +696,9 @@ void BatchController::chunkRead(const TFileProgress &file)
     progress.remainingDays = std::exchange(m_chunkRemainingDays, std::nullopt);
     m_host.progress(progress);
     // Files added or removed during the run change the count the status line shows.
-    if (m_program.recountsWhileConverting && m_fileList.FListChanged()) {
+    if (m_program.recountsWhileConverting && m_queue.FListChanged()) {
         tellWorkingOn();
-        m_fileList.countShown();
+        m_queue.countShown();
     }
 }
 
@@ -707,7 +708,7 @@ bool BatchController::nothingLeftToStart() const
     if (m_awaiting == Awaiting::OverwriteJoined)
         return false;
     return m_run.StopWhenDone() || m_run.DoneCount() + m_run.FailCount() == m_run.TotalFiles() ||
-           m_fileList.rowCount() == 0 || (activeJobCount() == 0 && nextRow() < 0);
+           m_queue.count() == 0 || (activeJobCount() == 0 && nextRow() < 0);
 }
 
 void BatchController::jobEnded(ConversionJob &job)

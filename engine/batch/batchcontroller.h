@@ -5,6 +5,7 @@
 #include "batchrun.h"
 #include "conversionjob.h"
 #include "encoderoutputparser.h"
+#include "entryid.h"
 #include "outputpaths.h"
 #include "parserevents.h"
 #include "tagcopy.h"
@@ -21,7 +22,7 @@
 
 class ConversionCompletion;
 class ConversionKind;
-class FileListModel;
+class FileQueue;
 class QObject;
 struct ProgramDescription;
 struct TFileItem;
@@ -52,7 +53,7 @@ public:
     };
 
     BatchController(const ProgramDescription &program, const TGlobalVars &globals, const TMP3Settings &mp3,
-                    FileListModel &fileList, BatchHost &host, const UserFolders &folders);
+                    FileQueue &fileList, BatchHost &host, const UserFolders &folders);
     ~BatchController() override;
     Q_DISABLE_COPY_MOVE(BatchController)
 
@@ -86,8 +87,8 @@ public:
     const BatchRun &run() const { return m_run; }
     /** Whether any converter runs right now. */
     bool anyConverterActive() const;
-    /** The sources whose jobs are under way right now, their source looked at or converting: rows not to remove. */
-    QSet<QString> convertingPaths() const;
+    /** The entries whose jobs are under way right now, their source looked at or converting: not to remove. */
+    QSet<EntryId> convertingEntries() const;
     /** How many files convert at once in a batch: the setting, kept within 1 and the machine's cores. */
     int jobLimit() const;
 
@@ -103,6 +104,8 @@ public:
      * the terminal's signal does not kill them before the batch stops them.
      */
     void setConvertersApart(bool apart) { m_convertersApart = apart; }
+    /** Runs once a batch is over, its log written, before its host hears that it is finished. */
+    void setOnFinished(std::function<void()> onFinished) { m_onFinished = std::move(onFinished); }
     /** The run log goes to this file in place of the program's own log file. */
     void setLogFile(const QString &path) { m_logFile = path; }
     /** No log file is written at all unless one was named: a terminal's batch leaves the window's own alone. */
@@ -142,7 +145,7 @@ private:
      * leftOut: rows whose outputs stay, which this batch neither converts nor counts; kept: every file whose output
      * stays, its row listed or gone.
      */
-    void RunBatch(const QSet<QString> &leftOut, const QList<TFileItem> &kept);
+    void RunBatch(const QSet<EntryId> &leftOut, const QList<TFileItem> &kept);
     /** Runs step() once the events queued now have been handled; several requests run it once. */
     void scheduleStep();
     /** Moves the batch on as its state says: more files, its end, or nothing while an answer is awaited. */
@@ -161,12 +164,12 @@ private:
      * Claims the output for a file that joined the batch while it ran, whose output nobody was asked about: its
      * user is asked first when it exists. Returns whether the file goes on to its start now.
      */
-    bool claimOutput(const TFileItem &item, const QString &output);
-    void overwriteAnsweredForJoined(const TFileItem &item, const QString &output, OverwriteAnswer answer);
+    bool claimOutput(EntryId id, const TFileItem &item, const QString &output);
+    void overwriteAnsweredForJoined(EntryId id, const TFileItem &item, const QString &output, OverwriteAnswer answer);
     /** A file that joined the batch stays out of it, its existing output kept as the user wants. */
-    void leaveOut(const TFileItem &item, const QString &output);
+    void leaveOut(EntryId id, const TFileItem &item, const QString &output);
     /** Starts the file's job, or fails it at once for the refusal when there is one. */
-    void startRow(const TFileItem &item, const QString &plannedOutput,
+    void startRow(EntryId id, const TFileItem &item, const QString &plannedOutput,
                   const std::optional<Failure> &refusal = std::nullopt);
     /** The job's source passed its inspection: its converter starts. */
     void startConverter(ConversionJob &job, const TFileItem &item);
@@ -204,7 +207,7 @@ private:
     /** The batch's record: only this controller and the completion it owns change it. */
     BatchRun m_run;
     const TMP3Settings &m_mp3;
-    FileListModel &m_fileList;
+    FileQueue &m_queue;
     BatchHost &m_host;
     const UserFolders &m_folders;
     std::unique_ptr<ConversionCompletion> m_completion;
@@ -219,13 +222,13 @@ private:
     /** The start checks' place: the row whose output is looked at next, those asked about, those left out. */
     int m_checkRow = 0;
     QSet<QString> m_askedOutputs;
-    QStringList m_keptSources;
-    /** Sources started in this batch: a file that failed is not started again. */
-    QSet<QString> m_started;
-    /** The sources listed when the batch started, whose outputs the start checks looked at. */
-    QSet<QString> m_sourcesAtStart;
-    /** Outputs of this batch, as the file system tells them apart, and the source that writes each. */
-    QHash<QString, QString> m_claimedOutputs;
+    QList<EntryId> m_keptSources;
+    /** Entries started in this batch: a file that failed is not started again. */
+    QSet<EntryId> m_started;
+    /** The entries listed when the batch started, whose outputs the start checks looked at. */
+    QSet<EntryId> m_sourcesAtStart;
+    /** Outputs of this batch, as the file system tells them apart, and the entry that writes each. */
+    QHash<QString, EntryId> m_claimedOutputs;
     /** The folders this batch made, each told once; those its start checks made head its log. */
     QList<MadeFolder> m_madeFolders;
     /** "Yes to All" was the answer to an overwrite question of this batch. */
@@ -251,6 +254,7 @@ private:
     bool m_ownLogFileWritten = true;
     /** Empty: the program's own log file. */
     QString m_logFile;
+    std::function<void()> m_onFinished;
     /** The summary of the batch at its end, told again when it is finished. */
     BatchSummary m_summary;
     /** The factor LAME scales its input by with this batch's switches, when ReplayGain is written. */

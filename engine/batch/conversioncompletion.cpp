@@ -6,8 +6,8 @@
 #include "batchrun.h"
 #include "conversionjob.h"
 #include "failure.h"
-#include "filelistmodel.h"
 #include "fileoutcome.h"
+#include "filequeue.h"
 #include "outputparser.h"
 #include "programdescription.h"
 #include "text.h"
@@ -21,11 +21,11 @@
 #include <unistd.h>
 
 ConversionCompletion::ConversionCompletion(const ProgramDescription &program, const TSettings &settings, BatchRun &run,
-                                           FileListModel &fileList, BatchHost &host)
+                                           FileQueue &fileList, BatchHost &host)
     : m_program(program)
     , m_settings(settings)
     , m_run(run)
-    , m_fileList(fileList)
+    , m_queue(fileList)
     , m_host(host)
 {}
 
@@ -103,13 +103,12 @@ void ConversionCompletion::logLines(const ConversionJob &job)
 
 void ConversionCompletion::judgeDone(const ConversionJob &job)
 {
-    const TFileProgress &file = job.file();
     // The file is converted whether or not its source could go; the log says when it could not.
     const QString note = m_settings.Delete ? deleteSource(job) : QString();
     if (!note.isEmpty())
         m_run.appendLog(note);
     // The list saves itself when a row goes.
-    attempt([&] { m_fileList.RemoveFileRow(file.CurrentSourcePath); });
+    attempt([&] { m_queue.removeConverted(job.entry()); });
     attempt([&] { fileDone(job); });
     m_run.fileDone();
     tellEnded(job, FileVerdict::Kind::Done, std::nullopt, note);
@@ -144,7 +143,7 @@ void ConversionCompletion::judgeFailed(const ConversionJob &job, const Failure &
 {
     const TFileProgress &file = job.file();
     m_run.fileFailed();
-    attempt([&] { m_fileList.MoveFileRowToEnd(file.CurrentSourcePath, failure.text()); });
+    attempt([&] { m_queue.moveToEnd(job.entry()); });
     // The reason first, in plain words, then the line that names the file.
     m_run.appendLog(failure.text());
     m_run.appendLog(m_program.errorLine.arg(file.CurrentSourcePath));
@@ -157,14 +156,14 @@ void ConversionCompletion::tellEnded(const ConversionJob &job, FileVerdict::Kind
     const TFileProgress &file = job.file();
     attempt([&] {
         m_host.fileEnded({file.CurrentSourcePath, file.CurrentOutputPath, kind, failure, note, job.audioSeconds(),
-                          job.runSeconds()});
+                          job.runSeconds(), job.entry()});
     });
 }
 
 void ConversionCompletion::finishAlbums()
 {
     attempt([&] {
-        const AlbumGain::Ending ending = m_albums.finish(m_fileList);
+        const AlbumGain::Ending ending = m_albums.finish(m_queue);
         for (const QString &album : ending.partial) {
             m_run.appendLog(FileNotes::albumGainNotWritten(album, m_replacing));
             m_host.albumGainNotWritten(album);

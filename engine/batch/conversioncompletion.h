@@ -14,7 +14,7 @@
 class BatchHost;
 class ConversionJob;
 struct FileSummary;
-class FileListModel;
+class FileQueue;
 struct TFileItem;
 struct ProgramDescription;
 class BatchRun;
@@ -35,7 +35,7 @@ class ConversionCompletion final
 {
 public:
     ConversionCompletion(const ProgramDescription &program, const TSettings &settings, BatchRun &run,
-                         FileListModel &fileList, BatchHost &host);
+                         FileQueue &fileList, BatchHost &host);
     ~ConversionCompletion() = default;
     Q_DISABLE_COPY_MOVE(ConversionCompletion)
 
@@ -93,7 +93,7 @@ private:
     const ProgramDescription &m_program;
     const TSettings &m_settings;
     BatchRun &m_run;
-    FileListModel &m_fileList;
+    FileQueue &m_queue;
     BatchHost &m_host;
     /** Files whose lines are in the run log of this batch. */
     qint32 m_filesLogged = 0;

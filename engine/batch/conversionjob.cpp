@@ -19,10 +19,11 @@ constexpr int OutputDeliveryPauseMs = 1000;
 
 } // namespace
 
-ConversionJob::ConversionJob(const ConversionKind &kind, const TFileProgress &file, ProgressTableLayout &layout,
-                             ParserEvents &events, JobOwner &owner, TRedirector::ErrorHook onError,
-                             std::optional<SheetTrack> track)
+ConversionJob::ConversionJob(const ConversionKind &kind, EntryId entry, const TFileProgress &file,
+                             ProgressTableLayout &layout, ParserEvents &events, JobOwner &owner,
+                             TRedirector::ErrorHook onError, std::optional<SheetTrack> track)
     : m_kind(kind)
+    , m_entry(entry)
     , m_file(file)
     , m_owner(owner)
     , m_parser(kind.makeParser(m_file, events, layout))

@@ -2,6 +2,7 @@
 
 #include "conversionkind.h"
 #include "cuesheet.h"
+#include "entryid.h"
 #include "fileprogress.h"
 #include "fileverdict.h"
 #include "parserevents.h"
@@ -46,13 +47,14 @@ class ConversionJob final
 {
 public:
     /**
+     * entry: the queue's entry the job converts, which its end is applied to.
      * file: a fresh progress with the row's paths and size; the converter's reports fill in the rest.
      * layout: the progress table's columns, shared by every file of the program's run.
      * events: hears from the output's parser what moves the batch.
      * track: the row is a cue sheet's track, which LAME gets from its image through a pipe, as it gets a source
      * its reader does not read whole.
      */
-    ConversionJob(const ConversionKind &kind, const TFileProgress &file, ProgressTableLayout &layout,
+    ConversionJob(const ConversionKind &kind, EntryId entry, const TFileProgress &file, ProgressTableLayout &layout,
                   ParserEvents &events, JobOwner &owner, TRedirector::ErrorHook onError,
                   std::optional<SheetTrack> track = std::nullopt);
     ~ConversionJob();
@@ -118,6 +120,7 @@ public:
     pid_t processId() const { return m_runner.processId(); }
 
     const TFileProgress &file() const { return m_file; }
+    EntryId entry() const { return m_entry; }
     /** The source's playing time, once the source's header has been read. */
     std::optional<double> audioSeconds() const;
     /** How long the converter has run, or ran; 0 when it never started. */
@@ -159,6 +162,7 @@ private:
                          std::function<void(std::optional<Failure>)> inspected);
 
     const ConversionKind &m_kind;
+    const EntryId m_entry;
     TFileProgress m_file;
     JobOwner &m_owner;
     TRedirector m_runner;

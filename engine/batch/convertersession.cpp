@@ -2,7 +2,7 @@
 
 #include "apperror.h"
 #include "batchcontroller.h"
-#include "filelistmodel.h"
+#include "filequeue.h"
 #include "programdescription.h"
 #include "programmessages.h"
 #include "text.h"
@@ -54,7 +54,7 @@ ConverterSession::ConverterSession(const ProgramDescription &program, const User
     , m_listFile(m_folders, m_settings.ini())
 {
     m_globals.FileTypes = program.fileTypes;
-    m_fileList = std::make_unique<FileListModel>(program, m_globals.FileTypes);
+    m_fileList = std::make_unique<FileQueue>(program, m_globals.FileTypes);
 }
 
 ConverterSession::~ConverterSession()
@@ -76,10 +76,22 @@ BatchController &ConverterSession::attachHost(BatchHost &host, ListFileUse listF
             QCoreApplication::postEvent(m_listSaver.get(),
                                         new QEvent(ProgramMessages::eventType(ProgramMessages::ListSaveRequest)));
         };
-        QObject::connect(m_fileList.get(), &FileListModel::rowDeleted, m_listSaver.get(), requestSave);
-        QObject::connect(m_fileList.get(), &FileListModel::rowMoved, m_listSaver.get(), requestSave);
+        QObject::connect(m_fileList.get(), &FileQueue::removed, m_listSaver.get(), requestSave);
+        QObject::connect(m_fileList.get(), &FileQueue::moved, m_listSaver.get(), requestSave);
+        // At once, not posted: a converted file is off the saved list before the next one can end. One line
+        // a file, where the whole list would make a batch's writes grow with the square of its size.
+        QObject::connect(m_fileList.get(), &FileQueue::converted, m_listSaver.get(),
+                         [this, &host](const QString &path) {
+                             reportingErrors([&] { m_listFile.fileConverted(path); },
+                                             [&host](std::exception_ptr error) { host.errorRaised(error); });
+                         });
+        // What an earlier run left in the journal is folded in before this one adds to it.
+        reportingErrors([this] { m_listFile.foldJournal(); },
+                        [&host](std::exception_ptr error) { host.errorRaised(error); });
     }
     m_batch = std::make_unique<BatchController>(m_program, m_globals, m_mp3, *m_fileList, host, m_folders);
+    if (listFile == ListFileUse::Saved)
+        m_batch->setOnFinished([this] { saveFileList(); });
     return *m_batch;
 }
 

@@ -16,7 +16,7 @@
 
 class BatchController;
 class BatchHost;
-class FileListModel;
+class FileQueue;
 class QObject;
 struct ProgramDescription;
 
@@ -40,7 +40,7 @@ public:
     SettingsFile &settingsFile() { return m_settings; }
     FileListFile &listFile() { return m_listFile; }
     const UserFolders &folders() const { return m_folders; }
-    FileListModel &fileList() { return *m_fileList; }
+    FileQueue &fileList() { return *m_fileList; }
 
     /** Whether the batch keeps the list file up to date as its files end. */
     enum class ListFileUse { Saved, Untouched };
@@ -96,7 +96,7 @@ private:
     SettingsFile m_settings;
     FileListFile m_listFile;
     class ListSaver;
-    std::unique_ptr<FileListModel> m_fileList;
+    std::unique_ptr<FileQueue> m_fileList;
     std::unique_ptr<ListSaver> m_listSaver;
     std::unique_ptr<BatchController> m_batch;
 };

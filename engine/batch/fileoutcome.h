@@ -1,5 +1,6 @@
 #pragma once
 
+#include "entryid.h"
 #include "fileverdict.h"
 
 #include <QString>
@@ -21,4 +22,6 @@ struct FileOutcome
     std::optional<double> audioSeconds;
     /** How long the converter ran; 0 when it never started. */
     double runSeconds = 0;
+    /** The queue's entry of the file. */
+    EntryId entry = 0;
 };

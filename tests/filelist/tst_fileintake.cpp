@@ -1,6 +1,6 @@
 #include "apperror.h"
 #include "fileintake.h"
-#include "filelistmodel.h"
+#include "filequeue.h"
 #include "files.h"
 #include "programdescription.h"
 #include "tglobalvars.h"
@@ -20,12 +20,12 @@ struct Fixture
 {
     QTemporaryDir dir;
     TGlobalVars globals;
-    std::unique_ptr<FileListModel> model;
+    std::unique_ptr<FileQueue> model;
 
     Fixture()
     {
         globals.FileTypes = ProgramDescription::tolvane().fileTypes;
-        model = std::make_unique<FileListModel>(ProgramDescription::tolvane(), globals.FileTypes);
+        model = std::make_unique<FileQueue>(ProgramDescription::tolvane(), globals.FileTypes);
     }
 
     QString make(const QString &relative, const QByteArray &content = "x")
@@ -86,7 +86,7 @@ void TestFileIntake::scanFolder_depthFirstWithHiddenFilesAndNoLinkLoop()
 
 void TestFileIntake::skippedSummary_data()
 {
-    using Offer = FileListModel::Offer;
+    using Offer = FileQueue::Offer;
     QTest::addColumn<QList<FileIntake::Skipped>>("skipped");
     QTest::addColumn<QString>("summary");
     QTest::newRow("nothing") << QList<FileIntake::Skipped>{} << "";
@@ -202,10 +202,10 @@ void TestFileIntake::lossySources_toldThatConvertingLosesQuality()
     // MP3 is what the decoder takes: nothing to say.
     TGlobalVars globals;
     globals.FileTypes = ProgramDescription::mirrosk().fileTypes;
-    FileListModel decoderList(ProgramDescription::mirrosk(), globals.FileTypes);
+    FileQueue decoderList(ProgramDescription::mirrosk(), globals.FileTypes);
     FileIntake decoderIntake(decoderList);
     decoderIntake.AddFiles({names.first()});
-    QCOMPARE(decoderList.rowCount(), 1);
+    QCOMPARE(decoderList.count(), 1);
     QCOMPARE(decoderIntake.lossySummary(), QString());
 }
 

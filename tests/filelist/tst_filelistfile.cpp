@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -23,7 +24,62 @@ private slots:
     void savedPaths_oldSectionFirstThenListFile();
     void failedSave_raisesAndKeepsOldSection();
     void originFolders_besideTheListOnlyWhileAnyRowHasOne();
+    void journal_takesConvertedFilesOffTheList_data();
+    void journal_takesConvertedFilesOffTheList();
+    void journal_foldedIntoTheListAndGoneBySave();
 };
+
+void TestFileListFile::journal_takesConvertedFilesOffTheList_data()
+{
+    QTest::addColumn<QByteArray>("journal");
+    QTest::addColumn<QStringList>("listed");
+    QTest::newRow("none") << QByteArray() << QStringList{"/a/x.wav", "/a/y.wav", "/b/x.wav"};
+    QTest::newRow("one") << QByteArray("/a/y.wav\r\n") << QStringList{"/a/x.wav", "/b/x.wav"};
+    QTest::newRow("letter case counts") << QByteArray("/A/x.wav\r\n")
+                                        << QStringList{"/a/x.wav", "/a/y.wav", "/b/x.wav"};
+    // A crash in the middle of a line leaves a path cut short, which names another file or none.
+    QTest::newRow("last line cut short") << QByteArray("/a/y.wav\r\n/b/x.wav") << QStringList{"/a/x.wav", "/b/x.wav"};
+    QTest::newRow("only a line cut short") << QByteArray("/a/x.wa") << QStringList{"/a/x.wav", "/a/y.wav", "/b/x.wav"};
+    QTest::newRow("every file") << QByteArray("/b/x.wav\r\n/a/x.wav\r\n/a/y.wav\r\n") << QStringList{};
+}
+
+void TestFileListFile::journal_takesConvertedFilesOffTheList()
+{
+    QFETCH(QByteArray, journal);
+    QFETCH(QStringList, listed);
+    QTemporaryDir dir;
+    IniFile ini(dir.filePath("tolvane.ini"));
+    FileListFile list(UserFolders(dir.filePath("Tolvane")), ini);
+    list.save({"/a/x.wav", "/a/y.wav", "/b/x.wav"});
+    if (!journal.isEmpty())
+        QVERIFY(writeAll(list.journalFileName(), journal));
+    QCOMPARE(list.savedPaths(), listed);
+    // The list file itself keeps its lines for a build that knows no journal.
+    QCOMPARE(readAll(list.fileName()), QByteArray("/a/x.wav\r\n/a/y.wav\r\n/b/x.wav\r\n"));
+}
+
+void TestFileListFile::journal_foldedIntoTheListAndGoneBySave()
+{
+    QTemporaryDir dir;
+    IniFile ini(dir.filePath("tolvane.ini"));
+    FileListFile list(UserFolders(dir.filePath("Tolvane")), ini);
+    list.save({"/a/x.wav", "/a/y.wav", "/a/z.wav"});
+    list.fileConverted("/a/x.wav");
+    list.fileConverted("/a/z.wav");
+    QCOMPARE(readAll(list.journalFileName()), QByteArray("/a/x.wav\r\n/a/z.wav\r\n"));
+    QCOMPARE(list.savedPaths(), QStringList{"/a/y.wav"});
+    list.foldJournal();
+    QCOMPARE(readAll(list.fileName()), QByteArray("/a/y.wav\r\n"));
+    QVERIFY(!QFileInfo::exists(list.journalFileName()));
+    list.foldJournal(); // nothing to fold: the list stays
+    QCOMPARE(readAll(list.fileName()), QByteArray("/a/y.wav\r\n"));
+
+    // A whole list saved stands for itself, also when it holds what it held before the journal began.
+    list.fileConverted("/a/y.wav");
+    list.save({"/a/y.wav"});
+    QVERIFY(!QFileInfo::exists(list.journalFileName()));
+    QCOMPARE(list.savedPaths(), QStringList{"/a/y.wav"});
+}
 
 void TestFileListFile::listFileName_keepsLetterCase()
 {

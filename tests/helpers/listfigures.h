@@ -4,14 +4,14 @@
 // list that run without a controller.
 
 #include "batchrun.h"
-#include "filelistmodel.h"
+#include "filequeue.h"
 
 namespace TestSupport {
 
-inline void keepListFigures(FileListModel &model, BatchRun &run)
+inline void keepListFigures(FileQueue &model, BatchRun &run)
 {
-    QObject::connect(&model, &FileListModel::fileAdded, [&run](qint64 size) { run.fileJoined(size); });
-    QObject::connect(&model, &FileListModel::fileWithdrawn, [&run](qint64 size) { run.fileWithdrawn(size); });
+    QObject::connect(&model, &FileQueue::fileAdded, [&run](qint64 size) { run.fileJoined(size); });
+    QObject::connect(&model, &FileQueue::fileWithdrawn, [&run](qint64 size) { run.fileWithdrawn(size); });
 }
 
 } // namespace TestSupport

@@ -9,7 +9,7 @@
 #include "batchprobe.h"
 #include "batchtexts.h"
 #include "convertersession.h"
-#include "filelistmodel.h"
+#include "filequeue.h"
 #include "files.h"
 #include "programdescription.h"
 #include "statuspresenter.h"
@@ -201,7 +201,7 @@ struct SessionFixture
     /** How long the sources add() writes last, unless told. */
     double sourceSeconds = 0.1;
     TGlobalVars &globals = session.globals();
-    FileListModel &fileList = session.fileList();
+    FileQueue &fileList = session.fileList();
     BatchController &controller = session.attachHost(host);
 
     const BatchRun &run() const { return controller.run(); }

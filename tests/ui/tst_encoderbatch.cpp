@@ -51,6 +51,7 @@ private slots:
     void threeFiles_withHostileNames_convertAndDecodeBack();
     void missingSource_failsAndLogIsWritten_data();
     void missingSource_failsAndLogIsWritten();
+    void failedRow_markedUntilTheNextBatch();
     void stopNow_killsAndKeepsTheRow();
     void whenDoneThenCancel_goesOn();
     void dropDuringBatch_joinsIt();
@@ -76,7 +77,7 @@ void TestEncoderBatch::threeFiles_withHostileNames_convertAndDecodeBack()
 
     f.runBatch();
     QCOMPARE(window.batch().run().BatchState(), BatchStates::Finished);
-    QCOMPARE(window.fileList().rowCount(), 0);
+    QCOMPARE(window.fileList().count(), 0);
     for (int i = 0; i < names.size(); ++i) {
         const QString mp3 = f.path(QString(names[i]).replace(".wav", ".mp3"));
         QVERIFY2(QFileInfo(mp3).size() > 0, qPrintable(mp3));
@@ -129,6 +130,38 @@ void TestEncoderBatch::missingSource_failsAndLogIsWritten()
     QVERIFY(window.isVisible()); // a batch with errors never closes the program
 }
 
+void TestEncoderBatch::failedRow_markedUntilTheNextBatch()
+{
+    WindowFixture f(ProgramDescription::tolvane());
+    f.prompter.answerWith = [](const MessageRequest &request) {
+        return request.caption == "warning" ? int(DialogResult::No) : int(DialogResult::Ok);
+    };
+    TFormMain &window = f.open();
+    const QString gone = f.path("gone.wav");
+    TestSupport::writeWav(gone, 0.5);
+    TestSupport::writeWav(f.path("kept.wav"), 0.5);
+    QVERIFY(window.fileList().AddFile(gone));
+    QVERIFY(window.fileList().AddFile(f.path("kept.wav")));
+    QVERIFY(QFile::remove(gone));
+    const auto failure = [&](int row) {
+        return window.fileListModel().index(row, 0).data(FileListModel::FailureRole).toString();
+    };
+
+    f.runBatch();
+    QCOMPARE(window.fileList().count(), 1);
+    QCOMPARE(failure(0), QString("the file is no longer there"));
+    QCOMPARE(window.fileListModel().index(0, FileListModel::DateColumn).data(Qt::ToolTipRole).toString(),
+             QString("the file is no longer there"));
+
+    // Back in place, the file converts in the next batch, which starts with no row marked.
+    TestSupport::writeWav(gone, 300); // long enough to be seen converting
+    QStringList during;
+    TestSupport::onceConverting(window, [&] { during.append(failure(0)); });
+    f.runBatch();
+    QCOMPARE(during, QStringList{QString()});
+    QCOMPARE(window.fileList().count(), 0);
+}
+
 void TestEncoderBatch::stopNow_killsAndKeepsTheRow()
 {
     WindowFixture f(ProgramDescription::tolvane());
@@ -157,7 +190,7 @@ void TestEncoderBatch::stopNow_killsAndKeepsTheRow()
     QTRY_VERIFY_WITH_TIMEOUT(!window.batch().anyConverterActive(), 5000);
     QVERIFY(::kill(child, 0) != 0);
     QCOMPARE(window.fileList().item(0).FileName, QString("long.wav"));
-    QCOMPARE(window.fileList().rowCount(), 2);
+    QCOMPARE(window.fileList().count(), 2);
     // What the stopped run wrote is cut short and goes; the source stays, and the log says nothing of it.
     QVERIFY(QFileInfo::exists(f.path("long.wav")));
     QVERIFY(!QFileInfo::exists(f.path("long.mp3")));
@@ -193,7 +226,7 @@ void TestEncoderBatch::whenDoneThenCancel_goesOn()
     f.runBatch();
     QCOMPARE(f.prompter.requests.size(), 2);
     QCOMPARE(window.batch().run().DoneCount(), 2);
-    QCOMPARE(window.fileList().rowCount(), 0);
+    QCOMPARE(window.fileList().count(), 0);
 }
 
 void TestEncoderBatch::dropDuringBatch_joinsIt()
@@ -265,7 +298,7 @@ void TestEncoderBatch::replayGain_albumPartlySkipped_noAlbumGainUntilReplacedWho
     QVERIFY(TestSupport::albumTrack(album + "/b.flac", 0.3, "Middle", 2));
     QVERIFY(TestSupport::albumTrack(album + "/c.flac", 0.9, "Loud", 3));
     TestSupport::dropFiles(&window, {album});
-    QTRY_COMPARE(window.fileList().rowCount(), 3);
+    QTRY_COMPARE(window.fileList().count(), 3);
     f.runBatch();
     QCOMPARE(window.batch().run().DoneCount(), 3);
     const QStringList kept{f.path("MP3/a.mp3"), f.path("MP3/b.mp3"), f.path("MP3/c.mp3")};
@@ -278,7 +311,7 @@ void TestEncoderBatch::replayGain_albumPartlySkipped_noAlbumGainUntilReplacedWho
     // A fourth track joins the folder, and the folder is converted again: Skip keeps the three outputs there.
     QVERIFY(TestSupport::albumTrack(album + "/d.flac", 0.5, "Late", 4));
     TestSupport::dropFiles(&window, {album});
-    QTRY_COMPARE(window.fileList().rowCount(), 4);
+    QTRY_COMPARE(window.fileList().count(), 4);
     f.runBatch();
     const QStringList &log = window.batch().run().RunLog();
     QVERIFY2(window.batch().run().DoneCount() == 1, qPrintable(log.join('\n')));
@@ -295,7 +328,7 @@ void TestEncoderBatch::replayGain_albumPartlySkipped_noAlbumGainUntilReplacedWho
     // As the log advises: every file again, the outputs replaced. The album's gain is then the whole album's.
     window.globals().ExistingOutputs = TSettings::ReplaceExisting;
     TestSupport::dropFiles(&window, {album});
-    QTRY_COMPARE(window.fileList().rowCount(), 4);
+    QTRY_COMPARE(window.fileList().count(), 4);
     f.runBatch();
     QCOMPARE(window.batch().run().DoneCount(), 4);
     QStringList all = kept;
@@ -370,7 +403,7 @@ void TestEncoderBatch::closeDuringRun_asksThenKillsAndCloses()
     if (answer == DialogResult::Ok) {
         QCOMPARE(window.batch().run().BatchState(), BatchStates::StoppedNow);
         QTRY_VERIFY_WITH_TIMEOUT(!window.batch().anyConverterActive(), 5000);
-        QCOMPARE(window.fileList().rowCount(), 1);
+        QCOMPARE(window.fileList().count(), 1);
         QVERIFY(QFileInfo::exists(f.path("long.wav")));
         QVERIFY(!QFileInfo::exists(f.path("long.mp3"))); // cut short: it would pass for a finished file
         QCOMPARE(programEnds.count(), 1);

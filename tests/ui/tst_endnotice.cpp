@@ -92,7 +92,7 @@ void TestEndNotice::batchEnd_toldUnlessTheWindowIsInFront()
     // Text under an audio file's name: refused before LAME, so the batch has a failure to tell.
     TestSupport::writeAll(f.path("notes.wav"), "Take the 9:40 train.\n");
     window.AddFiles({f.path("good.wav"), f.path("notes.wav")});
-    QCOMPARE(window.fileList().rowCount(), 2);
+    QCOMPARE(window.fileList().count(), 2);
 
     QWidget other;
     other.setWindowTitle("Another program");

@@ -80,7 +80,7 @@ void TestFaults::outputFolderThatCannotBeMade_oneMessage()
                      "the Options.")
                  .arg(f.path("notes/MP3/x/")));
     QVERIFY(errorReports(f).isEmpty());
-    QCOMPARE(window.fileList().rowCount(), 20);
+    QCOMPARE(window.fileList().count(), 20);
 
     // A folder three levels below the last one there is, is made with the folders above it.
     window.globals().OutDir = f.path("home/Music/MP3/x/");
@@ -126,7 +126,7 @@ void TestFaults::hostileClipboard()
     QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(f.path("y.mp3")) && !window.batch().isRunning(), 30000);
     QCOMPARE(window.batch().run().DoneCount(), 2);
     QCOMPARE(window.batch().run().FailCount(), 0);
-    QCOMPARE(window.fileList().rowCount(), 0);
+    QCOMPARE(window.fileList().count(), 0);
     QVERIFY(QFileInfo(f.path("x.mp3")).size() > 0);
 }
 

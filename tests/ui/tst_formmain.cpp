@@ -175,7 +175,7 @@ void TestFormMain::idleTextsAndEnabling()
     QVERIFY(window->ActionOptions->isEnabled());
 
     if (rows > 0) {
-        window->ListViewFiles->selectionModel()->select(window->fileList().index(0, 0),
+        window->ListViewFiles->selectionModel()->select(window->fileListModel().index(0, 0),
                                                         QItemSelectionModel::Select | QItemSelectionModel::Rows);
         QVERIFY(window->ActionRemove->isEnabled());
         QVERIFY(window->btnRemove->isEnabled());
@@ -227,7 +227,7 @@ void TestFormMain::remove_firstRowWhileConverting()
     TestSupport::onceConverting(window.get(), window->batch(), [&] {
         QItemSelectionModel *selection = window->ListViewFiles->selectionModel();
         for (int row : {0, 1, 3})
-            selection->select(window->fileList().index(row, 0),
+            selection->select(window->fileListModel().index(row, 0),
                               QItemSelectionModel::Select | QItemSelectionModel::Rows);
         window->ActionRemove->trigger();
         QCOMPARE(m_prompter->requests.size(), 1);
@@ -249,7 +249,7 @@ void TestFormMain::remove_firstRowWhileConverting()
     TestSupport::waitUntilIdle(window->batch());
     QVERIFY(checked);
     QVERIFY(!window->batch().anyConverterActive());
-    QCOMPARE(window->fileList().rowCount(), 2);
+    QCOMPARE(window->fileList().count(), 2);
 }
 
 void TestFormMain::clear_savesOncePerRow()
@@ -263,7 +263,7 @@ void TestFormMain::clear_savesOncePerRow()
                  .toUtf8());
     MessageCounter saves(window->session().listSaveReceiver(), ProgramMessages::ListSaveRequest);
     window->btnClear->click();
-    QCOMPARE(window->fileList().rowCount(), 0);
+    QCOMPARE(window->fileList().count(), 0);
     QTRY_COMPARE(saves.count, 3);
     QCOMPARE(readAll(window->listFileName()), QByteArray());
     // Rows that go at once are painted together a moment later, never left unpainted.
@@ -310,7 +310,7 @@ void TestFormMain::startUp_mergesOldSectionThenErasesIt()
     QCOMPARE(window->fileList().fullPaths(), (QStringList{x, y, z}));
     QVERIFY(readAll(m_dir->filePath("tolvane.ini")).contains("[Files]")); // loading writes nothing
 
-    window->ListViewFiles->selectionModel()->select(window->fileList().index(2, 0),
+    window->ListViewFiles->selectionModel()->select(window->fileListModel().index(2, 0),
                                                     QItemSelectionModel::Select | QItemSelectionModel::Rows);
     window->ActionRemove->trigger();
     QTRY_VERIFY(!readAll(m_dir->filePath("tolvane.ini")).contains("[Files]"));
@@ -466,7 +466,7 @@ void TestFormMain::failedRow_showsMarkAndReason()
     // The name cell carries a mark that goes when the next batch starts; the row keeps its height.
     const QRect nameCell = view.visualRect(view.model()->index(0, FileListModel::NameColumn));
     const QImage marked = view.viewport()->grab(nameCell).toImage();
-    window.fileList().clearFailures();
+    window.fileListModel().clearFailures();
     QCOMPARE(view.visualRect(view.model()->index(0, FileListModel::NameColumn)), nameCell);
     QVERIFY(view.viewport()->grab(nameCell).toImage() != marked);
     QCOMPARE(tooltipOver(view, 0, FileListModel::NameColumn), QString());

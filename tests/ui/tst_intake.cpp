@@ -137,7 +137,7 @@ void TestIntake::addFolderCommand_takesAFolderAsADrop()
         return QString();
     };
     window.ActionAddFolder->trigger();
-    QCOMPARE(window.fileList().rowCount(), 3);
+    QCOMPARE(window.fileList().count(), 3);
 }
 
 void TestIntake::addCommand_cancelled_changesNothing()
@@ -152,7 +152,7 @@ void TestIntake::addCommand_cancelled_changesNothing()
     };
     window.fileList().countShown();
     window.btnAdd->click();
-    QCOMPARE(window.fileList().rowCount(), 0);
+    QCOMPARE(window.fileList().count(), 0);
     QCOMPARE(readAll(window.settingsFile().fileName()), settings);
     QVERIFY(window.fileList().FListChanged());
 }
@@ -221,7 +221,7 @@ void TestIntake::rowDraggedInTheList_movesAndSaves()
         TestSupport::writeWav(f.path(name), 0.1);
         QVERIFY(window.fileList().AddFile(f.path(name)));
     }
-    window.ListViewFiles->setCurrentIndex(window.fileList().index(2, 0));
+    window.ListViewFiles->setCurrentIndex(window.fileListModel().index(2, 0));
     emit window.ListViewFiles->rowDropped(2, 0, false);
     QCOMPARE(window.fileList().fullPaths(), (QStringList{f.path("c.wav"), f.path("a.wav"), f.path("b.wav")}));
     QVERIFY(window.ListViewFiles->selectionModel()->selectedRows().isEmpty());
@@ -457,12 +457,12 @@ void TestIntake::handOverDuringTheLogOffer_waitsForTheBatchsEnd()
             // A later start with "-C" arrives while the first batch offers its log.
             QGuiApplication::clipboard()->setText(f.path("later.wav"));
             window.takeHandedOver({"-C"});
-            nested = nested || window.batch().isRunning() || window.fileList().rowCount() != 1;
+            nested = nested || window.batch().isRunning() || window.fileList().count() != 1;
             return int(DialogResult::No);
         }
         return int(DialogResult::Ok);
     };
-    connect(&window.fileList(), &FileListModel::fileAdded, &window,
+    connect(&window.fileList(), &FileQueue::fileAdded, &window,
             [&] { logAtTheSecondStart = QString::fromUtf8(readAll(f.path("Tolvane.log"))); });
     f.runBatch();
     QVERIFY(!nested);
@@ -482,7 +482,7 @@ void TestIntake::handOverDuringTheOptions_waitsUntilTheyClose()
     int rowsWhileOpen = -1;
     QTimer::singleShot(100, &window, [&] {
         window.takeHandedOver({f.path("later.wav")});
-        rowsWhileOpen = window.fileList().rowCount();
+        rowsWhileOpen = window.fileList().count();
         for (QDialog *dialog : window.findChildren<QDialog *>()) {
             if (dialog->isVisible())
                 dialog->reject();

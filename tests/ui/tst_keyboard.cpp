@@ -96,7 +96,7 @@ void TestKeyboard::keysAlone_addStartAndAnswerTheEndBox()
     TFormMain &window = f.open({f.path("notes.wav"), f.path("spare.wav")});
     window.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&window));
-    QTRY_COMPARE(window.fileList().rowCount(), 2);
+    QTRY_COMPARE(window.fileList().count(), 2);
 
     // The list's menu comes with the menu key; Delete takes the selected row off.
     QVERIFY(tabTo(window.ListViewFiles));
@@ -107,7 +107,7 @@ void TestKeyboard::keysAlone_addStartAndAnswerTheEndBox()
     QTRY_VERIFY(!window.PopupMenu1->isVisible());
     giveKeyboardBack(window);
     press(Qt::Key_Delete);
-    QCOMPARE(window.fileList().rowCount(), 1);
+    QCOMPARE(window.fileList().count(), 1);
     QCOMPARE(window.fileList().item(0).FileName, QString("notes.wav"));
 
     // The help label opens its menu from the keyboard; the tray button takes the focus, visibly.
@@ -132,7 +132,7 @@ void TestKeyboard::keysAlone_addStartAndAnswerTheEndBox()
         QTest::keyClick(dialog->windowHandle(), Qt::Key_Return);
     });
     press(Qt::Key_Space);
-    QTRY_COMPARE(window.fileList().rowCount(), 2);
+    QTRY_COMPARE(window.fileList().count(), 2);
     // The dialog gone, the window has the keyboard again, but without a window manager the toolkit may still
     // count the hidden dialog as its active window until told otherwise. A round of Tab starts from Add.
     QTRY_VERIFY(openDialog && !openDialog->isVisible());
@@ -156,7 +156,7 @@ void TestKeyboard::keysAlone_addStartAndAnswerTheEndBox()
     QTRY_VERIFY(!window.batch().isBusy());
     QCOMPARE(question, QString("At least one error occurred. Do you want to view the log?"));
     QVERIFY(QFileInfo(f.path("song.mp3")).size() > 0);
-    QCOMPARE(window.fileList().rowCount(), 1);
+    QCOMPARE(window.fileList().count(), 1);
     QVERIFY(!QApplication::activeModalWidget());
 }
 

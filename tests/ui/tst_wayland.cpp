@@ -57,7 +57,7 @@ void TestWayland::start_showsTheNamedFileQuietly()
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     // Long enough for a fade-in to have run its course.
     QTest::qWait(600);
-    QTRY_COMPARE(window.fileList().rowCount(), 1);
+    QTRY_COMPARE(window.fileList().count(), 1);
     QCOMPARE(window.fileList().item(0).FileName, QString("song.wav"));
     QCOMPARE(window.size(), QSize(600, 400));
     QVERIFY(window.close());

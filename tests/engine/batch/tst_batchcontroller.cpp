@@ -3,7 +3,7 @@
 
 #include "batchcontroller.h"
 #include "batchprobe.h"
-#include "filelistmodel.h"
+#include "filequeue.h"
 #include "files.h"
 #include "programdescription.h"
 #include "sessionfixture.h"
@@ -89,7 +89,7 @@ void TestBatchController::twoFiles_convertWithTheirLogLines()
     f.add("b.wav");
     f.runBatch();
     QCOMPARE(f.run().BatchState(), BatchStates::Finished);
-    QCOMPARE(f.fileList.rowCount(), 0);
+    QCOMPARE(f.fileList.count(), 0);
     QCOMPARE(f.run().DoneCount(), 2);
     const QStringList &log = f.run().RunLog();
     QCOMPARE(log.size(), 2 * 5 + 1);
@@ -136,7 +136,7 @@ void TestBatchController::stopNow_leavesTheRow()
     f.whileConverting([&] { f.controller.ActionCancelExecute(); });
     f.runBatch();
     QCOMPARE(f.run().BatchState(), BatchStates::StoppedNow);
-    QCOMPARE(f.fileList.rowCount(), 2);
+    QCOMPARE(f.fileList.count(), 2);
     QCOMPARE(f.fileList.fullPaths().first(), a);
     QVERIFY(!f.controller.anyConverterActive());
     QCOMPARE(f.run().DoneCount() + f.run().FailCount(), 0);
@@ -165,7 +165,7 @@ void TestBatchController::decoder_rowAddedMidFile_recountsAtTheNextStep()
     QVERIFY(f.fileList.AddFile(f.dir.filePath("a.mp3")));
     QVERIFY(f.fileList.AddFile(f.dir.filePath("b.mp3")));
     f.host.onTrayTip = [&] {
-        if (f.host.trayTip.startsWith("Current file:") && f.fileList.rowCount() == 2)
+        if (f.host.trayTip.startsWith("Current file:") && f.fileList.count() == 2)
             f.fileList.AddFile(f.dir.filePath("c.mp3"));
     };
     f.runBatch();
@@ -340,7 +340,8 @@ void TestBatchController::sourceLookedAtElsewhere_stopMeanwhileLeavesTheRow()
     QVERIFY(f.controller.jobs().front()->isInspecting());
     QVERIFY(!f.controller.anyConverterActive());
     // Its row cannot be taken off meanwhile: the converter starts once the look is over.
-    QCOMPARE(f.controller.convertingPaths(), QSet<QString>{source});
+    QCOMPARE(f.controller.convertingEntries(), QSet<EntryId>{f.fileList.idAt(0)});
+    QCOMPARE(f.fileList.item(0).fullPath(), source);
     f.controller.ActionCancelExecute();
     TestSupport::waitUntilIdle(f.controller);
     QCOMPARE(f.run().BatchState(), BatchStates::StoppedNow);

@@ -2,7 +2,7 @@
 
 #include "batchcontroller.h"
 #include "fileintake.h"
-#include "filelistmodel.h"
+#include "filequeue.h"
 #include "mpegaudio.h"
 #include "programdescription.h"
 #include "redirector.h"
@@ -44,7 +44,6 @@ private slots:
     void encoder_runLogRecordsEveryFile();
     void encoder_missingSource_failsAndAnOldOutputStays();
     void encoder_deleteSources_onlyOfConvertedFiles();
-    void encoder_failedRow_markedUntilTheNextBatch();
     void encoder_threeMinuteTrack_isDone();
     void encoder_bitrateKind_headerAndLength_data();
     void encoder_bitrateKind_headerAndLength();
@@ -146,31 +145,6 @@ void TestBatchRules::encoder_deleteSources_onlyOfConvertedFiles()
     QCOMPARE(f.run().DoneCount(), 1);
 }
 
-void TestBatchRules::encoder_failedRow_markedUntilTheNextBatch()
-{
-    SessionFixture f(ProgramDescription::tolvane());
-    const QString gone = f.add("gone.wav", 0.5);
-    f.add("kept.wav", 0.5);
-    QVERIFY(QFile::remove(gone));
-    const auto failure = [&](int row) {
-        return f.fileList.index(row, 0).data(FileListModel::FailureRole).toString();
-    };
-
-    f.runBatch();
-    QCOMPARE(f.fileList.rowCount(), 1);
-    QCOMPARE(failure(0), QString("the file is no longer there"));
-    QCOMPARE(f.fileList.index(0, FileListModel::DateColumn).data(Qt::ToolTipRole).toString(),
-             QString("the file is no longer there"));
-
-    // Back in place, the file converts in the next batch, which starts with no row marked.
-    TestSupport::writeWav(gone, 300); // long enough to be seen converting
-    QStringList during;
-    f.whileConverting([&] { during.append(failure(0)); });
-    f.runBatch();
-    QCOMPARE(during, QStringList{QString()});
-    QCOMPARE(f.fileList.rowCount(), 0);
-}
-
 void TestBatchRules::encoder_threeMinuteTrack_isDone()
 {
     // A track of an album's usual length: LAME's running histogram changes its look shortly before the end.
@@ -240,7 +214,7 @@ void TestBatchRules::encoder_whenDone_stopsAfterTheFile()
 
     f.runBatch();
     QCOMPARE(f.run().BatchState(), BatchStates::Finished);
-    QCOMPARE(f.fileList.rowCount(), 2);
+    QCOMPARE(f.fileList.count(), 2);
     QVERIFY(f.run().RunLog().last().startsWith("Encoded one file in "));
     QVERIFY(!QFileInfo::exists(f.path("b.mp3")));
 }
@@ -379,7 +353,7 @@ void TestBatchRules::sharedFaults_toldOnce()
         QCOMPARE(f.host.refusalReasons, QStringList{"Not a directory"});
         QCOMPARE(f.host.madeFolders.size(), 0);
         QCOMPARE(f.run().BatchState(), BatchStates::NotStarted);
-        QCOMPARE(f.fileList.rowCount(), 3);
+        QCOMPARE(f.fileList.count(), 3);
     }
     // A converter that cannot be run: one report; the batch starts no more files, which stay listed.
     {
@@ -395,7 +369,7 @@ void TestBatchRules::sharedFaults_toldOnce()
         QCOMPARE(f.host.errors().size(), 1);
         QCOMPARE(f.run().DoneCount(), 0);
         QVERIFY(f.run().FailCount() >= 1);
-        QCOMPARE(f.fileList.rowCount(), 3);
+        QCOMPARE(f.fileList.count(), 3);
         QVERIFY(f.fileList.fullPaths().contains(c));
     }
 }
@@ -453,7 +427,7 @@ void TestBatchRules::decoder_twoFiles_decodeToTheRightLength()
 
     f.runBatch();
     QCOMPARE(f.run().BatchState(), BatchStates::Finished);
-    QCOMPARE(f.fileList.rowCount(), 0);
+    QCOMPARE(f.fileList.count(), 0);
     QVERIFY(qAbs(TestSupport::wavFrames(f.path("one.wav")) - first) <= 1152);
     QVERIFY(qAbs(TestSupport::wavFrames(f.path("two words.wav")) - second) <= 1152);
     const QStringList &log = f.run().RunLog();
@@ -515,7 +489,7 @@ void TestBatchRules::decoder_bitstreamProblem_fails()
     QCOMPARE(f.run().BatchState(), BatchStates::Finished);
     QCOMPARE(f.run().DoneCount(), 0);
     QCOMPARE(f.run().FailCount(), 1);
-    QCOMPARE(f.fileList.rowCount(), 1);
+    QCOMPARE(f.fileList.count(), 1);
     QVERIFY(!f.host.workingTexts.isEmpty());
     QVERIFY(f.run().RunLog().contains("LAME found the MP3 stream damaged (bitstream problem)"));
 }

@@ -5,7 +5,7 @@
 #include "batchcontroller.h"
 #include "fileintake.h"
 #include "filelistfile.h"
-#include "filelistmodel.h"
+#include "filequeue.h"
 #include "programdescription.h"
 #include "sessionfixture.h"
 #include "tglobalvars.h"
@@ -104,8 +104,8 @@ struct Fixture : SessionFixture
     QStringList captions() const
     {
         QStringList captions;
-        for (int row = 0; row < fileList.rowCount(); ++row)
-            captions.append(fileList.data(fileList.index(row, FileListModel::NameColumn), Qt::DisplayRole).toString());
+        for (int row = 0; row < fileList.count(); ++row)
+            captions.append(fileList.item(row).caption());
         return captions;
     }
 };
@@ -142,7 +142,7 @@ void TestCueTracks::folderWithImageAndSheet_becomesTaggedGaplessTracks()
     f.runBatch();
     QVERIFY2(f.run().FailCount() == 0, qPrintable(f.run().RunLog().join('\n')));
     QCOMPARE(f.run().DoneCount(), 3);
-    QCOMPARE(f.fileList.rowCount(), 0);
+    QCOMPARE(f.fileList.count(), 0);
     // Kept source folders: the tracks land where the image's folder would.
     const QString out = f.path("out/library/Album/");
     qint64 total = 0;
@@ -188,7 +188,7 @@ void TestCueTracks::oneTrackFails_imageAndSheetStay()
     // Both chosen in the open dialog: the image comes in as the sheet's tracks only, whichever is first.
     FileIntake intake(f.fileList);
     intake.AddFiles({f.path("library/Album/Album.flac"), f.path("library/Album/Album.cue")});
-    QCOMPARE(f.fileList.rowCount(), 3);
+    QCOMPARE(f.fileList.count(), 3);
 
     f.runBatch();
     QCOMPARE(f.run().DoneCount(), 2);
@@ -350,7 +350,9 @@ void TestCueTracks::savedList_keepsTheTracks()
     FileIntake intake(f.fileList);
     intake.ScanFolder(f.path("library"));
     f.fileList.AddFile(f.path("plain.wav"));
-    QVERIFY(f.fileList.RemoveFileRow(f.path("library/Album/Album.cue/2")));
+    const int second = f.fileList.FindFileRow("Album.cue/2", f.path("library/Album/"));
+    QVERIFY(second >= 0);
+    QVERIFY(f.fileList.remove(f.fileList.idAt(second)));
     f.session.saveFileList();
     // One path a line, as ever; a track is its sheet's path and its number.
     const QString listed = QString::fromUtf8(readAll(f.session.listFile().fileName()));
@@ -367,8 +369,7 @@ void TestCueTracks::savedList_keepsTheTracks()
     for (const QString &path : next.startListPaths({}, [] { return QString(); }))
         again.addListed(path, origins.value(path));
     QCOMPARE(next.fileList().fullPaths(), f.fileList.fullPaths());
-    QCOMPARE(next.fileList().data(next.fileList().index(1, FileListModel::NameColumn), Qt::DisplayRole).toString(),
-             QString("Album.cue · 03 - Three"));
+    QCOMPARE(next.fileList().item(1).caption(), QString("Album.cue · 03 - Three"));
     // The folder the tracks came in with is remembered, as for any file of a dropped folder.
     QCOMPARE(next.fileList().item(0).OriginFolder, f.dir.path() + "/");
 }

@@ -4,7 +4,7 @@
 
 #include "audiotools.h"
 #include "batchcontroller.h"
-#include "filelistmodel.h"
+#include "filequeue.h"
 #include "mpegaudio.h"
 #include "programdescription.h"
 #include "sessionfixture.h"

@@ -2,7 +2,7 @@
 // reach every running converter, and two sources with one output name never convert side by side.
 
 #include "batchcontroller.h"
-#include "filelistmodel.h"
+#include "filequeue.h"
 #include "mpegaudio.h"
 #include "programdescription.h"
 #include "sessionfixture.h"
@@ -123,7 +123,7 @@ void TestParallelJobs::everyFileConverts_linesKeptPerFile()
 
     QCOMPARE(f.run().BatchState(), BatchStates::Finished);
     QCOMPARE(f.run().DoneCount(), int(seconds.size()));
-    QCOMPARE(f.fileList.rowCount(), 0);
+    QCOMPARE(f.fileList.count(), 0);
     QList<QStringList> groups = logGroups(f.run().RunLog());
     QCOMPARE(groups.size(), seconds.size() + 1);
     QVERIFY(groups.takeLast().first().startsWith("Encoded 5 files in "));
@@ -169,7 +169,7 @@ void TestParallelJobs::stopNow_killsEveryRunningConverter()
     QCOMPARE(killed.size(), 2);
     for (pid_t pid : killed)
         QVERIFY(processGone(pid));
-    QCOMPARE(f.fileList.rowCount(), 3);
+    QCOMPARE(f.fileList.count(), 3);
     QCOMPARE(f.run().DoneCount() + f.run().FailCount(), 0);
     QVERIFY(!QFileInfo::exists(f.dir.filePath("next.mp3")));
     QTest::qWait(200);
@@ -184,11 +184,11 @@ void TestParallelJobs::whenDone_finishesTheRunningFilesOnly()
     // On a loaded machine one file may end before the other's table begins; what runs at the answer is
     // what counts.
     qint32 doneBefore = 0;
-    QSet<QString> running;
+    QSet<EntryId> running;
     f.whileConverting(
         [&] {
             doneBefore = f.run().DoneCount();
-            running = f.controller.convertingPaths();
+            running = f.controller.convertingEntries();
             f.controller.ActionCancelExecute();
         },
         2);
@@ -226,7 +226,7 @@ void TestParallelJobs::stopForExit_asksNothingAndStopsEveryConverter()
     QCOMPARE(killed.size(), 2);
     for (pid_t pid : killed)
         QVERIFY(processGone(pid));
-    QCOMPARE(f.fileList.rowCount(), 2);
+    QCOMPARE(f.fileList.count(), 2);
 }
 
 void TestParallelJobs::oneJobKilled_theOthersGoOn()

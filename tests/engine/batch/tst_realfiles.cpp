@@ -3,7 +3,7 @@
 
 #include "audiotools.h"
 #include "batchcontroller.h"
-#include "filelistmodel.h"
+#include "filequeue.h"
 #include "mpegaudio.h"
 #include "oggpages.h"
 #include "programdescription.h"
@@ -273,7 +273,7 @@ void TestRealFiles::encoder_formatsLameMisreads_failAndStay()
     QCOMPARE(f.run().FailCount(), int(failing.size()) + 1);
     QCOMPARE(f.run().DoneCount(), 1);
     QVERIFY(!QFileInfo::exists(f.path("whole.wav")));
-    QCOMPARE(f.fileList.rowCount(), failing.size() + 1);
+    QCOMPARE(f.fileList.count(), failing.size() + 1);
 }
 
 void TestRealFiles::folderAtTheOutput_isNoFileToOverwrite()
@@ -395,7 +395,7 @@ void TestRealFiles::decoder_taggedMp3sConvert_aacWithFrameLookalikesFails()
     QCOMPARE(f.reason("aac.mp3"), QString("not MPEG audio (a raw AAC stream)"));
     QVERIFY2(f.reason("frames in noise.mp3").startsWith("not MPEG audio: its frames cover only "),
              qPrintable(f.reason("frames in noise.mp3")));
-    QCOMPARE(f.fileList.rowCount(), 2);
+    QCOMPARE(f.fileList.count(), 2);
     QVERIFY(QFileInfo::exists(f.path("aac.mp3")) && !QFileInfo::exists(f.path("aac.wav")));
 }
 

@@ -7,7 +7,7 @@
 #include "cuesheet.h"
 #include "failure.h"
 #include "fileintake.h"
-#include "filelistmodel.h"
+#include "filequeue.h"
 #include "programdescription.h"
 #include "sessionfixture.h"
 #include "tglobalvars.h"
@@ -327,9 +327,9 @@ void TestReplayGain::albumPartlyListed_noAlbumGainInItsFiles()
     if (!taken) {
         f.whileConverting([&] {
             const int row = int(f.fileList.fullPaths().indexOf(f.path("in/" + removed + ".flac")));
-            const int before = f.fileList.rowCount();
-            f.fileList.removeSelected({row}, f.controller.convertingPaths());
-            taken = row >= 0 && f.fileList.rowCount() == before - 1;
+            const int before = f.fileList.count();
+            f.fileList.removeSelected({row}, f.controller.convertingEntries());
+            taken = row >= 0 && f.fileList.count() == before - 1;
         });
     }
     f.runBatch();
@@ -378,7 +378,7 @@ void TestReplayGain::sheetPartlyListed_noAlbumGainInItsTracks()
     FileIntake intake(f.fileList);
     for (const int number : listed)
         intake.addListed(CueSheet::trackPath(sheet, number));
-    QCOMPARE(f.fileList.rowCount(), listed.size());
+    QCOMPARE(f.fileList.count(), listed.size());
     f.runBatch();
 
     QVERIFY2(f.run().DoneCount() == listed.size() && f.run().FailCount() == 0, qPrintable(f.run().RunLog().join('\n')));

@@ -3,7 +3,7 @@
 // done and leaves no cut-short output behind.
 
 #include "batchcontroller.h"
-#include "filelistmodel.h"
+#include "filequeue.h"
 #include "programdescription.h"
 #include "redirector.h"
 #include "sessionfixture.h"
@@ -118,7 +118,7 @@ void TestVerdicts::standInEndings()
     QCOMPARE(f.run().DoneCount(), done ? 1 : 0);
     QCOMPARE(QFileInfo::exists(source), !done);
     QCOMPARE(QFileInfo::exists(f.path("a.mp3")), done); // the stand-in wrote it in every case
-    QCOMPARE(f.fileList.rowCount(), done ? 0 : 1);
+    QCOMPARE(f.fileList.count(), done ? 0 : 1);
     QCOMPARE(f.run().RunLog().contains(errorLine(source)), !done);
     QCOMPARE(f.host.questions, done ? QStringList() : QStringList{"view log"});
 }
@@ -246,7 +246,7 @@ void TestVerdicts::outputFolderBecomesAFile_restFailAndStay()
     // a.wav's output went with the folder; the folder could not be made for b.wav, which ends the batch: c.wav
     // would meet the same, and stays listed.
     QCOMPARE(f.run().FailCount(), 2);
-    QCOMPARE(f.fileList.rowCount(), 3);
+    QCOMPARE(f.fileList.count(), 3);
     for (const QString &path : paths)
         QVERIFY(QFileInfo::exists(path));
     QCOMPARE(readAll(f.path("out")), QByteArray("a file where the folder was"));
@@ -280,7 +280,7 @@ void TestVerdicts::blockedLogFile_batchEndsAndTells()
     f.add("b.wav", 1);
     f.runBatch();
     QCOMPARE(f.run().DoneCount(), 2);
-    QCOMPARE(f.fileList.rowCount(), 0);
+    QCOMPARE(f.fileList.count(), 0);
     QCOMPARE(f.host.errors().size(), 1);
     QVERIFY2(f.host.errors().first().contains(f.path("Tolvane.log")), qPrintable(f.host.errors().first()));
     // The next batch still runs.
