@@ -381,12 +381,10 @@ QString FileIntake::skippedSummary(const QList<Skipped> &skipped)
     };
     QList<Kind> kinds;
     for (const Skipped &file : skipped) {
-        const QString extension =
-            file.why == FileQueue::Offer::NotFound || file.why == FileQueue::Offer::AlreadyListed
-                ? QString()
-                : Paths::extensionOf(file.path).mid(1).toUpper();
-        const FileQueue::Offer why =
-            file.why == FileQueue::Offer::Added ? FileQueue::Offer::NotAccepted : file.why;
+        const QString extension = file.why == FileQueue::Offer::NotFound || file.why == FileQueue::Offer::AlreadyListed
+                                      ? QString()
+                                      : Paths::extensionOf(file.path).mid(1).toUpper();
+        const FileQueue::Offer why = file.why == FileQueue::Offer::Added ? FileQueue::Offer::NotAccepted : file.why;
         const auto at = std::find_if(kinds.begin(), kinds.end(),
                                      [&](const Kind &kind) { return kind.why == why && kind.extension == extension; });
         if (at == kinds.end())
