@@ -57,9 +57,13 @@ QVariant FileListModel::data(const QModelIndex &index, int role) const
         return int((index.column() == SizeColumn ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
     if (role == FailureRole || (role == Qt::ToolTipRole && !row.failure.isEmpty()))
         return row.failure;
-    // A screen reader tells a failed row by its words, not by its icon.
-    if (role == Qt::AccessibleDescriptionRole && !row.failure.isEmpty())
+    // A screen reader tells a failed row by its words, not by its icon; the name says the reason, so its own
+    // description does not say it twice.
+    if (role == Qt::AccessibleDescriptionRole && !row.failure.isEmpty() && index.column() != NameColumn)
         return FailedRowText.arg(row.failure);
+    // "41.00K" is read as a bare number.
+    if (role == Qt::AccessibleTextRole && index.column() == SizeColumn)
+        return FileFacts::spokenSize(row.item.Size, m_locale);
     if (role == Qt::AccessibleTextRole && !row.failure.isEmpty() && index.column() == NameColumn)
         return row.item.caption() + QStringLiteral(", ") + FailedRowText.arg(row.failure);
     return {};
