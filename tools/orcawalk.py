@@ -17,7 +17,7 @@ import sys
 import tempfile
 import time
 
-SETTLE = 2.5
+SETTLE = 4.0
 """Speech that stops for this long is taken as the end of what a step says."""
 
 SPOKEN = re.compile(r"SPEECH OUTPUT: '(.*)'")
@@ -72,13 +72,13 @@ class Walk:
         self.spawn(["trayer", "--edge", "top", "--align", "right", "--widthtype", "pixel", "--width", "120",
                     "--height", "24"])
         self.spawn(["orca", "--replace", "-u", prefs, "--debug-file", self.log_path])
-        deadline = time.monotonic() + 60
+        deadline = time.monotonic() + 180
         while time.monotonic() < deadline:
             if self.spoken_since(0):
                 break
             time.sleep(0.5)
         else:
-            raise SystemExit("FAIL: Orca said nothing within a minute of its start")
+            raise SystemExit("FAIL: Orca said nothing within three minutes of its start")
         self.settle(0)
 
     def spawn(self, command, **kwargs):

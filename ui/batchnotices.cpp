@@ -84,9 +84,9 @@ void BatchNotices::remaining(double seconds, const QString &text)
     if (m_remainingToldMs < 0) {
         if (at < SettleMs || at - m_estimates.first().atMs < SettleMs)
             return;
-        const auto [lowest, highest] = std::minmax_element(
-            m_estimates.cbegin(), m_estimates.cend(),
-            [](const Estimate &a, const Estimate &b) { return a.endSeconds < b.endSeconds; });
+        const auto [lowest, highest] =
+            std::minmax_element(m_estimates.cbegin(), m_estimates.cend(),
+                                [](const Estimate &a, const Estimate &b) { return a.endSeconds < b.endSeconds; });
         if (highest->endSeconds - lowest->endSeconds > SettledShare * seconds)
             return;
     }

@@ -60,7 +60,8 @@ void BatchView::progress(const BatchProgress &progress)
 {
     m_status.progress(progress);
     if (const std::optional<QString> remaining = BatchTexts::remaining(progress))
-        m_notices.remaining(*progress.remainingDays * 86400.0, m_window.LabelRemainingLabel->text() + u' ' + *remaining);
+        m_notices.remaining(*progress.remainingDays * 86400.0,
+                            m_window.LabelRemainingLabel->text() + u' ' + *remaining);
 }
 
 void BatchView::setWorkingText(const QString &text)

@@ -18,11 +18,10 @@ ListCurrentRow::ListCurrentRow(QAbstractItemView &view, const QString &name)
     connect(model, &QAbstractItemModel::rowsMoved, this, &ListCurrentRow::rowsChanged);
     connect(model, &QAbstractItemModel::modelReset, this, &ListCurrentRow::rowsChanged);
     connect(model, &QAbstractItemModel::layoutChanged, this, &ListCurrentRow::rowsChanged);
-    connect(view.selectionModel(), &QItemSelectionModel::currentRowChanged, this,
-            [this](const QModelIndex &current) {
-                if (current.isValid())
-                    m_lastRow = current.row();
-            });
+    connect(view.selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this](const QModelIndex &current) {
+        if (current.isValid())
+            m_lastRow = current.row();
+    });
     view.installEventFilter(this);
     rowsChanged();
 }

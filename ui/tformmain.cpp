@@ -98,13 +98,14 @@ TFormMain::TFormMain(std::unique_ptr<ConverterSession> session, const QStringLis
     // The desktop entry is named as the program's folders are.
     m_desktop = new DesktopIntegration(*this, m_program.title,
                                        m_session->folders().programName() + QStringLiteral(".desktop"), HintPauseMs);
+    // Before the batch's view, which tells a screen reader through it.
+    m_announcer = new Announcer(this);
     m_batchView = new BatchView(*this, *m_desktop);
     m_batch = &m_session->attachHost(*m_batchView);
     // A row whose output stays is left in the list for a later batch.
     m_batch->setKeptRowsStay(true);
     m_batch->setReplacingNamed(BatchTexts::replacing());
     setupUi(*this, m_layout, m_program, *m_fileList);
-    m_announcer = new Announcer(this);
     m_skipNotice = new SkipNotice(ListViewFiles->viewport(), *m_announcer);
     m_currentRow = new ListCurrentRow(*ListViewFiles, m_program.fileListName);
     m_comeback = new WindowComeback(*this, [this] { focusHome(); });

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QWidget>
+#include <QWindow>
 
 WindowComeback::WindowComeback(QWidget &window, std::function<void()> home)
     : QObject(&window)
@@ -22,7 +23,12 @@ void WindowComeback::bringBack()
 {
     m_triesLeft = Tries;
     m_retry.start();
-    tryOnce();
+    // Asked once whatever the toolkit believes: it may still take the window for active while the window manager
+    // has already given the keyboard to nobody.
+    if (m_window.isVisible() && !m_window.isMinimized() && !QApplication::activeModalWidget()) {
+        m_window.raise();
+        m_window.activateWindow();
+    }
 }
 
 void WindowComeback::bringBackHome()
@@ -42,7 +48,7 @@ void WindowComeback::tryOnce()
         m_window.showNormal();
         return;
     }
-    if (QApplication::activeWindow() != &m_window) {
+    if (QApplication::activeWindow() != &m_window || QGuiApplication::focusWindow() != m_window.windowHandle()) {
         m_window.raise();
         m_window.activateWindow();
         return;
