@@ -605,7 +605,7 @@ void TFormMain::startUp()
     });
     focusHome();
     // A window manager may not make the new window active at once.
-    m_comeback->bringBackHome();
+    m_comeback->bringToFront();
     // What the status line says as the window opens is read with it; only what changes later is news.
     ActionListUpdate();
     m_announcer->know(LabelWorking->text());

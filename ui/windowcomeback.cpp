@@ -1,8 +1,8 @@
 #include "windowcomeback.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QWidget>
-#include <QWindow>
 
 WindowComeback::WindowComeback(QWidget &window, std::function<void()> home)
     : QObject(&window)
@@ -11,6 +11,15 @@ WindowComeback::WindowComeback(QWidget &window, std::function<void()> home)
 {
     m_retry.setInterval(RetryMs);
     connect(&m_retry, &QTimer::timeout, this, &WindowComeback::tryOnce);
+    window.installEventFilter(this);
+}
+
+bool WindowComeback::eventFilter(QObject *watched, QEvent *event)
+{
+    // Done as soon as the window is active: asking on would take the keyboard from a window the user went to since.
+    if (watched == &m_window && event->type() == QEvent::WindowActivate && m_retry.isActive())
+        QMetaObject::invokeMethod(this, &WindowComeback::tryOnce, Qt::QueuedConnection);
+    return QObject::eventFilter(watched, event);
 }
 
 void WindowComeback::remember()
@@ -21,6 +30,7 @@ void WindowComeback::remember()
 
 void WindowComeback::bringBack()
 {
+    m_placeFocus = true;
     m_triesLeft = Tries;
     m_retry.start();
     // Asked once whatever the toolkit believes: it may still take the window for active while the window manager
@@ -37,23 +47,30 @@ void WindowComeback::bringBackHome()
     bringBack();
 }
 
+void WindowComeback::bringToFront()
+{
+    bringBack();
+    m_placeFocus = false;
+}
+
 void WindowComeback::tryOnce()
 {
-    // A dialog that opened since keeps its own focus; a window sent away again stays away.
-    if (QApplication::activeModalWidget() || !m_window.isVisible() || m_triesLeft-- <= 0) {
+    // A dialog that opened since keeps its own focus; a window sent away again, or minimised, stays away.
+    if (!m_retry.isActive() || QApplication::activeModalWidget() || !m_window.isVisible() || m_window.isMinimized() ||
+        m_triesLeft-- <= 0) {
         m_retry.stop();
         return;
     }
-    if (m_window.isMinimized()) {
-        m_window.showNormal();
-        return;
-    }
-    if (QApplication::activeWindow() != &m_window || QGuiApplication::focusWindow() != m_window.windowHandle()) {
+    if (QApplication::activeWindow() != &m_window) {
         m_window.raise();
         m_window.activateWindow();
         return;
     }
     m_retry.stop();
+    if (!m_placeFocus) {
+        emit cameBack();
+        return;
+    }
     QWidget *focus = m_focus;
     if (focus && focus->isVisible() && focus->isEnabled() && focus->window() == &m_window) {
         if (QApplication::focusWidget() != focus)

@@ -32,8 +32,13 @@ public:
     void bringBack();
     /** As bringBack(), with the keyboard where it starts: the window comes back from the tray. */
     void bringBackHome();
+    /** Only to the front: the window was just shown with the keyboard in place, where the user may move it on. */
+    void bringToFront();
     /** Whether it is still asking. */
     bool isAsking() const { return m_retry.isActive(); }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 signals:
     /** The window is active with the focus on one of its widgets. */
@@ -47,4 +52,6 @@ private:
     QPointer<QWidget> m_focus;
     QTimer m_retry;
     int m_triesLeft = 0;
+    /** Whether the focus is put back once the window is active. */
+    bool m_placeFocus = true;
 };

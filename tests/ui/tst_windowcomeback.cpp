@@ -97,6 +97,8 @@ void TestWindowComeback::fromMinimised_activeAtHome()
     other->setFocus();
     window.showMinimized();
     QTRY_VERIFY(window.isMinimized());
+    // As the way back from the tray does: shown normal, then brought back.
+    window.showNormal();
     comeback.bringBackHome();
     QTRY_VERIFY_WITH_TIMEOUT(!window.isMinimized() && QApplication::activeWindow() == &window, 5000);
     QTRY_COMPARE(QApplication::focusWidget(), home);
