@@ -42,16 +42,51 @@ QDateTime GetFileDate(const QString &path)
     return QDateTime::fromSecsSinceEpoch(seconds - seconds % 2);
 }
 
-QString sizeText(qint64 size, const QLocale &locale)
+namespace {
+
+/** A size in the largest unit it exceeds one of: 0 bytes, 1 kilo, 2 mega, 3 giga (decimal units). */
+struct SizeStep
+{
+    double value;
+    int unit;
+};
+
+SizeStep sizeStep(qint64 size)
 {
     const double x = static_cast<double>(size);
     if (x / 1000000000.0 > 1)
-        return locale.toString(x / 1000000000.0, 'f', 2) + u'G';
+        return {x / 1000000000.0, 3};
     if (x / 1000000.0 > 1)
-        return locale.toString(x / 1000000.0, 'f', 2) + u'M';
+        return {x / 1000000.0, 2};
     if (x / 1000.0 > 1)
-        return locale.toString(x / 1000.0, 'f', 2) + u'K';
-    return QString::number(size);
+        return {x / 1000.0, 1};
+    return {x, 0};
+}
+
+} // namespace
+
+QString sizeText(qint64 size, const QLocale &locale)
+{
+    static const QString Units[] = {QString(), QStringLiteral("K"), QStringLiteral("M"), QStringLiteral("G")};
+    const SizeStep step = sizeStep(size);
+    if (step.unit == 0)
+        return QString::number(size);
+    return locale.toString(step.value, 'f', 2) + Units[step.unit];
+}
+
+QString spokenSize(qint64 size, const QLocale &locale)
+{
+    const SizeStep step = sizeStep(size);
+    switch (step.unit) {
+    case 3:
+        return QCoreApplication::translate("FileFacts", "%1 gigabytes").arg(locale.toString(step.value, 'f', 2));
+    case 2:
+        return QCoreApplication::translate("FileFacts", "%1 megabytes").arg(locale.toString(step.value, 'f', 2));
+    case 1:
+        return QCoreApplication::translate("FileFacts", "%1 kilobytes").arg(locale.toString(step.value, 'f', 2));
+    default:
+        return QCoreApplication::translate("FileFacts", "%1 bytes").arg(size);
+    }
 }
 
 QString dateText(const QDateTime &date, const QLocale &locale)

@@ -16,6 +16,8 @@ QDateTime GetFileDate(const QString &path);
 
 /** Powers of ten with two decimals and the locale's separators (1.50M), or the plain byte count up to 1000. */
 QString sizeText(qint64 size, const QLocale &locale);
+/** The size as a screen reader says it, the unit in words: "41 bytes", "176.44 kilobytes". */
+QString spokenSize(qint64 size, const QLocale &locale);
 
 /** The locale's short date, a blank and its short time. */
 QString dateText(const QDateTime &date, const QLocale &locale);

@@ -76,6 +76,13 @@
     </message>
 </context>
 <context>
+    <name>BatchNotices</name>
+    <message>
+        <source>%1 failed: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>BatchOptions</name>
     <message>
         <source>write the new files into DIR, made when missing (default: the settings&apos; output folder)</source>
@@ -678,6 +685,25 @@ Are you sure overwrite it?</source>
     </message>
 </context>
 <context>
+    <name>FileFacts</name>
+    <message>
+        <source>%1 gigabytes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 megabytes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 kilobytes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 bytes</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>FileIntake</name>
     <message>
         <source>not found</source>
@@ -879,6 +905,11 @@ Are you sure overwrite it?</source>
         <source>Date</source>
         <translation>Fecha</translation>
     </message>
+    <message>
+        <source>failed: %1</source>
+        <extracomment>What a screen reader adds to a failed row; %1 is the reason</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>FileNotes</name>
@@ -964,6 +995,17 @@ Are you sure overwrite it?</source>
     <message>
         <source>Unable to write to %1</source>
         <translation>No se puede escribir en %1</translation>
+    </message>
+</context>
+<context>
+    <name>ListCurrentRow</name>
+    <message>
+        <source>1 file</source>
+        <translation type="unfinished">1 archivo %1 {1 ?}</translation>
+    </message>
+    <message>
+        <source>%1 files</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -76,6 +76,13 @@
     </message>
 </context>
 <context>
+    <name>BatchNotices</name>
+    <message>
+        <source>%1 failed: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>BatchOptions</name>
     <message>
         <source>write the new files into DIR, made when missing (default: the settings&apos; output folder)</source>
@@ -681,6 +688,25 @@ Are you sure overwrite it?</source>
     </message>
 </context>
 <context>
+    <name>FileFacts</name>
+    <message>
+        <source>%1 gigabytes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 megabytes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 kilobytes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 bytes</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>FileIntake</name>
     <message>
         <source>not found</source>
@@ -888,6 +914,11 @@ Are you sure overwrite it?</source>
         <source>Date</source>
         <translation>Дата</translation>
     </message>
+    <message>
+        <source>failed: %1</source>
+        <extracomment>What a screen reader adds to a failed row; %1 is the reason</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>FileNotes</name>
@@ -973,6 +1004,17 @@ Are you sure overwrite it?</source>
     <message>
         <source>Unable to write to %1</source>
         <translation>Не удаётся записать в %1</translation>
+    </message>
+</context>
+<context>
+    <name>ListCurrentRow</name>
+    <message>
+        <source>1 file</source>
+        <translation type="unfinished">1 файл %1 {1 ?}</translation>
+    </message>
+    <message>
+        <source>%1 files</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

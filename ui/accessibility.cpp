@@ -81,6 +81,25 @@ protected:
     }
 };
 
+/** Marks the labels that a screen reader leaves out. */
+const char *const SightOnly = "sightOnly";
+
+/** A label told to a screen reader as not shown: it reads the control the label's text describes instead. */
+class SightOnlyInterface final : public QAccessibleWidget
+{
+public:
+    explicit SightOnlyInterface(QWidget *label)
+        : QAccessibleWidget(label, QAccessible::StaticText)
+    {}
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.invisible = true;
+        return state;
+    }
+};
+
 QAccessibleInterface *interfaceFor(const QString &className, QObject *object)
 {
     if (!object || !object->isWidgetType())
@@ -95,6 +114,8 @@ QAccessibleInterface *interfaceFor(const QString &className, QObject *object)
         return new BitrateSliderInterface(static_cast<BitrateSlider *>(widget));
     if (className == "Announcer"_L1)
         return new QAccessibleWidget(widget, QAccessible::Notification);
+    if (widget->property(SightOnly).toBool())
+        return new SightOnlyInterface(widget);
     return nullptr;
 }
 
@@ -109,6 +130,11 @@ void install()
         return;
     installed = true;
     QAccessible::installFactory(interfaceFor);
+}
+
+void leaveToSight(QWidget *label)
+{
+    label->setProperty(SightOnly, true);
 }
 
 } // namespace Accessibility
@@ -159,10 +185,9 @@ Announcer::Announcer(QWidget *window)
     setGeometry(0, 0, 1, 1);
     hide();
     m_pause.setSingleShot(true);
-    connect(&m_pause, &QTimer::timeout, this, [this] {
-        if (!m_pending.isEmpty())
-            announce();
-    });
+    // A coarse timer may end up to a twentieth early; a screen reader needs the whole pause to finish a notice.
+    m_pause.setTimerType(Qt::PreciseTimer);
+    connect(&m_pause, &QTimer::timeout, this, &Announcer::next);
 }
 
 void Announcer::say(const QString &text)
@@ -171,17 +196,52 @@ void Announcer::say(const QString &text)
         return;
     m_pending = text;
     if (!m_pause.isActive())
-        announce();
+        next();
 }
 
-void Announcer::announce()
+void Announcer::tell(const QString &text)
 {
-    setAccessibleName(m_pending);
-    m_pending.clear();
+    if (text.isEmpty())
+        return;
+    m_news.append(text);
+    if (!m_pause.isActive())
+        next();
+}
+
+void Announcer::setHeld(bool held)
+{
+    if (held == m_held)
+        return;
+    m_held = held;
+    if (held) {
+        m_pause.stop();
+        return;
+    }
+    // What waited would break into the reading of the window the focus came back to.
+    if (isWaiting())
+        m_pause.start(AfterHoldMs);
+}
+
+void Announcer::next()
+{
+    if (m_held || m_pause.isActive())
+        return;
+    if (!m_news.isEmpty()) {
+        announce(m_news.takeFirst());
+    } else if (!m_pending.isEmpty()) {
+        announce(m_pending);
+        m_pending.clear();
+    }
+}
+
+void Announcer::announce(const QString &text)
+{
+    setAccessibleName(text);
     // A notification is spoken as it appears: it appears anew for each text.
     hide();
     show();
     m_pause.start(PauseMs);
+    emit announced(text);
 }
 
 int BitrateSlider::bitrate() const

@@ -4,6 +4,7 @@
 #include <QPixmap>
 #include <QProgressBar>
 #include <QSlider>
+#include <QStringList>
 #include <QTimer>
 #include <QWidget>
 
@@ -15,6 +16,12 @@ namespace Accessibility {
 
 /** Installs the interfaces; once per program, before anything asks. */
 void install();
+/**
+ * The label is for the eye alone: a screen reader, which reads a dialog's loose labels as it opens, leaves it out.
+ * What it shows must reach the reader another way, as the description of the control it belongs to. Call before the
+ * label is shown.
+ */
+void leaveToSight(QWidget *label);
 
 } // namespace Accessibility
 
@@ -73,8 +80,10 @@ private:
 /**
  * Says a text to a screen reader without showing anything: Orca, like other readers, speaks a notification as it
  * appears, while it stays silent on labels that change away from the focus. The announcer is an empty widget of
- * one pixel that a screen reader takes for a notification; each text shows it anew. Texts that come faster than a
- * listener can follow are paced: the last of them is said once the pause is over.
+ * one pixel that a screen reader takes for a notification; each text shows it anew. A reader breaks off what it
+ * was saying for a notification, so texts are paced, one per pause: of status texts only the latest waiting one is
+ * said, news (a file's start, a failure) is said in the order it came. While held, as a question is read, nothing
+ * is said; what waits is said once the reader has read what the user came back to.
  */
 class Announcer final : public QWidget
 {
@@ -83,17 +92,34 @@ class Announcer final : public QWidget
 public:
     /** The pause between two announcements. */
     static constexpr int PauseMs = 1500;
+    /** After a hold: the reader reads the window the focus came back to first. */
+    static constexpr int AfterHoldMs = 2500;
 
     explicit Announcer(QWidget *window);
 
-    /** The text is said, now or after the pause, unless it is what was said last. */
+    /** A status text: said, now or after the pause, unless it is what was said last; a later one replaces it. */
     void say(const QString &text);
+    /** News: each is said, after the texts waiting before it. */
+    void tell(const QString &text);
     /** The text stands as known without being said: what a screen reader reads anyway, as a window opens. */
     void know(const QString &text) { setAccessibleName(text); }
+    /** Nothing is said while held: a question or dialog is being read. */
+    void setHeld(bool held);
+    bool isHeld() const { return m_held; }
+    /** Whether texts wait to be said. */
+    bool isWaiting() const { return !m_news.isEmpty() || !m_pending.isEmpty(); }
+
+signals:
+    /** A text was said: shown as a notification. */
+    void announced(const QString &text);
 
 private:
-    void announce();
+    void next();
+    void announce(const QString &text);
 
+    /** The status text waiting, after the news. */
     QString m_pending;
+    QStringList m_news;
     QTimer m_pause;
+    bool m_held = false;
 };

@@ -5,6 +5,7 @@
 #include "desktopintegration.h"
 #include "dialogtexts.h"
 #include "filelistmodel.h"
+#include "paths.h"
 #include "programdescription.h"
 #include "soundplayer.h"
 #include "tformmain.h"
@@ -26,8 +27,6 @@ constexpr int DisplayIntervalMs = 1000;
  * once for both.
  */
 constexpr int DisplayEarlyMs = 100;
-/** How often a screen reader hears the remaining time while a batch runs. */
-constexpr qint64 RemainingSaidMs = 60000;
 
 } // namespace
 
@@ -37,6 +36,7 @@ BatchView::BatchView(TFormMain &window, DesktopIntegration &desktop)
     , m_program(window.program())
     , m_desktop(desktop)
     , m_status(m_program, *this)
+    , m_notices(window.announcer(), this)
 {
     m_timer = new QTimer(this);
     m_timer->setSingleShot(true);
@@ -47,6 +47,7 @@ void BatchView::batchStarted(qint32)
 {
     // The marks of the last batch's failures go as the next one starts.
     m_window.fileListModel().clearFailures();
+    m_notices.batchStarted();
     m_status.batchStarted();
     m_batchRunning = true;
     m_window.ActionListUpdate();
@@ -55,19 +56,25 @@ void BatchView::batchStarted(qint32)
 void BatchView::workingOn(const WorkingOn &files)
 {
     m_status.workingOn(files);
+    m_notices.workingOn(files);
 }
 
 void BatchView::progress(const BatchProgress &progress)
 {
     m_status.progress(progress);
+    if (const std::optional<QString> remaining = BatchTexts::remaining(progress))
+        m_notices.remaining(*progress.remainingDays * 86400.0,
+                            m_window.LabelRemainingLabel->text() + u' ' + *remaining);
 }
 
 void BatchView::setWorkingText(const QString &text)
 {
-    // The status line names a file as it starts, however short it is; the figures below it keep their pace.
+    // The status line names a file as it starts, however short it is; the figures below it keep their pace. While
+    // the batch runs, its notices tell a screen reader of each file.
     if (m_window.LabelWorking->text() != text) {
         m_window.LabelWorking->setText(text);
-        m_window.announcer().say(text);
+        if (!m_batchRunning)
+            m_window.announcer().say(text);
     }
 }
 
@@ -99,6 +106,8 @@ void BatchView::fileEnded(const FileOutcome &outcome)
     // A failed file's row, moved to the end, says why until the next batch starts.
     if (outcome.kind == FileVerdict::Kind::Failed && outcome.failure)
         m_window.fileListModel().markFailed(outcome.entry, outcome.failure->text());
+    if (outcome.kind == FileVerdict::Kind::Failed && outcome.failure)
+        m_notices.fileFailed(Paths::fileNameOf(outcome.sourcePath), outcome.failure->text());
     // The decoder brings the window's actions up to date as soon as a file has ended.
     if (m_program.refreshesActionsWhenFileEnds)
         m_window.ActionListUpdate();
@@ -129,11 +138,6 @@ void BatchView::flush()
         m_window.LabelBatch->setText(*pending.batch);
     if (pending.remaining) {
         m_window.LabelBatchRemaining->setText(*pending.remaining);
-        // Every so often, not at each step: a listener wants the files' names more than the clock.
-        if (!m_remainingSaid.isValid() || m_remainingSaid.elapsed() >= RemainingSaidMs) {
-            m_remainingSaid.start();
-            m_window.announcer().say(m_window.LabelRemainingLabel->text() + u' ' + *pending.remaining);
-        }
     }
     if (pending.gauge) {
         // A gauge repaints itself at once on a new value; held back, it paints with the labels in one pass.
@@ -216,9 +220,10 @@ void BatchView::batchEnded(const BatchSummary &summary)
         if (settings.AutoOpen)
             QDesktopServices::openUrl(QUrl::fromLocalFile(settings.OutDir));
     }
-    m_status.batchEnded(summary);
+    m_notices.batchEnded();
     // What the batch reported last goes before the idle texts of the window replace it; the taskbar forgets it.
     m_batchRunning = false;
+    m_status.batchEnded(summary);
     flush();
     m_desktop.clearProgress();
     if (summary.ending != BatchSummary::Ending::Finished)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "batchhost.h"
+#include "batchnotices.h"
 #include "statuspresenter.h"
 
 #include <QElapsedTimer>
@@ -58,6 +59,8 @@ private:
     const ProgramDescription &m_program;
     DesktopIntegration &m_desktop;
     StatusPresenter m_status;
+    /** What a screen reader is told of the batch. */
+    BatchNotices m_notices;
     struct Pending
     {
         std::optional<QString> batch;
@@ -67,7 +70,5 @@ private:
     Pending m_pending;
     QTimer *m_timer = nullptr;
     QElapsedTimer m_lastShown;
-    /** Since the remaining time was last told to a screen reader. */
-    QElapsedTimer m_remainingSaid;
     bool m_batchRunning = false;
 };

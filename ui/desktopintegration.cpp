@@ -91,6 +91,7 @@ void DesktopIntegration::restore()
     m_window.raise();
     m_window.activateWindow();
     setInTray(false);
+    emit restored();
 }
 
 void DesktopIntegration::watch()

@@ -81,6 +81,10 @@ public:
     /** Whether the desktop runs a notification area the icon can show in right now. */
     static bool trayAvailable();
 
+signals:
+    /** The window was brought back from the tray or from minimised. */
+    void restored();
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 

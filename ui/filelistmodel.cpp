@@ -5,8 +5,12 @@
 
 namespace {
 
-/** What a failed row says to a screen reader: "%1" takes the reason the run log gives. */
-const QString FailedRowText = QStringLiteral("failed: %1");
+/** What a failed row says to a screen reader, with the reason the run log gives. */
+QString failedRowText(const QString &failure)
+{
+    //: What a screen reader adds to a failed row; %1 is the reason
+    return FileListModel::tr("failed: %1").arg(failure);
+}
 
 } // namespace
 
@@ -99,11 +103,15 @@ QVariant FileListModel::data(const QModelIndex &index, int role) const
     const QString failure = m_failures.value(id);
     if (role == FailureRole || (role == Qt::ToolTipRole && !failure.isEmpty()))
         return failure;
-    // A screen reader tells a failed row by its words, not by its icon.
-    if (role == Qt::AccessibleDescriptionRole && !failure.isEmpty())
-        return FailedRowText.arg(failure);
+    // A screen reader tells a failed row by its words, not by its icon; the name says the reason, so its own
+    // description does not say it twice.
+    if (role == Qt::AccessibleDescriptionRole && !failure.isEmpty() && index.column() != NameColumn)
+        return failedRowText(failure);
+    // "41.00K" is read as a bare number.
+    if (role == Qt::AccessibleTextRole && index.column() == SizeColumn)
+        return FileFacts::spokenSize(item.Size, m_locale);
     if (role == Qt::AccessibleTextRole && !failure.isEmpty() && index.column() == NameColumn)
-        return item.caption() + QStringLiteral(", ") + FailedRowText.arg(failure);
+        return item.caption() + QStringLiteral(", ") + failedRowText(failure);
     return {};
 }
 

@@ -12,9 +12,15 @@
 template<typename Function>
 auto Prompter::asking(Function &&function)
 {
-    ++m_openQuestions;
+    questionOpening();
     const auto closed = qScopeGuard([this] { questionClosed(); });
     return function();
+}
+
+void Prompter::questionOpening()
+{
+    if (++m_openQuestions == 1 && m_onFirstOpening)
+        m_onFirstOpening();
 }
 
 void Prompter::questionClosed()
@@ -67,7 +73,7 @@ int Prompter::runDialog(QDialog &dialog)
 
 void Prompter::askLater(QObject *context, std::function<void()> ask)
 {
-    ++m_openQuestions;
+    questionOpening();
     // Closed when the posted call is over, or when it is dropped with its context: whichever copy goes last.
     const std::shared_ptr<void> open(nullptr, [this](void *) { questionClosed(); });
     QMetaObject::invokeMethod(

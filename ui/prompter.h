@@ -60,6 +60,8 @@ public:
     bool isAsking() const { return m_openQuestions > 0; }
     /** Runs whenever the last open question or dialog has closed. */
     void setOnAllClosed(std::function<void()> handler) { m_onAllClosed = std::move(handler); }
+    /** Runs whenever a question or dialog opens while none was open. */
+    void setOnFirstOpening(std::function<void()> handler) { m_onFirstOpening = std::move(handler); }
 
 protected:
     /** Answers the request; the real prompter shows its window by calling show. */
@@ -73,8 +75,10 @@ private:
     /** Counts a question as open for as long as it runs. */
     template<typename Function>
     auto asking(Function &&function);
+    void questionOpening();
     void questionClosed();
 
     int m_openQuestions = 0;
     std::function<void()> m_onAllClosed;
+    std::function<void()> m_onFirstOpening;
 };

@@ -13,6 +13,7 @@
 #include "filelistmodel.h"
 #include "filelistview.h"
 #include "keyboardhabits.h"
+#include "listcurrentrow.h"
 #include "openfilesdialog.h"
 #include "paths.h"
 #include "programdescription.h"
@@ -24,6 +25,7 @@
 #include "thelpviewer.h"
 #include "userfolders.h"
 #include "utilfuncs.h"
+#include "windowcomeback.h"
 #include "windowlook.h"
 #include "windowplacer.h"
 
@@ -96,6 +98,8 @@ TFormMain::TFormMain(std::unique_ptr<ConverterSession> session, const QStringLis
     // The desktop entry is named as the program's folders are.
     m_desktop = new DesktopIntegration(*this, m_program.title,
                                        m_session->folders().programName() + QStringLiteral(".desktop"), HintPauseMs);
+    // Before the batch's view, which tells a screen reader through it.
+    m_announcer = new Announcer(this);
     m_batchView = new BatchView(*this, *m_desktop);
     m_batch = &m_session->attachHost(*m_batchView);
     // A row whose output stays is left in the list for a later batch.
@@ -103,12 +107,25 @@ TFormMain::TFormMain(std::unique_ptr<ConverterSession> session, const QStringLis
     m_batch->setReplacingNamed(BatchTexts::replacing());
     m_listModel = new FileListModel(*m_fileList, this);
     setupUi(*this, m_layout, m_program, *m_listModel);
-    m_announcer = new Announcer(this);
     m_skipNotice = new SkipNotice(ListViewFiles->viewport(), *m_announcer);
+    m_currentRow = new ListCurrentRow(*ListViewFiles, m_program.fileListName);
+    m_comeback = new WindowComeback(*this, [this] { focusHome(); });
+    connect(m_desktop, &DesktopIntegration::restored, m_comeback, &WindowComeback::bringBackHome);
+    // Nothing is told over a question: a screen reader breaks off what it reads for a notification.
+    m_prompter.setOnFirstOpening([this] {
+        m_comeback->remember();
+        m_announcer->setHeld(true);
+    });
     // Queued: the question that closed is still on the stack. Hand-overs that waited go before an exit that
     // waited: they bring work the program was given to do.
     m_prompter.setOnAllClosed([this] {
-        QMetaObject::invokeMethod(this, &TFormMain::focusHome, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                m_comeback->bringBack();
+                m_announcer->setHeld(m_prompter.isAsking());
+            },
+            Qt::QueuedConnection);
         QMetaObject::invokeMethod(this, &TFormMain::takeWaitingHandOvers, Qt::QueuedConnection);
         QMetaObject::invokeMethod(this, &TFormMain::exitWhenDone, Qt::QueuedConnection);
     });
@@ -142,6 +159,7 @@ TFormMain::~TFormMain()
 {
     // The prompter outlives the window; a report still due is dropped with it, and closes with nobody to tell.
     m_prompter.setOnAllClosed({});
+    m_prompter.setOnFirstOpening({});
     // The batch's converters report to this window: they go while it still stands.
     m_session.reset();
 }
@@ -587,6 +605,8 @@ void TFormMain::startUp()
             runAction(ActionDecode, &TFormMain::ActionDecodeExecute);
     });
     focusHome();
+    // A window manager may not make the new window active at once.
+    m_comeback->bringToFront();
     // What the status line says as the window opens is read with it; only what changes later is news.
     ActionListUpdate();
     m_announcer->know(LabelWorking->text());

@@ -22,6 +22,8 @@ class SkipNotice;
 class THelpViewer;
 class DesktopIntegration;
 class WindowPlacer;
+class WindowComeback;
+class ListCurrentRow;
 
 /**
  * The main window of both programs. It binds a program's session (settings, file list, batch) to its controls
@@ -104,6 +106,8 @@ public:
     SkipNotice &skipNotice() { return *m_skipNotice; }
     /** What the status line and notices say, told to a screen reader as it changes. */
     Announcer &announcer() { return *m_announcer; }
+    /** Brings the window back to the front with the keyboard where it was, after a dialog or from the tray. */
+    WindowComeback &comeback() { return *m_comeback; }
     /**
      * A batch is over with its log written: the window closes when it was closed during the batch, or when the user
      * asked for that once every open question and dialog is answered; hand-overs that waited are taken.
@@ -176,6 +180,8 @@ private:
     BatchView *m_batchView = nullptr;
     SkipNotice *m_skipNotice = nullptr;
     Announcer *m_announcer = nullptr;
+    WindowComeback *m_comeback = nullptr;
+    ListCurrentRow *m_currentRow = nullptr;
     /** Later starts' arguments that came while something was open, oldest first. */
     QList<QStringList> m_waitingHandOvers;
     /** A batch ended with "exit when done": the window closes once the questions open at its end are answered. */

@@ -214,6 +214,8 @@ TFormOptions::TFormOptions(const ProgramDescription &program, QWidget *owner)
     LabelNamePattern->setBuddy(EditNamePattern);
     LabelNamePreview = label(QString(), rows, {10, y + 105});
     LabelNamePreview->setFixedWidth(320);
+    // The name box's description says it to a screen reader, as the box is reached.
+    Accessibility::leaveToSight(LabelNamePreview);
     connect(EditNamePattern, &QLineEdit::textChanged, this, [this] { NamePatternChange(); });
     if (m_encoder) {
         CheckBoxReplayGain = new QCheckBox(tr("Write &ReplayGain tags"), rows);

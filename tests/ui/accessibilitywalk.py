@@ -54,9 +54,14 @@ def showing(node):
     return node.getState().contains(pyatspi.STATE_SHOWING)
 
 
+def named(node, name):
+    """A list's name carries its count after a comma: "Files to encode, 2 files"."""
+    return node.name == name or (node.getRoleName() == "tree" and node.name.split(", ")[0] == name)
+
+
 def find(root, role, name=None):
     for node in descendants(root):
-        if node.getRoleName() == role and (name is None or node.name == name) and showing(node):
+        if node.getRoleName() == role and (name is None or named(node, name)) and showing(node):
             return node
     return None
 
@@ -97,7 +102,7 @@ def focus_on(root, role, name, what):
     """Where the keyboard is: the named control, as a screen reader hears it when a window or dialog is done."""
     def there():
         node = focused(root)
-        return node if node is not None and node.getRoleName() == role and node.name == name else None
+        return node if node is not None and node.getRoleName() == role and named(node, name) else None
 
     return wait_for(there, what, 10)
 
