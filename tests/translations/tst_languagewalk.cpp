@@ -31,6 +31,8 @@ struct Entry
     QString context;
     QString source;
     QStringList forms;
+    /** A plural form may leave out the count where its word says it, as Arabic's form for one file does. */
+    bool numerus = false;
 };
 
 /** The finished entries of a catalogue; unfinished ones show their English source and are not the translator's. */
@@ -51,8 +53,9 @@ QList<Entry> finishedEntries(const QString &path)
             if (xml.name() == u"name") {
                 context = xml.readElementText();
             } else if (xml.name() == u"message") {
-                entry = Entry{context, {}, {}};
+                entry = Entry{context, {}, {}, false};
                 numerus = xml.attributes().value(QStringLiteral("numerus")) == u"yes";
+                entry.numerus = numerus;
             } else if (xml.name() == u"source") {
                 entry.source = xml.readElementText();
             } else if (xml.name() == u"translation") {
@@ -207,9 +210,15 @@ void TestLanguageWalk::placeholders_matchTheSource()
     const QList<Entry> entries = finishedEntries(catalogue);
     QStringList wrong;
     for (const Entry &entry : entries) {
-        const QStringList wanted = placeholders(entry.source);
+        const auto marks = [&entry](const QString &text) {
+            QStringList found = placeholders(text);
+            if (entry.numerus)
+                found.removeAll(QStringLiteral("%n"));
+            return found;
+        };
+        const QStringList wanted = marks(entry.source);
         for (const QString &form : entry.forms) {
-            if (placeholders(form) != wanted)
+            if (marks(form) != wanted)
                 wrong.append(QStringLiteral("%1 \"%2\": \"%3\"").arg(entry.context, entry.source, form));
         }
     }
