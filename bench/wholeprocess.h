@@ -4,15 +4,19 @@
 
 #include "wavfile.h"
 
+#include <QDir>
 #include <QEventLoop>
 #include <QFile>
 #include <QProcessEnvironment>
 #include <QtEndian>
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <cmath>
 #include <ctime>
 #include <fcntl.h>
+#include <map>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <thread>
@@ -76,6 +80,81 @@ struct Outcome
     double allCpu = 0;
     qint64 startNs = 0;
     qint64 endNs = 0;
+    /** Bytes the process itself handed to write() (its wchar: files, pipes and sockets), its children's excluded. */
+    qint64 ownWrites = -1;
+    /** Bytes the process itself caused to be written to storage (its write_bytes). */
+    qint64 ownDiskWrites = -1;
+    /** The process's peak resident memory, its children's excluded, in kB. */
+    long peakKb = -1;
+};
+
+/** A "name: value" field of a /proc file, as a number; -1 when there is none. */
+inline qint64 procFieldOf(const QString &path, const QByteArray &name)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : file.readAll().split('\n')) {
+        if (line.startsWith(name + ':'))
+            return line.mid(name.size() + 1).trimmed().split(' ').value(0).toLongLong();
+    }
+    return -1;
+}
+
+/**
+ * What a running process's own threads wrote and its peak memory, sampled while it runs. /proc/PID/io cannot tell
+ * it: a reaped child's counts are added to its parent's there, and a program reaps every converter it starts. Each
+ * thread's own counts are taken at each sample; a thread's last writes after its last sample are missed.
+ */
+class OwnUsageSampler
+{
+public:
+    explicit OwnUsageSampler(pid_t pid)
+        : m_pid(pid)
+        , m_thread([this] { loop(); })
+    {}
+    ~OwnUsageSampler() { stop(); }
+    void stop()
+    {
+        m_stop = true;
+        if (m_thread.joinable())
+            m_thread.join();
+    }
+    qint64 writes() const { return sum(m_writes); }
+    qint64 diskWrites() const { return sum(m_diskWrites); }
+    long peakKb() const { return m_peakKb; }
+
+private:
+    static qint64 sum(const std::map<QString, qint64> &byTask)
+    {
+        qint64 total = 0;
+        for (const auto &[task, bytes] : byTask)
+            total += bytes;
+        return total;
+    }
+    void loop()
+    {
+        const QString proc = QStringLiteral("/proc/%1").arg(m_pid);
+        while (!m_stop) {
+            sample(proc);
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+    }
+    void sample(const QString &proc)
+    {
+        m_peakKb = std::max(m_peakKb, long(procFieldOf(proc + "/status", "VmHWM")));
+        for (const QString &task : QDir(proc + "/task").entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+            const QString io = proc + "/task/" + task + "/io";
+            m_writes[task] = std::max(m_writes[task], procFieldOf(io, "wchar"));
+            m_diskWrites[task] = std::max(m_diskWrites[task], procFieldOf(io, "write_bytes"));
+        }
+    }
+    pid_t m_pid;
+    std::atomic_bool m_stop = false;
+    std::map<QString, qint64> m_writes;
+    std::map<QString, qint64> m_diskWrites;
+    long m_peakKb = -1;
+    std::thread m_thread;
 };
 
 /** The process's own CPU seconds from /proc, read while it is a zombie; with its children's, when asked. */
@@ -130,6 +209,7 @@ inline Outcome run(const QString &program, const QStringList &arguments, const Q
     posix_spawn_file_actions_destroy(&actions);
     if (spawned != 0)
         return outcome;
+    OwnUsageSampler sampler(pid);
     QEventLoop loop;
     std::thread waiter([&] {
         siginfo_t info{};
@@ -137,6 +217,10 @@ inline Outcome run(const QString &program, const QStringList &arguments, const Q
         outcome.endNs = monotonicNs();
         outcome.ownCpu = cpuOf(pid, false);
         outcome.allCpu = cpuOf(pid, true);
+        sampler.stop();
+        outcome.ownWrites = sampler.writes();
+        outcome.ownDiskWrites = sampler.diskWrites();
+        outcome.peakKb = sampler.peakKb();
         QMetaObject::invokeMethod(&loop, &QEventLoop::quit, Qt::QueuedConnection);
     });
     loop.exec();
