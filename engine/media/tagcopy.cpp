@@ -10,9 +10,11 @@
 
 #include <QDir>
 #include <QFile>
+#include <QHash>
 #include <QtEndian>
 
 #include <algorithm>
+#include <chrono>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -480,26 +482,69 @@ std::optional<String> imageTypeOf(const QByteArray &data)
  * none. The name decides first, cover before folder before front, then a JPEG before a PNG of that name; letter case
  * does not count. A file that is no JPEG or PNG within is passed over for the next.
  */
+/**
+ * The name of the folder's cover file, empty when it has none. A folder is listed again only after a few seconds: a
+ * batch asks for every file of it, twice, and a folder of thousands of files listed for each of them costs the
+ * square of their number. A cover put into the folder during those seconds is found by the files after them.
+ */
+QString coverNameIn(const QDir &folder)
+{
+    struct Listed
+    {
+        QString cover;
+        std::chrono::steady_clock::time_point at;
+    };
+    static std::mutex lock;
+    static QHash<QString, Listed> listed;
+    constexpr auto Fresh = std::chrono::seconds(5);
+    const QString key = folder.absolutePath();
+    const auto now = std::chrono::steady_clock::now();
+    {
+        const std::lock_guard guard(lock);
+        const auto found = listed.constFind(key);
+        if (found != listed.constEnd() && now - found->at < Fresh)
+            return found->cover;
+    }
+    // Only the names the filter takes are looked at more closely; the filter ignores letter case.
+    static const QStringList Wanted{"cover.jpg", "cover.png", "folder.jpg", "folder.png", "front.jpg", "front.png"};
+    const QStringList entries = folder.entryList(Wanted, QDir::Files);
+    QString cover;
+    for (const QString &wanted : Wanted) {
+        for (const QString &entry : entries) {
+            if (!cover.isEmpty() || entry.compare(wanted, Qt::CaseInsensitive) != 0)
+                continue;
+            QFile file(folder.filePath(entry));
+            if (file.open(QIODevice::ReadOnly) && imageTypeOf(file.read(16)))
+                cover = entry;
+        }
+    }
+    const std::lock_guard guard(lock);
+    if (listed.size() > 1000)
+        listed.clear();
+    listed.insert(key, {cover, now});
+    return cover;
+}
+
+/**
+ * The picture a ripper or a music shop leaves in an album's folder, for a source (or a cue sheet's image) that holds
+ * none. The name decides first, cover before folder before front, then a JPEG before a PNG of that name; letter case
+ * does not count. A file that is no JPEG or PNG within is passed over for the next.
+ */
 std::optional<Picture> coverBeside(const QString &path)
 {
     const QDir folder(Paths::folderOf(path));
-    const QStringList entries = folder.entryList(QDir::Files, QDir::Name);
-    for (const char *wanted : {"cover.jpg", "cover.png", "folder.jpg", "folder.png", "front.jpg", "front.png"}) {
-        for (const QString &entry : entries) {
-            if (entry.compare(QLatin1String(wanted), Qt::CaseInsensitive) != 0)
-                continue;
-            QFile file(folder.filePath(entry));
-            if (!file.open(QIODevice::ReadOnly))
-                continue;
-            const QByteArray data = file.readAll();
-            const std::optional<String> type = imageTypeOf(data);
-            if (!type)
-                continue;
-            return Picture{TagLib::ByteVector(data.constData(), uint(data.size())), *type, "",
-                           TagLib::ID3v2::AttachedPictureFrame::FrontCover};
-        }
-    }
-    return std::nullopt;
+    const QString name = coverNameIn(folder);
+    if (name.isEmpty())
+        return std::nullopt;
+    QFile file(folder.filePath(name));
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    const QByteArray data = file.readAll();
+    const std::optional<String> type = imageTypeOf(data);
+    if (!type)
+        return std::nullopt;
+    return Picture{TagLib::ByteVector(data.constData(), uint(data.size())), *type, "",
+                   TagLib::ID3v2::AttachedPictureFrame::FrontCover};
 }
 
 /** A plain source's tags, and its own picture, else the cover in its folder. */
