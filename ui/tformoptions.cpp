@@ -10,6 +10,7 @@
 #include "windowplacement.h"
 #include "windowplacer.h"
 
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFileDialog>
@@ -108,7 +109,7 @@ TFormOptions::TFormOptions(const ProgramDescription &program, QWidget *owner)
     QFont small = font();
     small.setPointSize(8);
     setFont(small);
-    const QSize size = m_encoder ? EncoderSize : DecoderSize;
+    QSize size = m_encoder ? EncoderSize : DecoderSize;
 
     // The rows scroll where the screen is too small for them, the buttons stay below them in sight.
     auto *rows = new QWidget(this);
@@ -154,11 +155,9 @@ TFormOptions::TFormOptions(const ProgramDescription &program, QWidget *owner)
         TrackBarBitrate->setAccessibleName(tr("Bitrate in kbit/s"));
         m_constantControls = {LabelBitrate, TrackBarBitrate, label(tr("poor quality"), GroupBoxBitrate, {30, 84}),
                               label(tr("small file"), GroupBoxBitrate, {30, 100})};
-        QLabel *high = label(tr("good quality"), GroupBoxBitrate, {0, 84});
-        high->move(312 - high->width(), 84);
-        QLabel *big = label(tr("big file"), GroupBoxBitrate, {0, 100});
-        big->move(312 - big->width(), 100);
-        m_constantControls << high << big;
+        m_goodQuality = label(tr("good quality"), GroupBoxBitrate, {0, 84});
+        m_bigFile = label(tr("big file"), GroupBoxBitrate, {0, 100});
+        m_constantControls << m_goodQuality << m_bigFile;
         RadioButtonVariable = new QRadioButton(tr("&Variable bitrate (quality)"), GroupBoxBitrate);
         RadioButtonVariable->setGeometry(12, 122, 300, 20);
         ComboBoxVBRQuality = new QComboBox(GroupBoxBitrate);
@@ -167,16 +166,15 @@ TFormOptions::TFormOptions(const ProgramDescription &program, QWidget *owner)
         // A label of its own, as Channel Mode has: a screen reader names the list by it, not by its choice.
         LabelVBRQuality = label(tr("&Quality:"), GroupBoxBitrate, {30, 148});
         LabelVBRQuality->setBuddy(ComboBoxVBRQuality);
-        const int qualityLeft = LabelVBRQuality->geometry().right() + 8;
-        ComboBoxVBRQuality->setGeometry(qualityLeft, 144, 312 - qualityLeft, 24);
+        ComboBoxVBRQuality->setGeometry(0, 144, 0, 24); // beside its label, once the label is measured
         LabelVBRUse = label(QString(), GroupBoxBitrate, {30, 172});
         LabelVBRUse->setFixedWidth(282);
         y += 200;
-        QLabel *modeLabel = label(tr("Channel Mode:"), rows, {10, y + 3});
+        LabelMode = label(tr("Channel Mode:"), rows, {10, y + 3});
         ComboBoxMode = new QComboBox(rows);
         ComboBoxMode->addItems({tr("Stereo"), tr("Joint Stereo"), tr("Forced Joint Stereo"), tr("Mono")});
-        ComboBoxMode->setGeometry(modeLabel->geometry().right() + 10, y, 170, 24);
-        modeLabel->setBuddy(ComboBoxMode);
+        ComboBoxMode->setGeometry(0, y, 170, 24);
+        LabelMode->setBuddy(ComboBoxMode);
         // A screen reader names the list by its label and says nothing of its value: the description says it.
         connect(ComboBoxMode, &QComboBox::currentTextChanged, ComboBoxMode,
                 [this](const QString &mode) { ComboBoxMode->setAccessibleDescription(mode); });
@@ -192,14 +190,14 @@ TFormOptions::TFormOptions(const ProgramDescription &program, QWidget *owner)
     LabelJobs = label(tr("&Files converted at once:"), rows, {10, y + 49});
     SpinEditJobs = new QSpinBox(rows);
     SpinEditJobs->setRange(1, TSettings::maxJobs());
-    SpinEditJobs->setGeometry(LabelJobs->geometry().right() + 10, y + 45, 60, 24);
+    SpinEditJobs->setGeometry(0, y + 45, 60, 24);
     LabelJobs->setBuddy(SpinEditJobs);
     LabelExisting = label(tr("When an &output exists:"), rows, {10, y + 79});
     ComboBoxExisting = new QComboBox(rows);
     ComboBoxExisting->addItems(BatchTexts::existingChoices());
     ComboBoxExisting->setToolTip(tr("Skip keeps the file there and leaves its source out of the run; Replace writes "
                                     "over it without asking"));
-    ComboBoxExisting->setGeometry(LabelExisting->geometry().right() + 10, y + 75, 110, 24);
+    ComboBoxExisting->setGeometry(0, y + 75, 110, 24);
     LabelExisting->setBuddy(ComboBoxExisting);
     y += 30;
     LabelNamePattern = label(tr("&Names:"), rows, {10, y + 81});
@@ -209,8 +207,7 @@ TFormOptions::TFormOptions(const ProgramDescription &program, QWidget *owner)
                                    "%track%, %disc%, %year%, %genre%, %filename%; a / makes a folder. Empty: each "
                                    "file keeps its own name"));
     EditNamePattern->setAccessibleName(tr("Name pattern"));
-    const int patternLeft = LabelNamePattern->geometry().right() + 10;
-    EditNamePattern->setGeometry(patternLeft, y + 77, 330 - patternLeft, 24);
+    EditNamePattern->setGeometry(0, y + 77, 0, 24);
     LabelNamePattern->setBuddy(EditNamePattern);
     LabelNamePreview = label(QString(), rows, {10, y + 105});
     LabelNamePreview->setFixedWidth(320);
@@ -225,18 +222,22 @@ TFormOptions::TFormOptions(const ProgramDescription &program, QWidget *owner)
         CheckBoxReplayGain->setGeometry(10, y + 127, 320, 20);
     }
 
-    rows->setFixedSize(size.width(), size.height() - ButtonsBand);
     ScrollBoxRows = new QScrollArea(this);
     ScrollBoxRows->setFrameShape(QFrame::NoFrame);
     ScrollBoxRows->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     ScrollBoxRows->setWidget(rows);
-    // The dialog's own colour behind the rows, as when they stood on it.
-    ScrollBoxRows->viewport()->setAutoFillBackground(false);
-    rows->setAutoFillBackground(false);
     SpeedButton1 = flatButton(tr("OK"), this, {8, 0, 100, 25});
     SpeedButton2 = flatButton(tr("Cancel"), this, {120, 0, 100, 25});
     SpeedButton3 = flatButton(tr("&Help"), this, {232, 0, 100, 25});
-
+    const int wider = fitTexts(*rows, small);
+    size.rwidth() += wider;
+    // The buttons keep their spread across a wider dialog.
+    SpeedButton2->move(SpeedButton2->x() + wider / 2, 0);
+    SpeedButton3->move(SpeedButton3->x() + wider, 0);
+    rows->setFixedSize(size.width(), size.height() - ButtonsBand);
+    // The dialog's own colour behind the rows, as when they stood on it.
+    ScrollBoxRows->viewport()->setAutoFillBackground(false);
+    rows->setAutoFillBackground(false);
     connect(RadioButtonNew, &QRadioButton::clicked, this, [this] { RadioButtonNewClick(); });
     connect(RadioButtonSame, &QRadioButton::clicked, this, [this] { RadioButtonSameClick(); });
     connect(SpeedButtonOutputDir, &QToolButton::clicked, this, [this] { SpeedButtonOutputDirClick(); });
@@ -264,6 +265,84 @@ TFormOptions::TFormOptions(const ProgramDescription &program, QWidget *owner)
                              main.top() + (main.height() - outer.height()) / 2);
         move(WindowPlacement::fitInside(QRect(centred, this->size()), frame, area).topLeft());
     }
+}
+
+int TFormOptions::fitTexts(QWidget &rows, const QFont &font)
+{
+    // The skin is a style sheet, and under one a control takes the application's font instead of its parent's
+    // once a box above it has been polished, and again when the rows move into their scroll area: measured in
+    // the dialog's font, it would be drawn in a larger one and cut. Each control is given the font itself, once
+    // all stand where they stay, and only then measured.
+    for (QWidget *control : findChildren<QWidget *>())
+        control->setFont(font);
+    for (QLabel *text : findChildren<QLabel *>())
+        text->adjustSize(); // those of a fixed width keep it
+
+    // The rows' controls end 8 short of their box's right edge, or of the rows' own.
+    const auto rightOf = [&rows](const QWidget *control) {
+        return control->parentWidget() == &rows ? 330 : 312;
+    };
+    int wider = 0;
+    const auto needs = [&wider, &rightOf](const QWidget *control, int left, int width) {
+        wider = std::max(wider, left + width - rightOf(control));
+    };
+    for (QAbstractButton *choice : rows.findChildren<QAbstractButton *>()) {
+        if (qobject_cast<QCheckBox *>(choice) || qobject_cast<QRadioButton *>(choice))
+            needs(choice, choice->x(), choice->sizeHint().width());
+    }
+    // A list beside its label is as wide as its longest choice, and no narrower than it was drawn.
+    const auto beside = [&needs](QLabel *label, QWidget *control, int gap) {
+        const int left = label->geometry().right() + gap;
+        control->move(left, control->y());
+        if (qobject_cast<QComboBox *>(control))
+            control->resize(std::max(control->width(), control->sizeHint().width()), control->height());
+        needs(control, left, control->width());
+    };
+    if (m_encoder) {
+        for (int position = OptionsChoices::FirstPosition; position <= OptionsChoices::LastPosition; ++position)
+            needs(LabelBitrate, LabelBitrate->x(),
+                  LabelBitrate->fontMetrics().horizontalAdvance(
+                      tr("Current bitrate: %1 kbit").arg(OptionsChoices::bitrateText(position))));
+        for (const VBRLevel &level : VBRLevels)
+            needs(LabelVBRUse, LabelVBRUse->x(), LabelVBRUse->fontMetrics().horizontalAdvance(tr(level.use)));
+        beside(LabelVBRQuality, ComboBoxVBRQuality, 8);
+        ComboBoxVBRQuality->resize(std::max(ComboBoxVBRQuality->sizeHint().width(), 312 - ComboBoxVBRQuality->x()),
+                                   ComboBoxVBRQuality->height());
+        needs(ComboBoxVBRQuality, ComboBoxVBRQuality->x(), ComboBoxVBRQuality->width());
+        beside(LabelMode, ComboBoxMode, 10);
+    }
+    beside(LabelJobs, SpinEditJobs, 10);
+    beside(LabelExisting, ComboBoxExisting, 10);
+    const int patternLeft = LabelNamePattern->geometry().right() + 10;
+    EditNamePattern->setGeometry(patternLeft, EditNamePattern->y(), 330 - patternLeft, EditNamePattern->height());
+
+    // What reaches the right edge grows with the rows; what stands at it moves along.
+    const auto widen = [wider](QWidget *control) {
+        if (control->minimumWidth() == control->maximumWidth())
+            control->setFixedWidth(control->width() + wider);
+        else
+            control->resize(control->width() + wider, control->height());
+    };
+    const auto atRight = [wider](QWidget *control) {
+        control->move(control->x() + wider, control->y());
+    };
+    for (QAbstractButton *choice : rows.findChildren<QAbstractButton *>()) {
+        if (qobject_cast<QCheckBox *>(choice) || qobject_cast<QRadioButton *>(choice))
+            widen(choice);
+    }
+    for (QWidget *control : {static_cast<QWidget *>(GroupBox1), static_cast<QWidget *>(EditOutputDir),
+                             static_cast<QWidget *>(EditNamePattern), static_cast<QWidget *>(LabelNamePreview)})
+        widen(control);
+    atRight(SpeedButtonOutputDir);
+    if (m_encoder) {
+        for (QWidget *control : {static_cast<QWidget *>(GroupBoxBitrate), static_cast<QWidget *>(LabelBitrate),
+                                 static_cast<QWidget *>(TrackBarBitrate), static_cast<QWidget *>(LabelVBRUse)})
+            widen(control);
+        ComboBoxVBRQuality->resize(312 + wider - ComboBoxVBRQuality->x(), ComboBoxVBRQuality->height());
+        m_goodQuality->move(312 + wider - m_goodQuality->width(), m_goodQuality->y());
+        m_bigFile->move(312 + wider - m_bigFile->width(), m_bigFile->y());
+    }
+    return wider;
 }
 
 QSize TFormOptions::fittedSize(const QSize &full, const QSize &frame, const QRect &area, int scrollBarWidth)

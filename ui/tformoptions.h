@@ -74,6 +74,7 @@ public:
     QLabel *LabelVBRQuality = nullptr;
     /** What the chosen quality level is for. */
     QLabel *LabelVBRUse = nullptr;
+    QLabel *LabelMode = nullptr;
     QComboBox *ComboBoxMode = nullptr;
     QCheckBox *CheckBoxDeleteFileAfterProcessing = nullptr;
     QCheckBox *CheckBoxPlaySound = nullptr;
@@ -93,6 +94,8 @@ public:
     QPushButton *SpeedButton3 = nullptr;
 
 private:
+    /** Gives every control the dialog's font and room for its whole text; says how much wider the rows became. */
+    int fitTexts(QWidget &rows, const QFont &font);
     void fitRows(const QSize &size);
     void RadioButtonNewClick();
     void RadioButtonSameClick();
@@ -105,6 +108,9 @@ private:
 
     bool m_encoder;
     QList<QWidget *> m_constantControls;
+    /** The constant bitrate's scale ends, kept at the right edge. */
+    QLabel *m_goodQuality = nullptr;
+    QLabel *m_bigFile = nullptr;
     FolderPicker m_folderPicker;
     std::function<void()> m_help;
     std::function<QString(const QString &)> m_namePreview;

@@ -7,6 +7,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFile>
 #include <QHeaderView>
 #include <QLabel>
@@ -15,6 +16,7 @@
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextDocument>
@@ -111,8 +113,9 @@ int textWidth(const QWidget &widget, const QString &text)
 }
 
 /**
- * "name: text (needs N, has M)" for each label, button and column header whose text is wider than its room, or
- * for a word-wrapping label taller, and for each control that stands beyond its parent's edge, where it is cut.
+ * "name: text (needs N, has M)" for each label, button, list's choice and column header whose text is wider than its
+ * room, or for a word-wrapping label taller, and for each control that stands beyond its parent's edge, where it is
+ * cut.
  */
 QStringList overflowing(QWidget &window)
 {
@@ -161,6 +164,16 @@ QStringList overflowing(QWidget &window)
                 needs += 2 * style.pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, button);
             report(*button, text, needs, button->width());
         }
+        if (auto *combo = qobject_cast<QComboBox *>(widget); combo && !combo->currentText().isEmpty()) {
+            QStyleOptionComboBox option;
+            option.initFrom(combo);
+            option.editable = combo->isEditable();
+            option.frame = combo->hasFrame();
+            // The style draws the choice one pixel in from each side of its field.
+            const int room =
+                style.subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, combo).width() - 2;
+            report(*combo, combo->currentText(), textWidth(*combo, combo->currentText()), room);
+        }
         if (auto *header = qobject_cast<QHeaderView *>(widget); header && header->model()) {
             const int margin = 2 * style.pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
             for (int section = 0; section < header->count(); ++section) {
@@ -176,19 +189,41 @@ QStringList overflowing(QWidget &window)
     return found;
 }
 
+/** What overflows in the window for each choice of each of its lists: a choice may change the texts beside it. */
+QStringList overflowingForEachChoice(QWidget &window)
+{
+    QStringList found = overflowing(window);
+    for (QComboBox *combo : window.findChildren<QComboBox *>()) {
+        const int chosen = combo->currentIndex();
+        for (int index = 0; index < combo->count(); ++index) {
+            combo->setCurrentIndex(index);
+            for (const QString &cut : overflowing(window))
+                if (!found.contains(cut))
+                    found.append(cut);
+        }
+        combo->setCurrentIndex(chosen);
+    }
+    return found;
+}
+
 } // namespace
 
 /**
  * Each shipped language as a user of it gets it: its translations keep the sources' placeholders, and every text
- * of the window and the options dialog fits its room at their opening sizes. A language whose catalogue is not
- * filled yet shows English in its place, and is measured so.
+ * of the window and the options dialog fits its room at their opening sizes, for every choice of their lists, with
+ * the skin the programs ship beside them and without it (a style sheet changes how fonts pass to the controls). A
+ * language whose catalogue is not filled yet shows English in its place, and is measured so.
  */
 class TestLanguageWalk : public QObject
 {
     Q_OBJECT
 
 private slots:
-    void cleanup() { UiLanguage::uninstall(); }
+    void cleanup()
+    {
+        UiLanguage::uninstall();
+        qApp->setStyleSheet(QString());
+    }
     void placeholders_matchTheSource_data();
     void placeholders_matchTheSource();
     void texts_fitTheirRoom_data();
@@ -231,11 +266,15 @@ void TestLanguageWalk::texts_fitTheirRoom_data()
 {
     QTest::addColumn<QString>("language");
     QTest::addColumn<bool>("encoder");
+    QTest::addColumn<bool>("skin");
     QStringList languages = UiLanguage::shipped();
     languages.prepend(QStringLiteral("en"));
     for (const QString &language : std::as_const(languages)) {
-        QTest::newRow(qPrintable(language + QStringLiteral(" Tolvane"))) << language << true;
-        QTest::newRow(qPrintable(language + QStringLiteral(" Mirrosk"))) << language << false;
+        for (const bool skin : {false, true}) {
+            const QString look = skin ? QStringLiteral(" skinned") : QString();
+            QTest::newRow(qPrintable(language + QStringLiteral(" Tolvane") + look)) << language << true << skin;
+            QTest::newRow(qPrintable(language + QStringLiteral(" Mirrosk") + look)) << language << false << skin;
+        }
     }
 }
 
@@ -243,6 +282,7 @@ void TestLanguageWalk::texts_fitTheirRoom()
 {
     QFETCH(QString, language);
     QFETCH(bool, encoder);
+    QFETCH(bool, skin);
     if (language != u"en")
         QCOMPARE(UiLanguage::install({language}), language);
     QCoreApplication::processEvents();
@@ -252,16 +292,19 @@ void TestLanguageWalk::texts_fitTheirRoom()
     const QString lame = QStandardPaths::findExecutable(QStringLiteral("lame"));
     for (const QString &name : {QStringLiteral("Lame"), QStringLiteral("utils")})
         QFile::link(lame, dir.filePath(name));
+    // The window takes the skin from beside its program, as an installed one does.
+    if (skin)
+        QVERIFY(QFile::copy(QStringLiteral(TOLVANE_PROGRAM_DIR "/skin"), dir.filePath(QStringLiteral("skin"))));
     TestSupport::ScriptedPrompter prompter;
     TFormMain window(std::make_unique<ConverterSession>(program, dir.filePath(encoder ? "Tolvane" : "Mirrosk")), {},
                      prompter);
     QTRY_VERIFY(window.isVisible());
-    QStringList found = overflowing(window);
+    QStringList found = overflowingForEachChoice(window);
 
     TFormOptions options(program, &window);
     options.show();
     QVERIFY(QTest::qWaitForWindowExposed(&options));
-    found += overflowing(options);
+    found += overflowingForEachChoice(options);
     QVERIFY2(found.isEmpty(), qPrintable(found.join(u'\n')));
 }
 

@@ -237,8 +237,12 @@ void TestFormOptions::variableBitrate_shownAndStored()
     QCOMPARE(dialog.ComboBoxVBRQuality->count(), 10);
     QCOMPARE(dialog.ComboBoxVBRQuality->itemText(2), QString::fromUtf8("V2 \u2014 about 190 kbit/s"));
     // Every control inside its group, the group above the channel mode, nothing cut off.
-    for (QWidget *child : dialog.GroupBoxBitrate->findChildren<QWidget *>())
+    // A list's popup is a window of its own, not a control of the group.
+    for (QWidget *child : dialog.GroupBoxBitrate->findChildren<QWidget *>()) {
+        if (child->window() != &dialog)
+            continue;
         QVERIFY2(dialog.GroupBoxBitrate->rect().contains(child->geometry()), qPrintable(child->objectName()));
+    }
     QVERIFY(dialog.GroupBoxBitrate->geometry().bottom() < dialog.ComboBoxMode->geometry().top());
 
     dialog.LoadFromSettings(OptionsChoices::LoadFromSettings(globals, mp3));
