@@ -3,7 +3,9 @@
 # prefix, and the entry, the metainfo and the actions offer it for the same kinds of file. Set DESKTOP_PROGRAM,
 # DESKTOP_SOURCE (the program's folder of templates), DESKTOP_TEMPLATES (the actions' templates), DESKTOP_FOLDER,
 # DESKTOP_COMPONENT, DESKTOP_MIME_TYPES, DESKTOP_CATEGORIES, DESKTOP_ACTION_NAME, DESKTOP_ACTION_FOLDERS,
-# DESKTOP_VERSION and DESKTOP_DATE before including.
+# DESKTOP_VERSION, DESKTOP_DATE, DESKTOP_LANGUAGES (the languages the programs speak) and DESKTOP_TABLES (their
+# tables of installed texts) before including.
+include("${CMAKE_CURRENT_LIST_DIR}/installedtexts.cmake")
 set(program_path "${CMAKE_INSTALL_PREFIX}/${DESKTOP_FOLDER}/${DESKTOP_PROGRAM}")
 # Inside the quotes of an Exec key a backslash, double quote, back quote and dollar take a backslash, and the
 # key's value escapes every backslash once more.
@@ -53,4 +55,8 @@ while(written)
     list(POP_FRONT written template file)
     message(STATUS "Installing: ${file}")
     configure_file("${template}" "${file}" @ONLY)
+    # The key files show their names and comments in the user's language; the metainfo stays English.
+    if(NOT file MATCHES "\\.xml$")
+        tolvane_translate_key_file("${file}" "${DESKTOP_TABLES}" "${DESKTOP_LANGUAGES}")
+    endif()
 endwhile()

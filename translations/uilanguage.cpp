@@ -30,6 +30,8 @@ struct Installed
 {
     std::unique_ptr<QTranslator> program;
     std::unique_ptr<QTranslator> qt;
+    /** The language of the program's translator, as its file names it. */
+    QString language;
 };
 
 Installed &installed()
@@ -81,6 +83,7 @@ void uninstall()
             translator->reset();
         }
     }
+    now.language.clear();
 }
 
 QString install(const QStringList &languages)
@@ -105,10 +108,25 @@ QString install(const QStringList &languages)
                             QLibraryInfo::path(QLibraryInfo::TranslationsPath));
             if (now.qt)
                 QCoreApplication::installTranslator(now.qt.get());
+            now.language = name;
             return name;
         }
     }
     return {};
+}
+
+QString current()
+{
+    return installed().language;
+}
+
+QString localizedFolder(const QString &folder)
+{
+    const QString language = current();
+    if (language.isEmpty())
+        return folder;
+    const QString localized = QDir(folder).filePath(language);
+    return QFileInfo(localized).isDir() ? localized : folder;
 }
 
 } // namespace UiLanguage

@@ -24,4 +24,13 @@ QString install(const QStringList &languages = QLocale::system().uiLanguages());
 /** Removes what install() installed: every text reads as its English source again. */
 void uninstall();
 
+/** The language install() installed last ("de", "pt_BR"); empty while the programs speak English. */
+QString current();
+
+/**
+ * The folder of files written in the language the programs speak: its subfolder named after that language when
+ * there is one ("Tolvane.help/de"), else the folder itself, which holds them in English.
+ */
+QString localizedFolder(const QString &folder);
+
 } // namespace UiLanguage

@@ -23,6 +23,7 @@
 #include "tformoptions.h"
 #include "tfrmabout.h"
 #include "thelpviewer.h"
+#include "uilanguage.h"
 #include "userfolders.h"
 #include "utilfuncs.h"
 #include "windowcomeback.h"
@@ -561,8 +562,9 @@ void TFormMain::applyStayOnTop()
 void TFormMain::showHelpTopic(const QString &topic)
 {
     if (!m_helpViewer)
-        m_helpViewer = std::make_unique<THelpViewer>(
-            Paths::besideExecutable(m_session->executablePath(), HelpFolderExtension, false));
+        // The help in the language the window speaks, where it is written in it.
+        m_helpViewer = std::make_unique<THelpViewer>(UiLanguage::localizedFolder(
+            Paths::besideExecutable(m_session->executablePath(), HelpFolderExtension, false)));
     m_helpViewer->ShowHtmlHelp(topic);
 }
 

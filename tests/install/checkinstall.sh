@@ -1,9 +1,10 @@
 #!/bin/sh
 # Installs the build into a fresh per-user prefix, as "cmake --install build --prefix ~/.local" would, and
 # checks what the desktop and the user get: entries, icons, help, converter links, and nothing a run left.
-#   checkinstall.sh BUILD_FOLDER
+#   checkinstall.sh BUILD_FOLDER LANGUAGES   (the languages the programs speak, "de fr …")
 set -eu
 build=$1
+languages=$2
 top=$(mktemp -d)
 prefix="$top/home with blanks/.local"
 program="$build/program"
@@ -51,6 +52,28 @@ mirrosk_types=$(grep '^MimeType=' "$prefix/share/applications/mirrosk.desktop")
 for type in audio/mpeg audio/mp2 audio/x-mp2; do
     case "$mirrosk_types;" in *"=$type;"* | *";$type;"*) ;; *) fail "mirrosk.desktop does not take $type" ;; esac
 done
+# Each language names and describes both programs and their actions, in the entries and the file managers' actions.
+for name in tolvane mirrosk; do
+    for language in $languages; do
+        for key in Name GenericName Comment; do
+            grep -q "^$key\[$language\]=." "$prefix/share/applications/$name.desktop" ||
+                fail "$name.desktop has no $key in $language"
+        done
+        # The entry's own Name, then its action's.
+        [ "$(grep -c "^Name\[$language\]=." "$prefix/share/applications/$name.desktop")" -eq 2 ] ||
+            fail "$name.desktop does not name its action in $language"
+        for action in "kio/servicemenus/$name-convert.desktop" "nemo/actions/$name-convert.nemo_action" \
+            "Thunar/sendto/$name-convert.desktop" "file-manager/actions/$name-convert.desktop"; do
+            grep -q "^Name\[$language\]=." "$prefix/share/$action" || fail "$action has no name in $language"
+        done
+    done
+    # The help is installed in every language: written in it, or English under a line in it.
+    for language in $languages; do
+        [ -s "$folder/$name.help/$language/index.htm" ] || fail "the help of $name in $language is not installed"
+    done
+done
+grep -qx "GenericName\[de\]=MP3-Konverter für Audiodateien" "$prefix/share/applications/tolvane.desktop" ||
+    fail "tolvane.desktop does not say in German that it converts audio to MP3"
 grep -qx "GenericName=Audio to MP3 Converter" "$prefix/share/applications/tolvane.desktop" ||
     fail "tolvane.desktop does not say it converts audio to MP3"
 for name in tolvane mirrosk; do
