@@ -524,7 +524,7 @@ void TFormMain::ActionOptionsExecute()
     dialog.setWindowModality(Qt::WindowModal);
     dialog.LoadFromSettings(OptionsChoices::LoadFromSettings(m_globals, m_mp3));
     dialog.setHelp([this] { guarded([this] { showHelpTopic(HelpTopics::Options); }); });
-    dialog.setNamePreview([this](const QString &pattern) { return m_batch->namePreview(pattern); });
+    dialog.setNamePreview([this](const QString &pattern) { return m_session->naming().preview(*m_fileList, pattern); });
     if (m_prompter.runDialog(dialog) != QDialog::Accepted)
         return;
     dialog.StoreToSettings().StoreToSettings(m_globals, m_mp3, m_program.isEncoder());

@@ -11,7 +11,6 @@
 #include "filewriter.h"
 #include "outputpaths.h"
 #include "programdescription.h"
-#include "tagcopy.h"
 #include "text.h"
 #include "tglobalvars.h"
 #include "userfolders.h"
@@ -51,12 +50,13 @@ private:
 } // namespace
 
 BatchController::BatchController(const ProgramDescription &program, const TGlobalVars &globals, const TMP3Settings &mp3,
-                                 FileQueue &fileList, BatchHost &host, const UserFolders &folders)
+                                 FileQueue &fileList, OutputNaming &naming, BatchHost &host, const UserFolders &folders)
     : m_program(program)
     , m_kind(ConversionKind::of(program))
     , m_globals(globals)
     , m_mp3(mp3)
     , m_queue(fileList)
+    , m_naming(naming)
     , m_host(host)
     , m_folders(folders)
     , m_lookahead(m_kind)
@@ -145,7 +145,7 @@ void BatchController::ActionDecodeExecute()
     if (isBusy())
         return;
     // Tags, settings and the list may have changed since the last batch.
-    m_namingTags.clear();
+    m_naming.forgetTags();
     m_entries.clear();
     if (!QFileInfo::exists(m_globals.ConverterPath)) {
         refuse(StartRefusal::ConverterMissing, m_globals.ConverterPath);
@@ -415,40 +415,13 @@ void BatchController::writeLogFile()
     FileWriter::replaceContentOrRaise(logFile, Text::joinCrLf(m_run.RunLog()));
 }
 
-OutputPaths::OutputName BatchController::outputName(const TFileItem &item) const
-{
-    return nameWith(item, m_globals.NamePattern);
-}
-
-OutputPaths::OutputName BatchController::nameWith(const TFileItem &item, const QString &pattern) const
-{
-    if (Text::trimmed(pattern).isEmpty())
-        return OutputPaths::sourceName(item, m_globals.KeepFolders);
-    // A batch reads each source's tags once; the start checks and the start ask for its name again.
-    auto tags = m_namingTags.constFind(item.fullPath());
-    if (tags == m_namingTags.cend())
-        tags = m_namingTags.insert(item.fullPath(), item.Track ? TagCopy::namingValues(*item.Track)
-                                                               : TagCopy::namingValues(item.fullPath()));
-    return OutputPaths::patternName(item, m_globals.KeepFolders, pattern, *tags);
-}
-
-QString BatchController::namePreview(const QString &pattern) const
-{
-    if (m_queue.count() == 0)
-        return {};
-    const OutputPaths::OutputName name = nameWith(m_queue.item(0), pattern);
-    return (Text::trimmed(m_globals.OutDir).isEmpty() ? name.belowSource : name.belowOutDir) + name.stem +
-           m_program.outputExtension;
-}
-
 BatchController::BatchEntry &BatchController::entryOf(EntryId id, const TFileItem &item)
 {
     auto found = m_entries.find(id);
     if (found == m_entries.end()) {
         BatchEntry entry;
-        entry.name = outputName(item);
-        entry.plannedOutput =
-            OutputPaths::plannedOutputPath(m_globals.OutDir, item, m_program.outputExtension, entry.name);
+        entry.name = m_naming.nameOf(item);
+        entry.plannedOutput = m_naming.plannedOutputPath(item, entry.name);
         found = m_entries.insert(id, std::move(entry));
     }
     return *found;

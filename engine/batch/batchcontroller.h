@@ -7,9 +7,9 @@
 #include "conversionjob.h"
 #include "encoderoutputparser.h"
 #include "entryid.h"
+#include "outputnaming.h"
 #include "outputpaths.h"
 #include "parserevents.h"
-#include "tagcopy.h"
 
 #include <QHash>
 #include <QMetaObject>
@@ -52,8 +52,9 @@ public:
         Keep,
     };
 
+    /** naming: how outputs are named, which the window's options preview asks too. */
     BatchController(const ProgramDescription &program, const TGlobalVars &globals, const TMP3Settings &mp3,
-                    FileQueue &fileList, BatchHost &host, const UserFolders &folders);
+                    FileQueue &fileList, OutputNaming &naming, BatchHost &host, const UserFolders &folders);
     ~BatchController() override;
     Q_DISABLE_COPY_MOVE(BatchController)
 
@@ -93,11 +94,6 @@ public:
     int jobLimit() const;
 
     /**
-     * The name the first listed file's output would get by the pattern, below the output folder (or its source's
-     * folder when there is none); empty when the list is empty.
-     */
-    QString namePreview(const QString &pattern) const;
-    /**
      * For a host in a terminal, which handles Ctrl+C itself: the converters lead process groups of their own, so
      * the terminal's signal does not kill them before the batch stops them.
      */
@@ -135,9 +131,6 @@ private:
     void continueOverwriteChecks();
     void overwriteAnsweredAtStart(OverwriteAnswer answer);
     void checksPassed();
-    /** The folders and the name of the file's output, by its source's name or the name pattern. */
-    OutputPaths::OutputName outputName(const TFileItem &item) const;
-    OutputPaths::OutputName nameWith(const TFileItem &item, const QString &pattern) const;
 
     /** kept: every file whose output stays, its row listed (and left out) or gone. */
     void RunBatch(const QList<TFileItem> &kept);
@@ -204,6 +197,7 @@ private:
     BatchRun m_run;
     const TMP3Settings &m_mp3;
     FileQueue &m_queue;
+    OutputNaming &m_naming;
     BatchHost &m_host;
     const UserFolders &m_folders;
     std::unique_ptr<ConversionCompletion> m_completion;
@@ -274,8 +268,6 @@ private:
     BatchSummary m_summary;
     /** The factor LAME scales its input by with this batch's switches, when ReplayGain is written. */
     double m_encoderScale = 1;
-    /** The sources' tags a name pattern reads, by source, read once in a batch. */
-    mutable QHash<QString, TagCopy::Values> m_namingTags;
     /** Files added and withdrawn during a batch change its figures. */
     QMetaObject::Connection m_added;
     QMetaObject::Connection m_withdrawn;

@@ -49,6 +49,7 @@ ConverterSession::ConverterSession(const ProgramDescription &program, const QStr
 
 ConverterSession::ConverterSession(const ProgramDescription &program, const UserFolders &folders)
     : m_program(program)
+    , m_naming(m_globals, program.outputExtension)
     , m_folders(folders)
     , m_settings(program, m_folders)
     , m_listFile(m_folders, m_settings.ini())
@@ -89,7 +90,7 @@ BatchController &ConverterSession::attachHost(BatchHost &host, ListFileUse listF
         reportingErrors([this] { m_listFile.foldJournal(); },
                         [&host](std::exception_ptr error) { host.errorRaised(error); });
     }
-    m_batch = std::make_unique<BatchController>(m_program, m_globals, m_mp3, *m_fileList, host, m_folders);
+    m_batch = std::make_unique<BatchController>(m_program, m_globals, m_mp3, *m_fileList, m_naming, host, m_folders);
     if (listFile == ListFileUse::Saved)
         m_batch->setOnFinished([this] { saveFileList(); });
     return *m_batch;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "filelistfile.h"
+#include "outputnaming.h"
 #include "settingsfile.h"
 #include "tglobalvars.h"
 #include "tmp3settings.h"
@@ -41,6 +42,8 @@ public:
     FileListFile &listFile() { return m_listFile; }
     const UserFolders &folders() const { return m_folders; }
     FileQueue &fileList() { return *m_fileList; }
+    /** How outputs are named by the settings: the batch and the options dialog's preview ask it alike. */
+    OutputNaming &naming() { return m_naming; }
 
     /** Whether the batch keeps the list file up to date as its files end. */
     enum class ListFileUse { Saved, Untouched };
@@ -92,6 +95,7 @@ private:
     const ProgramDescription &m_program;
     TGlobalVars m_globals;
     TMP3Settings m_mp3;
+    OutputNaming m_naming;
     UserFolders m_folders;
     SettingsFile m_settings;
     FileListFile m_listFile;
