@@ -19,6 +19,7 @@
 #include "programdescription.h"
 #include "programmessages.h"
 #include "skipnotice.h"
+#include "startarguments.h"
 #include "tapplication.h"
 #include "tformoptions.h"
 #include "tfrmabout.h"
@@ -409,8 +410,8 @@ void TFormMain::takeWaitingHandOvers()
         // The program was handed more to do: it stays, and a batch this starts decides anew at its end.
         m_exitDue = false;
         const QStringList arguments = m_waitingHandOvers.takeFirst();
-        filesDropped(ConverterSession::handedOverPaths(arguments, clipboard));
-        if (ConverterSession::startsAtOnce(arguments) && !m_batch->isBusy())
+        filesDropped(StartArguments::handedOverPaths(arguments, clipboard));
+        if (StartArguments::startsAtOnce(arguments) && !m_batch->isBusy())
             runAction(ActionDecode, &TFormMain::ActionDecodeExecute);
     }
 }
@@ -585,8 +586,8 @@ void TFormMain::LoadFileList()
         const auto clipboard = [] {
             return QGuiApplication::clipboard()->text();
         };
-        const QHash<QString, QString> origins = m_session->startListOrigins(m_arguments);
-        for (const QString &path : m_session->startListPaths(m_arguments, clipboard))
+        const QHash<QString, QString> origins = StartArguments::listOrigins(m_arguments, m_session->listFile());
+        for (const QString &path : StartArguments::listPaths(m_arguments, m_session->listFile(), clipboard))
             intake.addListed(path, origins.value(path));
     }
     m_skipNotice->tell(FileIntake::toldAtStart(intake.skipped()));
@@ -599,9 +600,9 @@ void TFormMain::startUp()
         LoadFileList();
         m_fileList->forgetSort();
         // Named at the first start or handed over later, a folder or a file is taken the same way.
-        if (const QStringList paths = ConverterSession::fileArguments(m_arguments); !paths.isEmpty())
+        if (const QStringList paths = StartArguments::fileArguments(m_arguments); !paths.isEmpty())
             filesDropped(paths, Arrival::AtStart);
-        if (ConverterSession::startsAtOnce(m_arguments))
+        if (StartArguments::startsAtOnce(m_arguments))
             runAction(ActionDecode, &TFormMain::ActionDecodeExecute);
     });
     focusHome();
