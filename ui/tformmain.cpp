@@ -536,12 +536,12 @@ void TFormMain::ActionDecodeExecute()
 {
     // The window asks as ever unless the options say to skip or replace.
     m_batch->setOverwriteRule(BatchController::ruleFor(m_globals.ExistingOutputs, BatchController::OverwriteRule::Ask));
-    m_batch->ActionDecodeExecute();
+    m_batch->start();
 }
 
 void TFormMain::ActionCancelExecute()
 {
-    m_batch->ActionCancelExecute();
+    m_batch->stop();
 }
 
 void TFormMain::mnuStayontopClick()

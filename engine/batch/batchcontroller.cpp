@@ -140,7 +140,7 @@ QStringList BatchController::convertingNames() const
     return names;
 }
 
-void BatchController::ActionDecodeExecute()
+void BatchController::start()
 {
     if (isBusy())
         return;
@@ -270,10 +270,10 @@ void BatchController::checksPassed()
         refuse(StartRefusal::AllOutputsKept);
         return;
     }
-    RunBatch(kept);
+    beginBatch(kept);
 }
 
-void BatchController::RunBatch(const QList<TFileItem> &kept)
+void BatchController::beginBatch(const QList<TFileItem> &kept)
 {
     qint64 totalBytes = 0;
     int leftOut = 0;
@@ -476,7 +476,7 @@ bool BatchController::claimOutput(EntryId id, const TFileItem &item)
     // No output is written twice in one batch: albums and compilations share track names all the time, and the
     // second would replace the first.
     if (const auto claim = m_claimedOutputs.constFind(identity); claim != m_claimedOutputs.cend() && *claim != id) {
-        startRow(id, item, FailureReasons::outputClaimed(output));
+        startEntry(id, item, FailureReasons::outputClaimed(output));
         return true;
     }
     // A file that joined the batch was not looked at by its start checks; a file that was, or "Yes to All", needs
@@ -499,7 +499,7 @@ bool BatchController::claimOutput(EntryId id, const TFileItem &item)
         }
     }
     m_claimedOutputs.insert(identity, id);
-    startRow(id, item);
+    startEntry(id, item);
     return true;
 }
 
@@ -520,7 +520,7 @@ void BatchController::overwriteAnsweredForJoined(EntryId id, const TFileItem &it
             [[fallthrough]];
         case OverwriteAnswer::Yes:
             m_claimedOutputs.insert(OutputPaths::identity(entryOf(id, item).plannedOutput), id);
-            startRow(id, item);
+            startEntry(id, item);
             break;
         }
     }
@@ -539,7 +539,7 @@ void BatchController::leaveOut(EntryId id, const TFileItem &item)
     m_host.outputKept(item.fullPath(), output);
 }
 
-void BatchController::startRow(EntryId id, const TFileItem &item, const std::optional<Failure> &refusal)
+void BatchController::startEntry(EntryId id, const TFileItem &item, const std::optional<Failure> &refusal)
 {
     BatchEntry &entry = entryOf(id, item);
     entry.state = BatchEntry::State::Started;
@@ -749,7 +749,7 @@ void BatchController::applyJudgement(const ConversionCompletion::Judgement &judg
     reportingErrors([&] { m_host.fileEnded(judgement.outcome); }, reported);
 }
 
-void BatchController::ActionCancelExecute()
+void BatchController::stop()
 {
     if (m_phase != Phase::Running || m_awaiting != Awaiting::Nothing)
         return;

@@ -59,11 +59,11 @@ public:
     Q_DISABLE_COPY_MOVE(BatchController)
 
     /** The start checks in order; when all pass, the batch starts. Returns at once; the host hears the rest. */
-    void ActionDecodeExecute();
+    void start();
     /** The posted start of the next files: starts nothing unless the batch runs and may start more. */
     void startNextRequested() { step(); }
     /** Asks how to stop the running batch, and stops it as answered. */
-    void ActionCancelExecute();
+    void stop();
     /** The program is ending: the batch stops at once and asks nothing more; finished() follows. */
     void stopForExit();
     void setOverwriteRule(OverwriteRule rule) { m_overwriteRule = rule; }
@@ -133,7 +133,7 @@ private:
     void checksPassed();
 
     /** kept: every file whose output stays, its row listed (and left out) or gone. */
-    void RunBatch(const QList<TFileItem> &kept);
+    void beginBatch(const QList<TFileItem> &kept);
     /** Runs step() once the events queued now have been handled; several requests run it once. */
     void scheduleStep();
     /** Moves the batch on as its state says: more files, its end, or nothing while an answer is awaited. */
@@ -149,15 +149,16 @@ private:
     /** The first `count` rows not yet started in this batch, in the order they start. */
     QList<int> rowsToStart(int count) const;
     /**
-     * Claims the output for a file that joined the batch while it ran, whose output nobody was asked about: its
-     * user is asked first when it exists. Returns whether the file goes on to its start now.
+     * Claims the file's planned output for this batch; a second file with the same output fails. A file that
+     * joined the batch while it ran, whose existing output nobody was asked about, has its user asked first.
+     * Returns whether the file goes on to its start now.
      */
     bool claimOutput(EntryId id, const TFileItem &item);
     void overwriteAnsweredForJoined(EntryId id, const TFileItem &item, OverwriteAnswer answer);
     /** A file that joined the batch stays out of it, its existing output kept as the user wants. */
     void leaveOut(EntryId id, const TFileItem &item);
     /** Starts the file's job, or fails it at once for the refusal when there is one. */
-    void startRow(EntryId id, const TFileItem &item, const std::optional<Failure> &refusal = std::nullopt);
+    void startEntry(EntryId id, const TFileItem &item, const std::optional<Failure> &refusal = std::nullopt);
     /** The job's source passed its inspection: its converter starts. */
     void startConverter(ConversionJob &job, const TFileItem &item, const OutputPaths::OutputName &name);
     /** Tells the host of each folder made that this batch has not told yet, and logs it once the batch runs. */
@@ -170,12 +171,12 @@ private:
     void stopJobs();
     /** The progress of each file whose converter runs right now, oldest first. */
     QList<const TFileProgress *> convertingFiles() const;
-    /** The jobs that take a place of the batch's: inspecting their source or converting. */
+    /** The jobs that take one of the batch's slots: their source being looked at, or converting. */
     int activeJobCount() const;
     QStringList convertingNames() const;
     /** Tells the host which files convert. */
     void tellWorkingOn();
-    /** Begins the looks at the sources of the rows that start next. */
+    /** Begins the looks at the sources of the entries that start next. */
     void lookAhead();
     /** Bytes of the batch converted so far: the files that ended plus each running file's share. */
     void updateBatchFigures();
@@ -231,7 +232,7 @@ private:
     /** The entry's record, made now when the batch has none for it yet. */
     BatchEntry &entryOf(EntryId id, const TFileItem &item);
 
-    /** The start checks' place: the row whose output is looked at next, and the outputs asked about. */
+    /** How far the start checks are: the row whose existing output is checked next, and the outputs asked about. */
     int m_checkRow = 0;
     QSet<QString> m_askedOutputs;
     /** One record per entry this batch has looked at; those gone from the list are never looked up again. */

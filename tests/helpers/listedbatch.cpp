@@ -56,6 +56,6 @@ int main(int argc, char *argv[])
         for (const QString &path : session.listFile().savedPaths())
             intake.addListed(path, origins.value(path));
     }
-    batch.ActionDecodeExecute();
+    batch.start();
     return app.exec();
 }
