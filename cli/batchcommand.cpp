@@ -141,7 +141,7 @@ int run(const ProgramDescription &program, int argc, char **argv)
     // what they wrote goes, the sources stay and the log is written. The converters lead process groups of their
     // own, so the terminal's Ctrl+C reaches this program alone.
     SignalWatch watch{SIGINT, SIGTERM, SIGHUP};
-    watch.onSignal([&batch] { batch.ActionCancelExecute(); });
+    watch.onSignal([&batch] { batch.stop(); });
     host.setInterrupted([&watch] { return watch.signalled(); });
     takeInputs(options.inputs, session.fileList(), host);
     if (watch.signalled())
@@ -154,7 +154,7 @@ int run(const ProgramDescription &program, int argc, char **argv)
             over = true;
             app.quit();
         });
-        batch.ActionDecodeExecute();
+        batch.start();
         if (!over)
             app.exec();
     }

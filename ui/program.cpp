@@ -2,6 +2,7 @@
 
 #include "instancelink.h"
 #include "signalwatch.h"
+#include "startarguments.h"
 #include "tapplication.h"
 #include "tformmain.h"
 
@@ -13,7 +14,7 @@ int runProgram(const ProgramDescription &program, int argc, char **argv)
     const QStringList arguments = app.arguments().mid(1);
     const UserFolders folders(QCoreApplication::applicationFilePath());
     InstanceLink link(folders.instanceName());
-    if (link.start(ConverterSession::handOverArguments(arguments)) == InstanceLink::Role::HandedOver)
+    if (link.start(StartArguments::handOverArguments(arguments)) == InstanceLink::Role::HandedOver)
         return 0;
     Prompter prompter;
     TFormMain window(std::make_unique<ConverterSession>(program, folders), arguments, prompter);

@@ -19,6 +19,7 @@
 #include "programdescription.h"
 #include "programmessages.h"
 #include "skipnotice.h"
+#include "startarguments.h"
 #include "tapplication.h"
 #include "tformoptions.h"
 #include "tfrmabout.h"
@@ -410,8 +411,8 @@ void TFormMain::takeWaitingHandOvers()
         // The program was handed more to do: it stays, and a batch this starts decides anew at its end.
         m_exitDue = false;
         const QStringList arguments = m_waitingHandOvers.takeFirst();
-        filesDropped(ConverterSession::handedOverPaths(arguments, clipboard));
-        if (ConverterSession::startsAtOnce(arguments) && !m_batch->isBusy())
+        filesDropped(StartArguments::handedOverPaths(arguments, clipboard));
+        if (StartArguments::startsAtOnce(arguments) && !m_batch->isBusy())
             runAction(ActionDecode, &TFormMain::ActionDecodeExecute);
     }
 }
@@ -525,7 +526,7 @@ void TFormMain::ActionOptionsExecute()
     dialog.setWindowModality(Qt::WindowModal);
     dialog.LoadFromSettings(OptionsChoices::LoadFromSettings(m_globals, m_mp3));
     dialog.setHelp([this] { guarded([this] { showHelpTopic(HelpTopics::Options); }); });
-    dialog.setNamePreview([this](const QString &pattern) { return m_batch->namePreview(pattern); });
+    dialog.setNamePreview([this](const QString &pattern) { return m_session->naming().preview(*m_fileList, pattern); });
     if (m_prompter.runDialog(dialog) != QDialog::Accepted)
         return;
     dialog.StoreToSettings().StoreToSettings(m_globals, m_mp3, m_program.isEncoder());
@@ -536,12 +537,12 @@ void TFormMain::ActionDecodeExecute()
 {
     // The window asks as ever unless the options say to skip or replace.
     m_batch->setOverwriteRule(BatchController::ruleFor(m_globals.ExistingOutputs, BatchController::OverwriteRule::Ask));
-    m_batch->ActionDecodeExecute();
+    m_batch->start();
 }
 
 void TFormMain::ActionCancelExecute()
 {
-    m_batch->ActionCancelExecute();
+    m_batch->stop();
 }
 
 void TFormMain::mnuStayontopClick()
@@ -587,8 +588,8 @@ void TFormMain::LoadFileList()
         const auto clipboard = [] {
             return QGuiApplication::clipboard()->text();
         };
-        const QHash<QString, QString> origins = m_session->startListOrigins(m_arguments);
-        for (const QString &path : m_session->startListPaths(m_arguments, clipboard))
+        const QHash<QString, QString> origins = StartArguments::listOrigins(m_arguments, m_session->listFile());
+        for (const QString &path : StartArguments::listPaths(m_arguments, m_session->listFile(), clipboard))
             intake.addListed(path, origins.value(path));
     }
     m_skipNotice->tell(FileIntake::toldAtStart(intake.skipped()));
@@ -601,9 +602,9 @@ void TFormMain::startUp()
         LoadFileList();
         m_fileList->forgetSort();
         // Named at the first start or handed over later, a folder or a file is taken the same way.
-        if (const QStringList paths = ConverterSession::fileArguments(m_arguments); !paths.isEmpty())
+        if (const QStringList paths = StartArguments::fileArguments(m_arguments); !paths.isEmpty())
             filesDropped(paths, Arrival::AtStart);
-        if (ConverterSession::startsAtOnce(m_arguments))
+        if (StartArguments::startsAtOnce(m_arguments))
             runAction(ActionDecode, &TFormMain::ActionDecodeExecute);
     });
     focusHome();

@@ -11,7 +11,6 @@
 #include "filewriter.h"
 #include "outputpaths.h"
 #include "programdescription.h"
-#include "tagcopy.h"
 #include "text.h"
 #include "tglobalvars.h"
 #include "userfolders.h"
@@ -51,12 +50,13 @@ private:
 } // namespace
 
 BatchController::BatchController(const ProgramDescription &program, const TGlobalVars &globals, const TMP3Settings &mp3,
-                                 FileQueue &fileList, BatchHost &host, const UserFolders &folders)
+                                 FileQueue &fileList, OutputNaming &naming, BatchHost &host, const UserFolders &folders)
     : m_program(program)
     , m_kind(ConversionKind::of(program))
     , m_globals(globals)
     , m_mp3(mp3)
     , m_queue(fileList)
+    , m_naming(naming)
     , m_host(host)
     , m_folders(folders)
     , m_lookahead(m_kind)
@@ -140,12 +140,13 @@ QStringList BatchController::convertingNames() const
     return names;
 }
 
-void BatchController::ActionDecodeExecute()
+void BatchController::start()
 {
     if (isBusy())
         return;
-    // Tags may have changed since the last batch.
-    m_namingTags.clear();
+    // Tags, settings and the list may have changed since the last batch.
+    m_naming.forgetTags();
+    m_entries.clear();
     if (!QFileInfo::exists(m_globals.ConverterPath)) {
         refuse(StartRefusal::ConverterMissing, m_globals.ConverterPath);
         return;
@@ -165,9 +166,8 @@ void BatchController::ActionDecodeExecute()
     }
     for (int row = 0; row < m_queue.count(); ++row) {
         const TFileItem &item = m_queue.item(row);
-        const QString output =
-            OutputPaths::checkedOutputPath(m_globals.OutDir, item, m_program.outputExtension, outputName(item));
-        if (QString::compare(output, item.fullPath(), Qt::CaseInsensitive) == 0) {
+        if (QString::compare(entryOf(m_queue.idAt(row), item).plannedOutput, item.fullPath(), Qt::CaseInsensitive) ==
+            0) {
             refuse(StartRefusal::SameInputAndOutput);
             return;
         }
@@ -176,7 +176,6 @@ void BatchController::ActionDecodeExecute()
     m_overwriteAll = false;
     m_checkRow = 0;
     m_askedOutputs.clear();
-    m_keptSources.clear();
     continueOverwriteChecks();
 }
 
@@ -189,9 +188,8 @@ void BatchController::refuse(StartRefusal refusal, const QString &detail, const 
 void BatchController::continueOverwriteChecks()
 {
     for (; m_checkRow < m_queue.count(); ++m_checkRow) {
-        const TFileItem &item = m_queue.item(m_checkRow);
-        const QString output =
-            OutputPaths::checkedOutputPath(m_globals.OutDir, item, m_program.outputExtension, outputName(item));
+        BatchEntry &entry = entryOf(m_queue.idAt(m_checkRow), m_queue.item(m_checkRow));
+        const QString output = entry.plannedOutput;
         // A folder of that name is nothing to overwrite; the converter fails on it like on any unwritable place.
         if (const QFileInfo existing(output); !existing.exists() || existing.isDir())
             continue;
@@ -206,7 +204,7 @@ void BatchController::continueOverwriteChecks()
             checksPassed();
             return;
         case OverwriteRule::Keep:
-            m_keptSources.append(m_queue.idAt(m_checkRow));
+            entry.state = BatchEntry::State::LeftOut;
             continue;
         case OverwriteRule::Ask:
         case OverwriteRule::AskEach:
@@ -233,7 +231,9 @@ void BatchController::overwriteAnsweredAtStart(OverwriteAnswer answer)
         return;
     case OverwriteAnswer::No:
         if (m_overwriteRule == OverwriteRule::AskEach) {
-            m_keptSources.append(m_queue.idAt(m_checkRow));
+            // The list may have changed while the question was open: the row asked about is the one kept.
+            if (m_checkRow < m_queue.count())
+                entryOf(m_queue.idAt(m_checkRow), m_queue.item(m_checkRow)).state = BatchEntry::State::LeftOut;
             break;
         }
         refuse(StartRefusal::OverwriteDeclined);
@@ -248,39 +248,48 @@ void BatchController::overwriteAnsweredAtStart(OverwriteAnswer answer)
 
 void BatchController::checksPassed()
 {
-    QSet<EntryId> left;
+    QList<EntryId> keptIds;
+    for (int row = 0; row < m_queue.count(); ++row) {
+        if (entryOf(m_queue.idAt(row), m_queue.item(row)).state == BatchEntry::State::LeftOut)
+            keptIds.append(m_queue.idAt(row));
+    }
     QList<TFileItem> kept;
-    for (const EntryId id : std::as_const(m_keptSources)) {
-        const int row = m_queue.indexOf(id);
-        if (row < 0)
-            continue;
-        const TFileItem item = m_queue.item(row);
+    for (const EntryId id : std::as_const(keptIds)) {
+        const TFileItem item = m_queue.item(m_queue.indexOf(id));
         kept.append(item);
-        m_host.outputKept(item.fullPath(), outputPathOf(item));
+        m_host.outputKept(item.fullPath(), m_entries.value(id).plannedOutput);
         // A terminal's list lives for the batch alone; the window's row stays for a later batch.
-        if (m_keptRowsStay)
-            left.insert(id);
-        else
+        if (!m_keptRowsStay) {
             m_queue.remove(id);
+            m_entries.remove(id);
+        }
     }
     // Files left alone on purpose leave nothing to do.
-    if (!m_keptSources.isEmpty() && m_queue.count() == left.size()) {
+    const qsizetype stayed = m_keptRowsStay ? keptIds.size() : 0;
+    if (!keptIds.isEmpty() && m_queue.count() == stayed) {
         refuse(StartRefusal::AllOutputsKept);
         return;
     }
-    RunBatch(left, kept);
+    beginBatch(kept);
 }
 
-void BatchController::RunBatch(const QSet<EntryId> &leftOut, const QList<TFileItem> &kept)
+void BatchController::beginBatch(const QList<TFileItem> &kept)
 {
     qint64 totalBytes = 0;
+    int leftOut = 0;
     for (int row = 0; row < m_queue.count(); ++row) {
-        if (!leftOut.contains(m_queue.idAt(row)))
-            totalBytes += m_queue.item(row).Size;
+        const TFileItem &item = m_queue.item(row);
+        BatchEntry &entry = entryOf(m_queue.idAt(row), item);
+        // Whatever is listed now had its output looked at; a file that joins later has not.
+        entry.checkedAtStart = true;
+        if (entry.state == BatchEntry::State::LeftOut)
+            ++leftOut;
+        else
+            totalBytes += item.Size;
     }
     // Kept in UTC: the elapsed time is asked for every few hundred of LAME's lines, and a local time costs a look at
     // the time zone's rules each time.
-    m_run.begin(m_queue.count() - int(leftOut.size()), totalBytes, QDateTime::currentDateTimeUtc());
+    m_run.begin(m_queue.count() - leftOut, totalBytes, QDateTime::currentDateTimeUtc());
     // The log begins now: the folders the start checks made head it.
     for (const MadeFolder &folder : std::as_const(m_madeFolders))
         m_run.appendLog(folder.text());
@@ -288,14 +297,10 @@ void BatchController::RunBatch(const QSet<EntryId> &leftOut, const QList<TFileIt
     // A kept file's album is not converted whole, whether or not its row is still listed.
     for (const TFileItem &item : kept)
         m_completion->fileLeftOut(item);
-    m_started = leftOut;
     m_claimedOutputs.clear();
-    m_sourcesAtStart.clear();
     for (int row = 0; row < m_queue.count(); ++row) {
-        const TFileItem &item = m_queue.item(row);
-        m_sourcesAtStart.insert(m_queue.idAt(row));
-        if (leftOut.contains(m_queue.idAt(row)))
-            m_run.appendLog(FileNotes::outputKept(outputPathOf(item), item.fullPath()));
+        if (const BatchEntry &entry = m_entries[m_queue.idAt(row)]; entry.state == BatchEntry::State::LeftOut)
+            m_run.appendLog(FileNotes::outputKept(entry.plannedOutput, m_queue.item(row).fullPath()));
     }
     m_summary = {};
     m_forExit = false;
@@ -410,35 +415,16 @@ void BatchController::writeLogFile()
     FileWriter::replaceContentOrRaise(logFile, Text::joinCrLf(m_run.RunLog()));
 }
 
-OutputPaths::OutputName BatchController::outputName(const TFileItem &item) const
+BatchController::BatchEntry &BatchController::entryOf(EntryId id, const TFileItem &item)
 {
-    return nameWith(item, m_globals.NamePattern);
-}
-
-OutputPaths::OutputName BatchController::nameWith(const TFileItem &item, const QString &pattern) const
-{
-    if (Text::trimmed(pattern).isEmpty())
-        return OutputPaths::sourceName(item, m_globals.KeepFolders);
-    // A batch reads each source's tags once; the start checks and the start ask for its name again.
-    auto tags = m_namingTags.constFind(item.fullPath());
-    if (tags == m_namingTags.cend())
-        tags = m_namingTags.insert(item.fullPath(), item.Track ? TagCopy::namingValues(*item.Track)
-                                                               : TagCopy::namingValues(item.fullPath()));
-    return OutputPaths::patternName(item, m_globals.KeepFolders, pattern, *tags);
-}
-
-QString BatchController::namePreview(const QString &pattern) const
-{
-    if (m_queue.count() == 0)
-        return {};
-    const OutputPaths::OutputName name = nameWith(m_queue.item(0), pattern);
-    return (Text::trimmed(m_globals.OutDir).isEmpty() ? name.belowSource : name.belowOutDir) + name.stem +
-           m_program.outputExtension;
-}
-
-QString BatchController::outputPathOf(const TFileItem &item) const
-{
-    return OutputPaths::plannedOutputPath(m_globals.OutDir, item, m_program.outputExtension, outputName(item));
+    auto found = m_entries.find(id);
+    if (found == m_entries.end()) {
+        BatchEntry entry;
+        entry.name = m_naming.nameOf(item);
+        entry.plannedOutput = m_naming.plannedOutputPath(item, entry.name);
+        found = m_entries.insert(id, std::move(entry));
+    }
+    return *found;
 }
 
 QString BatchController::commandLine(const QString &input, const QString &outputPath,
@@ -460,7 +446,7 @@ void BatchController::startJobs()
         if (row < 0)
             return;
         const TFileItem item = m_queue.item(row);
-        if (!claimOutput(m_queue.idAt(row), item, outputPathOf(item)))
+        if (!claimOutput(m_queue.idAt(row), item))
             return;
     }
 }
@@ -475,48 +461,49 @@ QList<int> BatchController::rowsToStart(int count) const
 {
     QList<int> rows;
     for (int row = 0; row < m_queue.count() && rows.size() < count; ++row) {
-        if (!m_started.contains(m_queue.idAt(row)))
+        const auto entry = m_entries.constFind(m_queue.idAt(row));
+        if (entry == m_entries.cend() || entry->state == BatchEntry::State::Waiting)
             rows.append(row);
     }
     return rows;
 }
 
-bool BatchController::claimOutput(EntryId id, const TFileItem &item, const QString &output)
+bool BatchController::claimOutput(EntryId id, const TFileItem &item)
 {
+    const BatchEntry &entry = entryOf(id, item);
+    const QString output = entry.plannedOutput;
     const QString identity = OutputPaths::identity(output);
     // No output is written twice in one batch: albums and compilations share track names all the time, and the
     // second would replace the first.
     if (const auto claim = m_claimedOutputs.constFind(identity); claim != m_claimedOutputs.cend() && *claim != id) {
-        startRow(id, item, output, FailureReasons::outputClaimed(output));
+        startEntry(id, item, FailureReasons::outputClaimed(output));
         return true;
     }
     // A file that joined the batch was not looked at by its start checks; a file that was, or "Yes to All", needs
     // no second question.
     const QFileInfo existing(output);
-    if (!m_sourcesAtStart.contains(id) && !m_overwriteAll && existing.exists() && !existing.isDir()) {
+    if (!entry.checkedAtStart && !m_overwriteAll && existing.exists() && !existing.isDir()) {
         switch (m_overwriteRule) {
         case OverwriteRule::Replace:
             m_overwriteAll = true;
             break;
         case OverwriteRule::Keep:
-            leaveOut(id, item, output);
+            leaveOut(id, item);
             return true;
         case OverwriteRule::Ask:
         case OverwriteRule::AskEach:
             m_awaiting = Awaiting::OverwriteJoined;
-            m_host.askOverwrite(output, [this, id, item, output](OverwriteAnswer answer) {
-                overwriteAnsweredForJoined(id, item, output, answer);
-            });
+            m_host.askOverwrite(
+                output, [this, id, item](OverwriteAnswer answer) { overwriteAnsweredForJoined(id, item, answer); });
             return false;
         }
     }
     m_claimedOutputs.insert(identity, id);
-    startRow(id, item, output);
+    startEntry(id, item);
     return true;
 }
 
-void BatchController::overwriteAnsweredForJoined(EntryId id, const TFileItem &item, const QString &output,
-                                                 OverwriteAnswer answer)
+void BatchController::overwriteAnsweredForJoined(EntryId id, const TFileItem &item, OverwriteAnswer answer)
 {
     if (m_awaiting != Awaiting::OverwriteJoined)
         return;
@@ -526,39 +513,42 @@ void BatchController::overwriteAnsweredForJoined(EntryId id, const TFileItem &it
         switch (answer) {
         case OverwriteAnswer::No:
         case OverwriteAnswer::Cancel:
-            leaveOut(id, item, output);
+            leaveOut(id, item);
             break;
         case OverwriteAnswer::YesToAll:
             m_overwriteAll = true;
             [[fallthrough]];
         case OverwriteAnswer::Yes:
-            m_claimedOutputs.insert(OutputPaths::identity(output), id);
-            startRow(id, item, output);
+            m_claimedOutputs.insert(OutputPaths::identity(entryOf(id, item).plannedOutput), id);
+            startEntry(id, item);
             break;
         }
     }
     scheduleStep();
 }
 
-void BatchController::leaveOut(EntryId id, const TFileItem &item, const QString &output)
+void BatchController::leaveOut(EntryId id, const TFileItem &item)
 {
     // Its row stays for a later batch; this one neither converts nor counts it.
-    m_started.insert(id);
+    BatchEntry &entry = entryOf(id, item);
+    entry.state = BatchEntry::State::LeftOut;
+    const QString output = entry.plannedOutput;
     m_run.fileWithdrawn(item.Size);
     m_run.appendLog(FileNotes::outputKept(output, item.fullPath()));
     m_completion->fileLeftOut(item);
     m_host.outputKept(item.fullPath(), output);
 }
 
-void BatchController::startRow(EntryId id, const TFileItem &item, const QString &plannedOutput,
-                               const std::optional<Failure> &refusal)
+void BatchController::startEntry(EntryId id, const TFileItem &item, const std::optional<Failure> &refusal)
 {
-    m_started.insert(id);
+    BatchEntry &entry = entryOf(id, item);
+    entry.state = BatchEntry::State::Started;
+    const OutputPaths::OutputName name = entry.name;
     TFileProgress file;
     file.CurrentSourcePath = item.fullPath();
     file.CurrentFileName = item.caption();
     file.CurrentFileSize = item.Size;
-    file.CurrentOutputPath = plannedOutput;
+    file.CurrentOutputPath = entry.plannedOutput;
     JobOwner &owner = *this;
     ParserEvents &events = *this;
     m_jobs.push_back(std::make_unique<ConversionJob>(
@@ -574,11 +564,11 @@ void BatchController::startRow(EntryId id, const TFileItem &item, const QString 
     // LAME "converts" much that it cannot read and ends as if all went well: what it would misread stays away from
     // it.
     job.inspectSource(
-        [this, &job, item](const std::optional<Failure> &why) {
+        [this, &job, item, name](const std::optional<Failure> &why) {
             if (why)
                 job.failWithoutRun(*why);
             else
-                startConverter(job, item);
+                startConverter(job, item, name);
         },
         item.Track ? std::nullopt : m_lookahead.take(item.fullPath()));
 }
@@ -598,12 +588,12 @@ void BatchController::tellMade(const QList<MadeFolder> &made)
     }
 }
 
-void BatchController::startConverter(ConversionJob &job, const TFileItem &item)
+void BatchController::startConverter(ConversionJob &job, const TFileItem &item, const OutputPaths::OutputName &name)
 {
     // What the start makes: the output folder again, when it went away during the batch.
     QList<MadeFolder> made;
     const auto start = [&] {
-        OutputPaths::startOutputPath(m_globals.OutDir, item, m_program.outputExtension, outputName(item), made);
+        OutputPaths::makeOutputFolders(m_globals.OutDir, item, name, made);
         tellMade(made);
         if (const std::optional<Failure> why = job.prepareOutput()) {
             job.failWithoutRun(*why);
@@ -719,7 +709,7 @@ void BatchController::jobEnded(ConversionJob &job)
     // The job goes once its end is handled; its runner has long returned from reporting it.
     const std::unique_ptr<ConversionJob> ended = std::move(*found);
     m_jobs.erase(found);
-    m_completion->fileEnded(*ended);
+    applyJudgement(m_completion->fileEnded(*ended));
     if (m_run.BatchState() != BatchStates::StoppedNow) {
         m_run.fileEnded(ended->file().CurrentFileSize);
         if (!nothingLeftToStart()) {
@@ -735,7 +725,31 @@ void BatchController::jobEnded(ConversionJob &job)
     scheduleStep();
 }
 
-void BatchController::ActionCancelExecute()
+void BatchController::applyJudgement(const ConversionCompletion::Judgement &judgement)
+{
+    const auto reported = [this](std::exception_ptr error) {
+        m_host.errorRaised(error);
+    };
+    // The entry changes before the host hears of the file, so that what the host shows of the list is its new
+    // state. The list saves itself when an entry goes or moves.
+    reportingErrors(
+        [&] {
+            switch (judgement.fate) {
+            case ConversionCompletion::EntryFate::Stays:
+                break;
+            case ConversionCompletion::EntryFate::Converted:
+                m_queue.removeConverted(judgement.outcome.entry);
+                break;
+            case ConversionCompletion::EntryFate::MovesToEnd:
+                m_queue.moveToEnd(judgement.outcome.entry);
+                break;
+            }
+        },
+        reported);
+    reportingErrors([&] { m_host.fileEnded(judgement.outcome); }, reported);
+}
+
+void BatchController::stop()
 {
     if (m_phase != Phase::Running || m_awaiting != Awaiting::Nothing)
         return;

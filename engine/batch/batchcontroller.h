@@ -3,12 +3,13 @@
 #include "batchfigures.h"
 #include "batchhost.h"
 #include "batchrun.h"
+#include "conversioncompletion.h"
 #include "conversionjob.h"
 #include "encoderoutputparser.h"
 #include "entryid.h"
+#include "outputnaming.h"
 #include "outputpaths.h"
 #include "parserevents.h"
-#include "tagcopy.h"
 
 #include <QHash>
 #include <QMetaObject>
@@ -20,7 +21,6 @@
 #include <optional>
 #include <vector>
 
-class ConversionCompletion;
 class ConversionKind;
 class FileQueue;
 class QObject;
@@ -52,17 +52,18 @@ public:
         Keep,
     };
 
+    /** naming: how outputs are named, which the window's options preview asks too. */
     BatchController(const ProgramDescription &program, const TGlobalVars &globals, const TMP3Settings &mp3,
-                    FileQueue &fileList, BatchHost &host, const UserFolders &folders);
+                    FileQueue &fileList, OutputNaming &naming, BatchHost &host, const UserFolders &folders);
     ~BatchController() override;
     Q_DISABLE_COPY_MOVE(BatchController)
 
     /** The start checks in order; when all pass, the batch starts. Returns at once; the host hears the rest. */
-    void ActionDecodeExecute();
+    void start();
     /** The posted start of the next files: starts nothing unless the batch runs and may start more. */
     void startNextRequested() { step(); }
     /** Asks how to stop the running batch, and stops it as answered. */
-    void ActionCancelExecute();
+    void stop();
     /** The program is ending: the batch stops at once and asks nothing more; finished() follows. */
     void stopForExit();
     void setOverwriteRule(OverwriteRule rule) { m_overwriteRule = rule; }
@@ -92,13 +93,6 @@ public:
     /** How many files convert at once in a batch: the setting, kept within 1 and the machine's cores. */
     int jobLimit() const;
 
-    /** Where the row's file is converted to, by the output settings. */
-    QString outputPathOf(const TFileItem &item) const;
-    /**
-     * The name the first listed file's output would get by the pattern, below the output folder (or its source's
-     * folder when there is none); empty when the list is empty.
-     */
-    QString namePreview(const QString &pattern) const;
     /**
      * For a host in a terminal, which handles Ctrl+C itself: the converters lead process groups of their own, so
      * the terminal's signal does not kill them before the batch stops them.
@@ -137,15 +131,9 @@ private:
     void continueOverwriteChecks();
     void overwriteAnsweredAtStart(OverwriteAnswer answer);
     void checksPassed();
-    /** The folders and the name of the file's output, by its source's name or the name pattern. */
-    OutputPaths::OutputName outputName(const TFileItem &item) const;
-    OutputPaths::OutputName nameWith(const TFileItem &item, const QString &pattern) const;
 
-    /**
-     * leftOut: rows whose outputs stay, which this batch neither converts nor counts; kept: every file whose output
-     * stays, its row listed or gone.
-     */
-    void RunBatch(const QSet<EntryId> &leftOut, const QList<TFileItem> &kept);
+    /** kept: every file whose output stays, its row listed (and left out) or gone. */
+    void beginBatch(const QList<TFileItem> &kept);
     /** Runs step() once the events queued now have been handled; several requests run it once. */
     void scheduleStep();
     /** Moves the batch on as its state says: more files, its end, or nothing while an answer is awaited. */
@@ -161,18 +149,18 @@ private:
     /** The first `count` rows not yet started in this batch, in the order they start. */
     QList<int> rowsToStart(int count) const;
     /**
-     * Claims the output for a file that joined the batch while it ran, whose output nobody was asked about: its
-     * user is asked first when it exists. Returns whether the file goes on to its start now.
+     * Claims the file's planned output for this batch; a second file with the same output fails. A file that
+     * joined the batch while it ran, whose existing output nobody was asked about, has its user asked first.
+     * Returns whether the file goes on to its start now.
      */
-    bool claimOutput(EntryId id, const TFileItem &item, const QString &output);
-    void overwriteAnsweredForJoined(EntryId id, const TFileItem &item, const QString &output, OverwriteAnswer answer);
+    bool claimOutput(EntryId id, const TFileItem &item);
+    void overwriteAnsweredForJoined(EntryId id, const TFileItem &item, OverwriteAnswer answer);
     /** A file that joined the batch stays out of it, its existing output kept as the user wants. */
-    void leaveOut(EntryId id, const TFileItem &item, const QString &output);
+    void leaveOut(EntryId id, const TFileItem &item);
     /** Starts the file's job, or fails it at once for the refusal when there is one. */
-    void startRow(EntryId id, const TFileItem &item, const QString &plannedOutput,
-                  const std::optional<Failure> &refusal = std::nullopt);
+    void startEntry(EntryId id, const TFileItem &item, const std::optional<Failure> &refusal = std::nullopt);
     /** The job's source passed its inspection: its converter starts. */
-    void startConverter(ConversionJob &job, const TFileItem &item);
+    void startConverter(ConversionJob &job, const TFileItem &item, const OutputPaths::OutputName &name);
     /** Tells the host of each folder made that this batch has not told yet, and logs it once the batch runs. */
     void tellMade(const QList<MadeFolder> &made);
     /**
@@ -183,12 +171,12 @@ private:
     void stopJobs();
     /** The progress of each file whose converter runs right now, oldest first. */
     QList<const TFileProgress *> convertingFiles() const;
-    /** The jobs that take a place of the batch's: inspecting their source or converting. */
+    /** The jobs that take one of the batch's slots: their source being looked at, or converting. */
     int activeJobCount() const;
     QStringList convertingNames() const;
     /** Tells the host which files convert. */
     void tellWorkingOn();
-    /** Begins the looks at the sources of the rows that start next. */
+    /** Begins the looks at the sources of the entries that start next. */
     void lookAhead();
     /** Bytes of the batch converted so far: the files that ended plus each running file's share. */
     void updateBatchFigures();
@@ -200,6 +188,8 @@ private:
     void progressLine(const TFileProgress &file, qsizetype chunkLines) override;
     void chunkRead(const TFileProgress &file) override;
     void jobEnded(ConversionJob &job) override;
+    /** What the completion judged of an ended file: its entry goes or moves as judged, then its host hears. */
+    void applyJudgement(const ConversionCompletion::Judgement &judgement);
 
     const ProgramDescription &m_program;
     const ConversionKind &m_kind;
@@ -208,6 +198,7 @@ private:
     BatchRun m_run;
     const TMP3Settings &m_mp3;
     FileQueue &m_queue;
+    OutputNaming &m_naming;
     BatchHost &m_host;
     const UserFolders &m_folders;
     std::unique_ptr<ConversionCompletion> m_completion;
@@ -219,14 +210,33 @@ private:
     Phase m_phase = Phase::Idle;
     Awaiting m_awaiting = Awaiting::Nothing;
     OverwriteRule m_overwriteRule = OverwriteRule::Ask;
-    /** The start checks' place: the row whose output is looked at next, those asked about, those left out. */
+    /** What the batch knows of one entry of the list: the record is made the first time the batch looks at it. */
+    struct BatchEntry
+    {
+        enum class State {
+            /** Not started yet in this batch. */
+            Waiting,
+            /** Its output exists and stays: this batch neither converts nor counts it. */
+            LeftOut,
+            /** Its job was started: a file that failed is not started again. */
+            Started,
+        };
+        State state = State::Waiting;
+        /** The output's folders and name, by the name pattern or the source's name. */
+        OutputPaths::OutputName name;
+        /** Where the file is converted to: worked out once, when the record is made. */
+        QString plannedOutput;
+        /** Listed when the batch started, its existing output looked at by the start checks. */
+        bool checkedAtStart = false;
+    };
+    /** The entry's record, made now when the batch has none for it yet. */
+    BatchEntry &entryOf(EntryId id, const TFileItem &item);
+
+    /** How far the start checks are: the row whose existing output is checked next, and the outputs asked about. */
     int m_checkRow = 0;
     QSet<QString> m_askedOutputs;
-    QList<EntryId> m_keptSources;
-    /** Entries started in this batch: a file that failed is not started again. */
-    QSet<EntryId> m_started;
-    /** The entries listed when the batch started, whose outputs the start checks looked at. */
-    QSet<EntryId> m_sourcesAtStart;
+    /** One record per entry this batch has looked at; those gone from the list are never looked up again. */
+    QHash<EntryId, BatchEntry> m_entries;
     /** Outputs of this batch, as the file system tells them apart, and the entry that writes each. */
     QHash<QString, EntryId> m_claimedOutputs;
     /** The folders this batch made, each told once; those its start checks made head its log. */
@@ -259,8 +269,6 @@ private:
     BatchSummary m_summary;
     /** The factor LAME scales its input by with this batch's switches, when ReplayGain is written. */
     double m_encoderScale = 1;
-    /** The sources' tags a name pattern reads, by source, read once in a batch. */
-    mutable QHash<QString, TagCopy::Values> m_namingTags;
     /** Files added and withdrawn during a batch change its figures. */
     QMetaObject::Connection m_added;
     QMetaObject::Connection m_withdrawn;

@@ -21,7 +21,7 @@
 #include <unistd.h>
 
 ConversionCompletion::ConversionCompletion(const ProgramDescription &program, const TSettings &settings, BatchRun &run,
-                                           FileQueue &fileList, BatchHost &host)
+                                           const FileQueue &fileList, BatchHost &host)
     : m_program(program)
     , m_settings(settings)
     , m_run(run)
@@ -34,7 +34,7 @@ void ConversionCompletion::attempt(const std::function<void()> &step)
     reportingErrors(step, [this](std::exception_ptr error) { m_host.errorRaised(error); });
 }
 
-void ConversionCompletion::fileEnded(ConversionJob &job)
+ConversionCompletion::Judgement ConversionCompletion::fileEnded(ConversionJob &job)
 {
     logLines(job);
     // Known before the source may go.
@@ -46,30 +46,32 @@ void ConversionCompletion::fileEnded(ConversionJob &job)
     // was still being looked at was stopped.
     const bool stopped = m_run.BatchState() == BatchStates::StoppedNow && (job.ran() || job.stoppedBeforeRun());
     const FileVerdict verdict = stopped ? FileVerdict::stopped() : job.verdict();
+    Judgement judgement;
     switch (verdict.kind) {
     case FileVerdict::Kind::Stopped:
         // A stopped run is cut short: what it wrote goes, and an older output in its place stays. The row stays.
         job.discardOutput();
-        tellEnded(job, FileVerdict::Kind::Stopped, std::nullopt);
+        judgement = {EntryFate::Stays, outcomeOf(job, FileVerdict::Kind::Stopped, std::nullopt)};
         break;
     case FileVerdict::Kind::Failed:
         job.discardOutput();
-        judgeFailed(job, *verdict.failure);
+        judgement = judgeFailed(job, *verdict.failure);
         break;
     case FileVerdict::Kind::Done:
     case FileVerdict::Kind::SourceCutShort:
         if (const std::optional<Failure> failure = keepOutput(job))
-            judgeFailed(job, *failure);
+            judgement = judgeFailed(job, *failure);
         else if (verdict.kind == FileVerdict::Kind::Done)
-            judgeDone(job);
+            judgement = judgeDone(job);
         else
-            judgeFailed(job, *verdict.failure);
+            judgement = judgeFailed(job, *verdict.failure);
         break;
     }
     if (m_run.DoneCount() > doneBefore)
         m_albums.fileDone(album, job.file().CurrentOutputPath, job.loudness(), job.loudnessScale());
     else
         m_albums.fileNotConverted(album);
+    return judgement;
 }
 
 void ConversionCompletion::fileLeftOut(const TFileItem &item)
@@ -101,17 +103,15 @@ void ConversionCompletion::logLines(const ConversionJob &job)
     ++m_filesLogged;
 }
 
-void ConversionCompletion::judgeDone(const ConversionJob &job)
+ConversionCompletion::Judgement ConversionCompletion::judgeDone(const ConversionJob &job)
 {
     // The file is converted whether or not its source could go; the log says when it could not.
     const QString note = m_settings.Delete ? deleteSource(job) : QString();
     if (!note.isEmpty())
         m_run.appendLog(note);
-    // The list saves itself when a row goes.
-    attempt([&] { m_queue.removeConverted(job.entry()); });
     attempt([&] { fileDone(job); });
     m_run.fileDone();
-    tellEnded(job, FileVerdict::Kind::Done, std::nullopt, note);
+    return {EntryFate::Converted, outcomeOf(job, FileVerdict::Kind::Done, std::nullopt, note)};
 }
 
 QString ConversionCompletion::deleteSource(const ConversionJob &job)
@@ -139,25 +139,22 @@ QString ConversionCompletion::deleteSource(const ConversionJob &job)
     return why.isEmpty() ? QString() : FileNotes::sourceNotDeleted(why);
 }
 
-void ConversionCompletion::judgeFailed(const ConversionJob &job, const Failure &failure)
+ConversionCompletion::Judgement ConversionCompletion::judgeFailed(const ConversionJob &job, const Failure &failure)
 {
     const TFileProgress &file = job.file();
     m_run.fileFailed();
-    attempt([&] { m_queue.moveToEnd(job.entry()); });
     // The reason first, in plain words, then the line that names the file.
     m_run.appendLog(failure.text());
     m_run.appendLog(m_program.errorLine.arg(file.CurrentSourcePath));
-    tellEnded(job, FileVerdict::Kind::Failed, failure);
+    return {EntryFate::MovesToEnd, outcomeOf(job, FileVerdict::Kind::Failed, failure)};
 }
 
-void ConversionCompletion::tellEnded(const ConversionJob &job, FileVerdict::Kind kind,
-                                     const std::optional<Failure> &failure, const QString &note)
+FileOutcome ConversionCompletion::outcomeOf(const ConversionJob &job, FileVerdict::Kind kind,
+                                            const std::optional<Failure> &failure, const QString &note)
 {
     const TFileProgress &file = job.file();
-    attempt([&] {
-        m_host.fileEnded({file.CurrentSourcePath, file.CurrentOutputPath, kind, failure, note, job.audioSeconds(),
-                          job.runSeconds(), job.entry()});
-    });
+    return {file.CurrentSourcePath, file.CurrentOutputPath, kind,       failure, note,
+            job.audioSeconds(),     job.runSeconds(),       job.entry()};
 }
 
 void ConversionCompletion::finishAlbums()

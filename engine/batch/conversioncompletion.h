@@ -2,6 +2,7 @@
 
 #include "albumgain.h"
 #include "failure.h"
+#include "fileoutcome.h"
 #include "fileverdict.h"
 
 #include <QHash>
@@ -21,9 +22,10 @@ class BatchRun;
 struct TSettings;
 
 /**
- * Judges a file when its job has ended: the row goes (or moves to the end when the file failed), the source is
- * deleted when the settings say so and the file is done, and the file's lines join the run log. Also writes
- * the batch's closing lines.
+ * Judges a file when its job has ended: it says what becomes of the file's entry (it goes when the file is done,
+ * moves to the end when the file failed), the source is deleted when the settings say so and the file is done,
+ * and the file's lines join the run log. Also writes the batch's closing lines. It reads the list, for the albums
+ * listed whole, and never changes it: the controller applies the entry's fate.
  *
  * A file is done only when its job ran cleanly and its output holds all of its source; only then does its
  * output take its place and may its source go. Every other ending fails it, with its reason in the log: what a
@@ -35,7 +37,7 @@ class ConversionCompletion final
 {
 public:
     ConversionCompletion(const ProgramDescription &program, const TSettings &settings, BatchRun &run,
-                         FileQueue &fileList, BatchHost &host);
+                         const FileQueue &fileList, BatchHost &host);
     ~ConversionCompletion() = default;
     Q_DISABLE_COPY_MOVE(ConversionCompletion)
 
@@ -46,12 +48,27 @@ public:
         m_verifiedTracks.clear();
         m_albums.clear();
     }
+    /** What becomes of a file's entry in the list once its job has ended. */
+    enum class EntryFate {
+        /** Listed where it is: the batch was stopped while it converted. */
+        Stays,
+        /** The file is converted: its entry goes, and the saved list loses its path. */
+        Converted,
+        /** The file failed: its entry moves to the end, behind the files still to convert. */
+        MovesToEnd,
+    };
+    /** The completion's judgement of one file: what becomes of its entry, and what its host is told. */
+    struct Judgement
+    {
+        EntryFate fate = EntryFate::Stays;
+        FileOutcome outcome;
+    };
     /**
-     * The file's lines go to the run log, kept together and apart from the file before; then, unless the batch
-     * was stopped at once, the verdict with its counts and rows. An error in one of its steps goes to the error
-     * report and the rest still follows.
+     * The file's lines go to the run log, kept together and apart from the file before; then the verdict with its
+     * counts. An error in one of its steps goes to the error report and the rest still follows. The entry's fate
+     * is applied, and the host told, by the caller.
      */
-    void fileEnded(ConversionJob &job);
+    Judgement fileEnded(ConversionJob &job);
     /** A listed file this batch neither converts nor counts, its output kept: its album is not converted whole. */
     void fileLeftOut(const TFileItem &item);
     /** How the host's user has outputs that exist replaced, in the host's words, for the run log's advice. */
@@ -77,23 +94,23 @@ private:
     void logLines(const ConversionJob &job);
     /** A verified output takes its place, with the source's tags; why it could not, or nothing. */
     std::optional<Failure> keepOutput(ConversionJob &job);
-    void judgeDone(const ConversionJob &job);
+    Judgement judgeDone(const ConversionJob &job);
     /**
      * The source goes, once its output was verified: a plain file at once, a disc's image and its sheet once every
      * track of the sheet was verified in this batch. Why a source could not go, for the log, or nothing.
      */
     QString deleteSource(const ConversionJob &job);
-    /** A file converted well, its row already gone: its summary line, when the converter printed one. */
+    /** A file converted well: its summary line, when the converter printed one. */
     void fileDone(const ConversionJob &job);
-    void judgeFailed(const ConversionJob &job, const Failure &failure);
-    /** The host hears how the file ended. */
-    void tellEnded(const ConversionJob &job, FileVerdict::Kind kind, const std::optional<Failure> &failure,
-                   const QString &note = {});
+    Judgement judgeFailed(const ConversionJob &job, const Failure &failure);
+    /** What the host hears of how the file ended. */
+    static FileOutcome outcomeOf(const ConversionJob &job, FileVerdict::Kind kind,
+                                 const std::optional<Failure> &failure, const QString &note = {});
 
     const ProgramDescription &m_program;
     const TSettings &m_settings;
     BatchRun &m_run;
-    FileQueue &m_queue;
+    const FileQueue &m_queue;
     BatchHost &m_host;
     /** Files whose lines are in the run log of this batch. */
     qint32 m_filesLogged = 0;

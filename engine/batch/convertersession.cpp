@@ -5,11 +5,9 @@
 #include "filequeue.h"
 #include "programdescription.h"
 #include "programmessages.h"
-#include "text.h"
 
 #include <QCoreApplication>
 #include <QEvent>
-#include <QFileInfo>
 
 /** Receives the posted requests to save the list. */
 class ConverterSession::ListSaver final : public QObject
@@ -31,24 +29,13 @@ private:
     std::function<void()> m_save;
 };
 
-namespace {
-
-const QString StartArgument = QStringLiteral("-C");
-
-/** "-C" in any letter case: the clipboard stands for the list. */
-bool listFromClipboard(const QStringList &arguments)
-{
-    return arguments.value(0).toUpper() == StartArgument;
-}
-
-} // namespace
-
 ConverterSession::ConverterSession(const ProgramDescription &program, const QString &executablePath)
     : ConverterSession(program, UserFolders(executablePath))
 {}
 
 ConverterSession::ConverterSession(const ProgramDescription &program, const UserFolders &folders)
     : m_program(program)
+    , m_naming(m_globals, program.outputExtension)
     , m_folders(folders)
     , m_settings(program, m_folders)
     , m_listFile(m_folders, m_settings.ini())
@@ -89,7 +76,7 @@ BatchController &ConverterSession::attachHost(BatchHost &host, ListFileUse listF
         reportingErrors([this] { m_listFile.foldJournal(); },
                         [&host](std::exception_ptr error) { host.errorRaised(error); });
     }
-    m_batch = std::make_unique<BatchController>(m_program, m_globals, m_mp3, *m_fileList, host, m_folders);
+    m_batch = std::make_unique<BatchController>(m_program, m_globals, m_mp3, *m_fileList, m_naming, host, m_folders);
     if (listFile == ListFileUse::Saved)
         m_batch->setOnFinished([this] { saveFileList(); });
     return *m_batch;
@@ -115,43 +102,6 @@ void ConverterSession::saveSettings()
 void ConverterSession::saveFileList()
 {
     m_listFile.save(m_fileList->fullPaths(), m_fileList->originFolders());
-}
-
-QStringList ConverterSession::startListPaths(const QStringList &arguments,
-                                             const std::function<QString()> &clipboardText) const
-{
-    return listFromClipboard(arguments) ? Text::splitLines(clipboardText()) : m_listFile.savedPaths();
-}
-
-QHash<QString, QString> ConverterSession::startListOrigins(const QStringList &arguments) const
-{
-    return listFromClipboard(arguments) ? QHash<QString, QString>() : m_listFile.savedOriginFolders();
-}
-
-QStringList ConverterSession::fileArguments(const QStringList &arguments)
-{
-    QStringList paths;
-    if (listFromClipboard(arguments))
-        return paths;
-    for (const QString &argument : arguments)
-        paths.append(QFileInfo(argument).absoluteFilePath());
-    return paths;
-}
-
-QStringList ConverterSession::handOverArguments(const QStringList &arguments)
-{
-    return listFromClipboard(arguments) ? arguments : fileArguments(arguments);
-}
-
-QStringList ConverterSession::handedOverPaths(const QStringList &arguments,
-                                              const std::function<QString()> &clipboardText)
-{
-    return listFromClipboard(arguments) ? Text::splitLines(clipboardText()) : fileArguments(arguments);
-}
-
-bool ConverterSession::startsAtOnce(const QStringList &arguments)
-{
-    return arguments.value(0) == StartArgument;
 }
 
 QObject *ConverterSession::listSaveReceiver() const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "filelistfile.h"
+#include "outputnaming.h"
 #include "settingsfile.h"
 #include "tglobalvars.h"
 #include "tmp3settings.h"
@@ -8,7 +9,6 @@
 
 #include <QHash>
 #include <QString>
-#include <QStringList>
 
 #include <functional>
 #include <memory>
@@ -41,6 +41,8 @@ public:
     FileListFile &listFile() { return m_listFile; }
     const UserFolders &folders() const { return m_folders; }
     FileQueue &fileList() { return *m_fileList; }
+    /** How outputs are named by the settings: the batch and the options dialog's preview ask it alike. */
+    OutputNaming &naming() { return m_naming; }
 
     /** Whether the batch keeps the list file up to date as its files end. */
     enum class ListFileUse { Saved, Untouched };
@@ -63,35 +65,11 @@ public:
     /** Where the requests to save the list go, once a host is attached with the list saved. */
     QObject *listSaveReceiver() const;
 
-    /**
-     * The paths the list starts with: the saved list, or, when the first argument is "-C" in any letter case,
-     * the lines of the clipboard's text, which is asked for only then.
-     */
-    QStringList startListPaths(const QStringList &arguments, const std::function<QString()> &clipboardText) const;
-    /** The folders the saved list's rows came in with; none for the clipboard's list, which tells none. */
-    QHash<QString, QString> startListOrigins(const QStringList &arguments) const;
-    /**
-     * The files and playlists named on the command line, with full paths, as a file manager's "Open With"
-     * passes them; none when the clipboard stands for the list.
-     */
-    static QStringList fileArguments(const QStringList &arguments);
-    /**
-     * A later start's arguments as it hands them to the running program: "-C" as it is, file names with full
-     * paths, since the running program has a working folder of its own.
-     */
-    static QStringList handOverArguments(const QStringList &arguments);
-    /**
-     * What the running program takes from a later start's arguments: the lines of the clipboard's text for
-     * "-C" in any letter case, else the named files.
-     */
-    static QStringList handedOverPaths(const QStringList &arguments, const std::function<QString()> &clipboardText);
-    /** Whether the batch starts as soon as the window is up: the first argument is exactly "-C". */
-    static bool startsAtOnce(const QStringList &arguments);
-
 private:
     const ProgramDescription &m_program;
     TGlobalVars m_globals;
     TMP3Settings m_mp3;
+    OutputNaming m_naming;
     UserFolders m_folders;
     SettingsFile m_settings;
     FileListFile m_listFile;

@@ -243,13 +243,6 @@ OutputName patternName(const TFileItem &item, bool keepFolders, const QString &p
     return {folders, folders, made.mid(slash + 1)};
 }
 
-QString checkedOutputPath(const QString &outDir, const TFileItem &item, const QString &extension,
-                          const OutputName &name)
-{
-    const bool inOutDir = hasOutDir(outDir) && QFileInfo(outDir).isDir();
-    return (inOutDir ? outDir + name.belowOutDir : item.Folder + name.belowSource) + name.stem + extension;
-}
-
 QString plannedOutputPath(const QString &outDir, const TFileItem &item, const QString &extension,
                           const OutputName &name)
 {
@@ -257,13 +250,12 @@ QString plannedOutputPath(const QString &outDir, const TFileItem &item, const QS
     return folder + name.stem + extension;
 }
 
-QString startOutputPath(const QString &outDir, const TFileItem &item, const QString &extension, const OutputName &name,
-                        QList<MadeFolder> &made)
+void makeOutputFolders(const QString &outDir, const TFileItem &item, const OutputName &name, QList<MadeFolder> &made)
 {
     if (!hasOutDir(outDir)) {
         if (!name.belowSource.isEmpty() && !QDir().mkpath(item.Folder + name.belowSource))
             throw AppError::inputOutput(EACCES);
-        return plannedOutputPath(outDir, item, extension, name);
+        return;
     }
     // Made with every folder above it that is missing: a folder typed as ~/Music/MP3 may name two new ones.
     if (!QFileInfo(outDir).isDir()) {
@@ -272,7 +264,6 @@ QString startOutputPath(const QString &outDir, const TFileItem &item, const QStr
     }
     if (!name.belowOutDir.isEmpty() && !QDir().mkpath(outDir + name.belowOutDir))
         throw AppError::inputOutput(EACCES);
-    return plannedOutputPath(outDir, item, extension, name);
 }
 
 std::optional<QString> unusableOutDir(const QString &outDir, QList<MadeFolder> &made)

@@ -54,25 +54,17 @@ QString fromPattern(const QString &pattern, const Tags &tags, const QString &sou
  */
 OutputName patternName(const TFileItem &item, bool keepFolders, const QString &pattern, const Tags &tags);
 
-/**
- * The output path as the start checks and the completion see it: in OutDir (and the name's folders below it)
- * when it is set and exists, otherwise beside the source (a track beside its sheet).
- */
-QString checkedOutputPath(const QString &outDir, const TFileItem &item, const QString &extension,
-                          const OutputName &name);
-
 /** The output path a file's start will use: in OutDir whenever it is set, otherwise beside the source. */
 QString plannedOutputPath(const QString &outDir, const TFileItem &item, const QString &extension,
                           const OutputName &name);
 
 /**
- * The output path as a file's start sees it: in OutDir whenever it is set, the folder made with every folder
- * above it when it is missing (raises "I/O error %d" when that fails) and the name's folders below it as needed,
- * otherwise beside the source, with the name's folders made there. Made gets OutDir and the folders above it that
- * this made, topmost first; the name's folders are not among them.
+ * Makes the folders the planned output path needs as a file starts: OutDir, whenever it is set, with every folder
+ * above it when it is missing (raises "I/O error %d" when that fails) and the name's folders below it, otherwise
+ * the name's folders beside the source. Made gets OutDir and the folders above it that this made, topmost first;
+ * the name's folders are not among them.
  */
-QString startOutputPath(const QString &outDir, const TFileItem &item, const QString &extension, const OutputName &name,
-                        QList<MadeFolder> &made);
+void makeOutputFolders(const QString &outDir, const TFileItem &item, const OutputName &name, QList<MadeFolder> &made);
 
 /**
  * Why no output can be written in OutDir, in the system's words: it cannot be made (with every folder above it

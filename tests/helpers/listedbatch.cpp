@@ -52,10 +52,10 @@ int main(int argc, char *argv[])
     FileIntake intake(session.fileList());
     {
         const auto update = session.fileList().bulkUpdate();
-        const QHash<QString, QString> origins = session.startListOrigins({});
-        for (const QString &path : session.startListPaths({}, [] { return QString(); }))
+        const QHash<QString, QString> origins = session.listFile().savedOriginFolders();
+        for (const QString &path : session.listFile().savedPaths())
             intake.addListed(path, origins.value(path));
     }
-    batch.ActionDecodeExecute();
+    batch.start();
     return app.exec();
 }

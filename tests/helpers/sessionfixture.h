@@ -234,7 +234,7 @@ struct SessionFixture
     /** Starts the batch as the start command does; returns when it is over, its log written. */
     void runBatch()
     {
-        controller.ActionDecodeExecute();
+        controller.start();
         waitUntilIdle(controller);
     }
 

@@ -191,7 +191,7 @@ void TestTray::exitFromTheTray_asksDuringABatch()
         QTest::mouseClick(window.desktop().button(), Qt::LeftButton);
         window.desktop().exitAction()->trigger();
         stillInTray = !window.isVisible() && window.desktop().inTray();
-        window.batch().ActionCancelExecute(); // "When done": the batch ends by itself
+        window.batch().stop(); // "When done": the batch ends by itself
     });
 
     f.runBatch();

@@ -69,13 +69,13 @@ void TestBatchController::startChecks_refuseInOrder()
 {
     Fixture f(twoSeconds());
     f.globals.ConverterPath = f.dir.filePath("no converter");
-    f.controller.ActionDecodeExecute();
+    f.controller.start();
     f.globals.ConverterPath = QStringLiteral(TOLVANE_FAKECONVERTER);
-    f.controller.ActionDecodeExecute();
+    f.controller.start();
     f.add("a.wav");
     TestSupport::writeAll(f.dir.filePath("a.mp3"), "old");
     f.host.overwrite = OverwriteAnswer::No;
-    f.controller.ActionDecodeExecute();
+    f.controller.start();
     QCOMPARE(f.host.questions, (QStringList{"refused 0 " + f.dir.filePath("no converter"), "refused 1 ",
                                             "overwrite " + f.dir.filePath("a.mp3"), "refused 3 "}));
     QVERIFY(!f.controller.isBusy());
@@ -133,7 +133,7 @@ void TestBatchController::stopNow_leavesTheRow()
     const QString a = f.add("a.wav");
     f.add("b.wav");
     f.host.stop = StopAnswer::StopNow;
-    f.whileConverting([&] { f.controller.ActionCancelExecute(); });
+    f.whileConverting([&] { f.controller.stop(); });
     f.runBatch();
     QCOMPARE(f.run().BatchState(), BatchStates::StoppedNow);
     QCOMPARE(f.fileList.count(), 2);
@@ -149,7 +149,7 @@ void TestBatchController::whenDone_stopsAfterTheFile()
     f.add("a.wav");
     const QString b = f.add("b.wav");
     f.host.stop = StopAnswer::WhenDone;
-    f.whileConverting([&] { f.controller.ActionCancelExecute(); });
+    f.whileConverting([&] { f.controller.stop(); });
     f.runBatch();
     QCOMPARE(f.run().BatchState(), BatchStates::Finished);
     QCOMPARE(f.fileList.fullPaths(), QStringList{b});
@@ -220,7 +220,7 @@ void TestBatchController::refusedSource_endsByAnEventOfItsOwn()
     Fixture f(twoSeconds());
     QVERIFY(TestSupport::writeAll(f.dir.filePath("text.wav"), "no audio at all"));
     QVERIFY(f.fileList.AddFile(f.dir.filePath("text.wav")));
-    f.controller.ActionDecodeExecute();
+    f.controller.start();
     // The start returns before the file's end is handled: no step of the batch runs inside another.
     QVERIFY(f.controller.isRunning());
     QVERIFY(f.host.outcomes.isEmpty());
@@ -238,14 +238,14 @@ void TestBatchController::overwriteAnsweredLate_nothingStartsUntilThen()
     f.add("a.wav");
     QVERIFY(TestSupport::writeAll(f.dir.filePath("a.mp3"), "old"));
     f.host.holdAnswers = true;
-    f.controller.ActionDecodeExecute();
+    f.controller.start();
     QTest::qWait(200);
     QVERIFY(f.host.heldAnswer);
     QVERIFY(f.controller.isBusy());
     QVERIFY(!f.controller.isRunning());
     QCOMPARE(f.run().BatchState(), BatchStates::NotStarted);
     // A second start while the first one's question is open starts nothing and asks nothing.
-    f.controller.ActionDecodeExecute();
+    f.controller.start();
     QCOMPARE(f.host.questions, QStringList{"overwrite " + f.dir.filePath("a.mp3")});
     QCOMPARE(TestSupport::readAll(f.dir.filePath("a.mp3")), QByteArray("old"));
 
@@ -266,7 +266,7 @@ void TestBatchController::filesJoiningDuringAQuestion_waitForItsAnswer()
         TestSupport::writeAll(f.dir.filePath("b.mp3"), "old");
         f.add("b.wav");
     });
-    f.controller.ActionDecodeExecute();
+    f.controller.start();
     QTRY_VERIFY(f.host.heldAnswer);
     QCOMPARE(f.host.questions, QStringList{"overwrite " + f.dir.filePath("b.mp3")});
     f.add("c.wav");
@@ -288,11 +288,11 @@ void TestBatchController::stopDuringTheLogOffer_asksNothingAndTheLogFollows()
     Fixture f(twoSeconds(), 0, 2);
     f.add("a.wav");
     f.host.holdAnswers = true;
-    f.controller.ActionDecodeExecute();
+    f.controller.start();
     QTRY_VERIFY(f.host.heldAnswer);
     QCOMPARE(f.host.questions, QStringList{"view log"});
     QVERIFY(!f.controller.isRunning());
-    f.controller.ActionCancelExecute();
+    f.controller.stop();
     f.controller.stopForExit();
     QCOMPARE(f.host.questions, QStringList{"view log"});
     QVERIFY(!QFileInfo::exists(f.dir.filePath("Tolvane.log")));
@@ -312,8 +312,8 @@ void TestBatchController::finishedWhileTheStopQuestionIsOpen_staysFinished()
     f.add("b.wav");
     f.host.holdAnswers = true;
     f.host.stop = StopAnswer::StopNow;
-    f.whileConverting([&] { f.controller.ActionCancelExecute(); });
-    f.controller.ActionDecodeExecute();
+    f.whileConverting([&] { f.controller.stop(); });
+    f.controller.start();
     // The files go on while the question is open, the second one too; the batch's end waits for the answer.
     QTRY_COMPARE_WITH_TIMEOUT(f.run().DoneCount(), 2, 20000);
     QTRY_COMPARE(f.run().BatchState(), BatchStates::Finished);
@@ -334,7 +334,7 @@ void TestBatchController::sourceLookedAtElsewhere_stopMeanwhileLeavesTheRow()
     Fixture f(twoSeconds());
     const QString source = f.add("a.wav");
     f.host.stop = StopAnswer::StopNow;
-    f.controller.ActionDecodeExecute();
+    f.controller.start();
     // The start has returned while the source is looked at on another thread; its answer comes as an event.
     QCOMPARE(f.controller.jobs().size(), size_t(1));
     QVERIFY(f.controller.jobs().front()->isInspecting());
@@ -342,7 +342,7 @@ void TestBatchController::sourceLookedAtElsewhere_stopMeanwhileLeavesTheRow()
     // Its row cannot be taken off meanwhile: the converter starts once the look is over.
     QCOMPARE(f.controller.convertingEntries(), QSet<EntryId>{f.fileList.idAt(0)});
     QCOMPARE(f.fileList.item(0).fullPath(), source);
-    f.controller.ActionCancelExecute();
+    f.controller.stop();
     TestSupport::waitUntilIdle(f.controller);
     QCOMPARE(f.run().BatchState(), BatchStates::StoppedNow);
     QCOMPARE(f.host.outcomes.size(), 1);
@@ -389,7 +389,7 @@ void TestBatchController::statusLine_namesTheFileAsItsConverterStarts()
     // A converter that says nothing for a while, as LAME before its first hand-over.
     Fixture f({QByteArray()}, 3000);
     f.add("a.wav");
-    f.controller.ActionDecodeExecute();
+    f.controller.start();
     QTRY_VERIFY(f.controller.anyConverterActive());
     QCOMPARE(f.host.workingTexts, QStringList{"Working on file 1 of 1: \"a.wav\""});
     f.controller.stopForExit();

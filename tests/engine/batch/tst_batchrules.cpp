@@ -210,7 +210,7 @@ void TestBatchRules::encoder_whenDone_stopsAfterTheFile()
     f.add("b.wav", 3);
     f.add("c.wav", 3);
     f.host.stop = StopAnswer::WhenDone;
-    f.whileConverting([&] { f.controller.ActionCancelExecute(); });
+    f.whileConverting([&] { f.controller.stop(); });
 
     f.runBatch();
     QCOMPARE(f.run().BatchState(), BatchStates::Finished);
@@ -391,7 +391,7 @@ void TestBatchRules::encoder_startNext_ignoredWhenNotRunning()
     f.add("long.wav", 60);
     QVERIFY(startsNothing());
 
-    f.whileConverting([&] { f.controller.ActionCancelExecute(); });
+    f.whileConverting([&] { f.controller.stop(); });
     f.runBatch();
     QCOMPARE(f.run().BatchState(), BatchStates::StoppedNow);
     QVERIFY(startsNothing());
@@ -595,7 +595,7 @@ void TestBatchRules::existingOutput_survivesAStopAndAFailedRun()
     const QByteArray old = QByteArray("an older MP3 the user keeps ").repeated(100);
     f.add("long.wav", 60);
     QVERIFY(TestSupport::writeAll(f.path("long.mp3"), old));
-    f.whileConverting([&] { f.controller.ActionCancelExecute(); });
+    f.whileConverting([&] { f.controller.stop(); });
     f.runBatch();
     QCOMPARE(f.run().BatchState(), BatchStates::StoppedNow);
     QCOMPARE(TestSupport::readAll(f.path("long.mp3")), old);

@@ -365,8 +365,8 @@ void TestCueTracks::savedList_keepsTheTracks()
     ConverterSession next(ProgramDescription::tolvane(), f.session.folders());
     next.loadSettings();
     FileIntake again(next.fileList());
-    const QHash<QString, QString> origins = next.startListOrigins({});
-    for (const QString &path : next.startListPaths({}, [] { return QString(); }))
+    const QHash<QString, QString> origins = next.listFile().savedOriginFolders();
+    for (const QString &path : next.listFile().savedPaths())
         again.addListed(path, origins.value(path));
     QCOMPARE(next.fileList().fullPaths(), f.fileList.fullPaths());
     QCOMPARE(next.fileList().item(1).caption(), QString("Album.cue · 03 - Three"));

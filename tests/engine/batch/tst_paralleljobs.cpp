@@ -160,7 +160,7 @@ void TestParallelJobs::stopNow_killsEveryRunningConverter()
     f.whileConverting(
         [&] {
             killed = f.runningProcesses();
-            f.controller.ActionCancelExecute();
+            f.controller.stop();
         },
         2);
     f.runBatch();
@@ -189,7 +189,7 @@ void TestParallelJobs::whenDone_finishesTheRunningFilesOnly()
         [&] {
             doneBefore = f.run().DoneCount();
             running = f.controller.convertingEntries();
-            f.controller.ActionCancelExecute();
+            f.controller.stop();
         },
         2);
     f.runBatch();

@@ -408,7 +408,7 @@ void TestReplayGain::stoppedAtOnce_onlyTheWholeAlbumGetsItsGain()
     QObject::connect(&poll, &QTimer::timeout, [&] {
         if (f.run().DoneCount() == 2) {
             poll.stop();
-            f.controller.ActionCancelExecute();
+            f.controller.stop();
         }
     });
     poll.start();
