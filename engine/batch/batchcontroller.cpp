@@ -270,10 +270,10 @@ void BatchController::checksPassed()
         refuse(StartRefusal::AllOutputsKept);
         return;
     }
-    beginBatch(kept);
+    RunBatch(kept);
 }
 
-void BatchController::beginBatch(const QList<TFileItem> &kept)
+void BatchController::RunBatch(const QList<TFileItem> &kept)
 {
     qint64 totalBytes = 0;
     int leftOut = 0;

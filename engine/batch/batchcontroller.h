@@ -133,7 +133,7 @@ private:
     void checksPassed();
 
     /** kept: every file whose output stays, its row listed (and left out) or gone. */
-    void beginBatch(const QList<TFileItem> &kept);
+    void RunBatch(const QList<TFileItem> &kept);
     /** Runs step() once the events queued now have been handled; several requests run it once. */
     void scheduleStep();
     /** Moves the batch on as its state says: more files, its end, or nothing while an answer is awaited. */
