@@ -29,7 +29,7 @@ TEST_PACKAGES=(
     clang libclang-rt-14-dev
     sox ffmpeg vorbis-tools opus-tools flac wavpack loudgain
     dpkg-dev lintian dbus appstream
-    at-spi2-core python3-pyatspi weston openbox xdotool
+    at-spi2-core python3-pyatspi weston openbox xdotool orca speech-dispatcher
     dunst
 )
 

@@ -17,7 +17,7 @@ import sys
 import tempfile
 import time
 
-SETTLE = 4.0
+SETTLE = 6.0
 """Speech that stops for this long is taken as the end of what a step says."""
 
 SPOKEN = re.compile(r"SPEECH OUTPUT: '(.*)'")
@@ -211,10 +211,12 @@ def walk_encoder(walk, source_dir):
     folder = program_copy(source_dir, "tolvane", os.path.join(work, "tolvane"))
     music = os.path.join(work, "music")
     os.makedirs(music)
-    # Two long files about the short ones and the one that fails: the short ones start within a moment.
+    # Two long files about the short ones and the one that fails: the short ones start within a moment. LAME encodes
+    # some hundred times as fast as the sound plays: twenty minutes each keep the batch long enough for the
+    # remaining time to settle and be told.
     files = []
-    for name, seconds in (("first.wav", 240), ("short one.wav", 1), ("notes.wav", None), ("short two.wav", 1),
-                          ("last.wav", 240)):
+    for name, seconds in (("first.wav", 1200), ("short one.wav", 1), ("notes.wav", None), ("short two.wav", 1),
+                          ("last.wav", 1200)):
         path = os.path.join(music, name)
         if seconds is None:
             with open(path, "w") as notes:
@@ -249,7 +251,6 @@ def walk_encoder(walk, source_dir):
     if reason_told > 1:
         walk.out(f"   !! the reason was said {reason_told} times")
         walk.failures.append("failed row: the reason said more than once")
-    walk.step("failed row: Up", key("Up"))
     walk.step("help: F1", key("F1"), expect=("Help",), timeout=25)
     walk.step("help: Down", key("Down"))
     walk.step("help: Escape", key("Escape"), expect=("notes.wav",))
@@ -306,7 +307,8 @@ def walk_decoder(walk, source_dir):
     walk.step("mirrosk: batch: Ctrl+D", key("ctrl+d"), expect=("file 1 of 2", "file 2 of 2", "failed"),
               forbid=("to decode...",), timeout=120, until="error occurred")
     walk.step("mirrosk: end question: No", key("alt+n"))
-    walk.step("mirrosk: failed row: Up", key("Up"))
+    walk.step("mirrosk: failed row: Shift+Tab", key("shift+Tab"))
+    walk.step("mirrosk: failed row: Tab", key("Tab"), expect=("notes.wav", "failed: "))
     walk.step("mirrosk: Ctrl+O", key("ctrl+o"), expect=("Open",))
     walk.step("mirrosk: Escape", key("Escape"))
     walk.step("mirrosk: Down after the Add dialog", key("Down"))

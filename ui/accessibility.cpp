@@ -187,7 +187,11 @@ Announcer::Announcer(QWidget *window)
     m_pause.setSingleShot(true);
     // A coarse timer may end up to a twentieth early; a screen reader needs the whole pause to finish a notice.
     m_pause.setTimerType(Qt::PreciseTimer);
-    connect(&m_pause, &QTimer::timeout, this, &Announcer::next);
+    connect(&m_pause, &QTimer::timeout, this, [this] {
+        next();
+        if (isQuiet())
+            emit quietened();
+    });
 }
 
 void Announcer::say(const QString &text)

@@ -108,10 +108,14 @@ public:
     bool isHeld() const { return m_held; }
     /** Whether texts wait to be said. */
     bool isWaiting() const { return !m_news.isEmpty() || !m_pending.isEmpty(); }
+    /** Whether the last text has had its pause and nothing waits: a question may open without cutting one off. */
+    bool isQuiet() const { return !isWaiting() && !m_pause.isActive(); }
 
 signals:
     /** A text was said: shown as a notification. */
     void announced(const QString &text);
+    /** The last text's pause is over and nothing waits. */
+    void quietened();
 
 private:
     void next();

@@ -204,11 +204,25 @@ void BatchView::askStop(std::function<void(StopAnswer)> answer)
 
 void BatchView::offerLog(const QStringList &lines, std::function<void()> done)
 {
-    if (m_window.prompter().messageBox(DialogTexts::ViewLogQuestion, DialogTexts::ViewLogCaption,
-                                       MessageBoxFlags::IconExclamation | MessageBoxFlags::YesNoCancel) ==
-        DialogResult::Yes)
-        m_window.prompter().showLog(m_program.logCaption, lines, &m_window);
-    done();
+    const auto offer = [this, lines, done = std::move(done)] {
+        if (m_window.prompter().messageBox(DialogTexts::ViewLogQuestion, DialogTexts::ViewLogCaption,
+                                           MessageBoxFlags::IconExclamation | MessageBoxFlags::YesNoCancel) ==
+            DialogResult::Yes)
+            m_window.prompter().showLog(m_program.logCaption, lines, &m_window);
+        done();
+    };
+    // The batch's last news (the starts of the files after a failure, when they were quick) is said before the
+    // question: held over it, it would come after the log was read, and said over it, it would cut the question off.
+    Announcer &announcer = m_window.announcer();
+    if (announcer.isQuiet() || announcer.isHeld()) {
+        offer();
+        return;
+    }
+    auto *waiting = new QObject(this);
+    connect(&announcer, &Announcer::quietened, waiting, [waiting, offer] {
+        delete waiting;
+        offer();
+    });
 }
 
 void BatchView::batchEnded(const BatchSummary &summary)

@@ -1,6 +1,7 @@
 #include "listcurrentrow.h"
 
 #include <QAbstractItemView>
+#include <QAccessible>
 #include <QEvent>
 #include <QItemSelectionModel>
 #include <QTimer>
@@ -28,7 +29,7 @@ ListCurrentRow::ListCurrentRow(QAbstractItemView &view, const QString &name)
 
 QString ListCurrentRow::countText(int rows)
 {
-    return rows == 1 ? tr("1 file") : tr("%1 files").arg(rows);
+    return rows == 1 ? tr("1 file") : tr("%n files", nullptr, rows);
 }
 
 void ListCurrentRow::rowsChanged()
@@ -54,10 +55,30 @@ void ListCurrentRow::keep()
     m_view.selectionModel()->setCurrentIndex(row, QItemSelectionModel::NoUpdate);
 }
 
+void ListCurrentRow::tellCurrent()
+{
+    const QModelIndex current = m_view.currentIndex();
+    if (!QAccessible::isActive() || !current.isValid() || !m_view.hasFocus())
+        return;
+    QAccessibleInterface *list = QAccessible::queryAccessibleInterface(&m_view);
+    QAccessibleTableInterface *table = list ? list->tableInterface() : nullptr;
+    QAccessibleInterface *cell = table ? table->cellAt(current.row(), current.column()) : nullptr;
+    if (!cell)
+        return;
+    QAccessibleEvent focus(&m_view, QAccessible::Focus);
+    focus.setChild(list->indexOfChild(cell));
+    QAccessible::updateAccessibility(&focus);
+}
+
 bool ListCurrentRow::eventFilter(QObject *watched, QEvent *event)
 {
-    // Before the view gives the focus to its current row, which a screen reader then reads.
-    if (watched == &m_view && event->type() == QEvent::FocusIn)
+    if (watched != &m_view)
+        return QObject::eventFilter(watched, event);
+    if (event->type() == QEvent::FocusIn) {
+        // Before the view takes the focus: a list entered with no current row would make its first one current
+        // and tell it, a list with one tells only itself. After the list itself is told, its row is.
         keep();
+        QTimer::singleShot(0, this, &ListCurrentRow::tellCurrent);
+    }
     return QObject::eventFilter(watched, event);
 }

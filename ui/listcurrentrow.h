@@ -9,7 +9,8 @@ class QAbstractItemView;
  * Keeps a list's current row while it has rows: a screen reader reads the current row when the keyboard enters the
  * list and as the arrows move it, and a list without one is met with silence, as after a batch that took every row
  * but a failed one. The list's accessible name carries its count, which a reader says once as the keyboard enters
- * the list, not at every row.
+ * the list, not at every row. The view itself tells a reader of its current row only when the row changes, not as
+ * the keyboard enters the list with one already current: that is told here.
  */
 class ListCurrentRow final : public QObject
 {
@@ -29,6 +30,8 @@ protected:
 
 private:
     void rowsChanged();
+    /** Tells a screen reader of the current row, as the view does when the row changes. */
+    void tellCurrent();
 
     QAbstractItemView &m_view;
     QString m_name;

@@ -195,8 +195,15 @@ TFormOptions::TFormOptions(const ProgramDescription &program, QWidget *owner)
     LabelExisting = label(tr("When an &output exists:"), rows, {10, y + 79});
     ComboBoxExisting = new QComboBox(rows);
     ComboBoxExisting->addItems(BatchTexts::existingChoices());
-    ComboBoxExisting->setToolTip(tr("Skip keeps the file there and leaves its source out of the run; Replace writes "
-                                    "over it without asking"));
+    const QString existingUse = tr("Skip keeps the file there and leaves its source out of the run; Replace writes "
+                                   "over it without asking");
+    ComboBoxExisting->setToolTip(existingUse);
+    // As the channel mode's list: a screen reader says the label and the description, not the choice.
+    connect(ComboBoxExisting, &QComboBox::currentTextChanged, ComboBoxExisting,
+            [this, existingUse](const QString &choice) {
+                ComboBoxExisting->setAccessibleDescription(choice + QStringLiteral(". ") + existingUse);
+            });
+    ComboBoxExisting->setAccessibleDescription(ComboBoxExisting->currentText() + QStringLiteral(". ") + existingUse);
     ComboBoxExisting->setGeometry(0, y + 75, 110, 24);
     LabelExisting->setBuddy(ComboBoxExisting);
     y += 30;

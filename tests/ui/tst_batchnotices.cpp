@@ -1,7 +1,9 @@
 // What a screen reader is told while a batch runs: each file's start, failures as they come, the remaining time once
 // trustworthy and then at its pace, nothing over a question.
 #include "accessibility.h"
+#include "batchcontroller.h"
 #include "batchnotices.h"
+#include "windowfixture.h"
 
 #include <QSignalSpy>
 #include <QtTest>
@@ -30,6 +32,7 @@ private slots:
     void notices_toldInOrderAndPaced_data();
     void notices_toldInOrderAndPaced();
     void heldAnnouncer_saysNothingUntilReleased();
+    void realBatch_everyStartAndTheFailureToldBeforeTheEndQuestion();
 };
 
 void TestBatchNotices::notices_toldInOrderAndPaced_data()
@@ -138,6 +141,44 @@ void TestBatchNotices::heldAnnouncer_saysNothingUntilReleased()
     QTRY_COMPARE_WITH_TIMEOUT(said.count(), 2, 2 * Announcer::PauseMs + 1000);
     QCOMPARE(said.at(0).at(0).toString(), "notes.wav failed: not a WAV file");
     QCOMPARE(said.at(1).at(0).toString(), "One file to encode...");
+}
+
+void TestBatchNotices::realBatch_everyStartAndTheFailureToldBeforeTheEndQuestion()
+{
+    TestSupport::WindowFixture fixture(ProgramDescription::mirrosk());
+    QStringList files;
+    for (const char *name : {"first.mp3", "second.mp3", "notes.mp3", "fourth.mp3", "fifth.mp3"}) {
+        files.append(fixture.path(name));
+        if (QString(name) == "notes.mp3")
+            QVERIFY(TestSupport::writeAll(files.last(), "notes of a rehearsal, not a recording\n"));
+        else
+            QVERIFY(TestSupport::writeMpegFrames(files.last(), 78));
+    }
+    TFormMain &window = fixture.open(files);
+    // Each file is over within a moment, as short files are: the files after the failure start just before the
+    // batch ends and asks its question.
+    window.globals().ConverterPath = TestSupport::standInConverter(
+        fixture.dir.path(), TestSupport::capturedChunks("lame3100-decode-two-seconds.txt"));
+    QVERIFY(!window.globals().ConverterPath.isEmpty());
+    QStringList said;
+    connect(&window.announcer(), &Announcer::announced, this, [&](const QString &text) {
+        QVERIFY2(!window.announcer().isHeld(), qPrintable("told over a question: " + text));
+        said.append(text);
+    });
+    QStringList saidBeforeTheQuestion;
+    fixture.prompter.answerWith = [&](const MessageRequest &) {
+        saidBeforeTheQuestion = said;
+        return int(DialogResult::No);
+    };
+    fixture.runBatch();
+    QCOMPARE(fixture.prompter.requests.size(), 1);
+    const QString told = saidBeforeTheQuestion.join(u'|');
+    // A file that failed before it started is told by its failure alone; every other file is told as it starts.
+    QVERIFY2(told.contains("notes.mp3 failed: "), qPrintable(told));
+    for (const char *name : {"first.mp3", "second.mp3", "fourth.mp3", "fifth.mp3"})
+        QVERIFY2(told.contains(QString("\"%1\"").arg(name)),
+                 qPrintable(QString("%1 not told before the question: %2").arg(name, told)));
+    QVERIFY2(told.indexOf("notes.mp3 failed") < told.indexOf("\"fourth.mp3\""), qPrintable(told));
 }
 
 QTEST_MAIN(TestBatchNotices)

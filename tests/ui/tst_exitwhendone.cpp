@@ -1,6 +1,7 @@
 // A batch that ends with "exit when done" ticked closes the program only once every box it showed is answered:
 // the real boxes, over a window driven by "-C" as at a desktop's start, with the real converter on small files.
 
+#include "accessibility.h"
 #include "audiotools.h"
 #include "batchcontroller.h"
 #include "dialogtexts.h"
@@ -153,6 +154,9 @@ void TestExitWhenDone::heldBox_keepsTheProgramUntilAnswered()
         if (sinceBatchEnd.elapsed() < SettleMs)
             return;
         QWidget *modal = QApplication::activeModalWidget();
+        // The log offer waits until the batch's last notices are said, a pause after each.
+        if (held == Held::LogOffer && !modal && sinceBatchEnd.elapsed() < SettleMs + 4 * Announcer::PauseMs)
+            return;
         if (!modal || !modal->isVisible() || modal->windowTitle() != title) {
             // No held box, or none left: the program's own steps take it from here.
             if (watch.title.isEmpty())

@@ -153,7 +153,8 @@ void TestKeyboard::keysAlone_addStartAndAnswerTheEndBox()
         QTest::keyClick(box->windowHandle(), Qt::Key_Escape);
     });
     press(Qt::Key_Space);
-    QTRY_VERIFY(!window.batch().isBusy());
+    // The box waits until the batch's notices are said.
+    QTRY_VERIFY_WITH_TIMEOUT(!window.batch().isBusy(), 20000);
     QCOMPARE(question, QString("At least one error occurred. Do you want to view the log?"));
     QVERIFY(QFileInfo(f.path("song.mp3")).size() > 0);
     QCOMPARE(window.fileList().count(), 1);
