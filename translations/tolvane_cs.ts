@@ -79,7 +79,7 @@
     <name>BatchNotices</name>
     <message>
         <source>%1 failed: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 selhal: %2</translation>
     </message>
 </context>
 <context>
@@ -689,19 +689,19 @@ Are you sure overwrite it?</source>
     <name>FileFacts</name>
     <message>
         <source>%1 gigabytes</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 gigabajtu</translation>
     </message>
     <message>
         <source>%1 megabytes</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 megabajtu</translation>
     </message>
     <message>
         <source>%1 kilobytes</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kilobajtu</translation>
     </message>
     <message>
         <source>%1 bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 bajtů</translation>
     </message>
 </context>
 <context>
@@ -915,7 +915,7 @@ Are you sure overwrite it?</source>
     <message>
         <source>failed: %1</source>
         <extracomment>What a screen reader adds to a failed row; %1 is the reason</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>selhání: %1</translation>
     </message>
 </context>
 <context>
@@ -1008,11 +1008,15 @@ Are you sure overwrite it?</source>
     <name>ListCurrentRow</name>
     <message>
         <source>1 file</source>
-        <translation type="unfinished">1 soubor %1 {1 ?}</translation>
+        <translation>1 soubor</translation>
     </message>
-    <message>
-        <source>%1 files</source>
-        <translation type="unfinished"></translation>
+    <message numerus="yes">
+        <source>%n files</source>
+        <translation>
+            <numerusform>%n soubor</numerusform>
+            <numerusform>%n soubory</numerusform>
+            <numerusform>%n souborů</numerusform>
+        </translation>
     </message>
 </context>
 <context>

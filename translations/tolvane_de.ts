@@ -79,7 +79,7 @@
     <name>BatchNotices</name>
     <message>
         <source>%1 failed: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 fehlgeschlagen: %2</translation>
     </message>
 </context>
 <context>
@@ -686,19 +686,19 @@ Are you sure overwrite it?</source>
     <name>FileFacts</name>
     <message>
         <source>%1 gigabytes</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Gigabyte</translation>
     </message>
     <message>
         <source>%1 megabytes</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Megabyte</translation>
     </message>
     <message>
         <source>%1 kilobytes</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Kilobyte</translation>
     </message>
     <message>
         <source>%1 bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Byte</translation>
     </message>
 </context>
 <context>
@@ -906,7 +906,7 @@ Are you sure overwrite it?</source>
     <message>
         <source>failed: %1</source>
         <extracomment>What a screen reader adds to a failed row; %1 is the reason</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>fehlgeschlagen: %1</translation>
     </message>
 </context>
 <context>
@@ -999,11 +999,14 @@ Are you sure overwrite it?</source>
     <name>ListCurrentRow</name>
     <message>
         <source>1 file</source>
-        <translation type="unfinished">1 %1-Datei {1 ?}</translation>
+        <translation>1 Datei</translation>
     </message>
-    <message>
-        <source>%1 files</source>
-        <translation type="unfinished"></translation>
+    <message numerus="yes">
+        <source>%n files</source>
+        <translation>
+            <numerusform>%n Datei</numerusform>
+            <numerusform>%n Dateien</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -79,7 +79,7 @@
     <name>BatchNotices</name>
     <message>
         <source>%1 failed: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 en échec&#xa0;: %2</translation>
     </message>
 </context>
 <context>
@@ -686,19 +686,19 @@ Are you sure overwrite it?</source>
     <name>FileFacts</name>
     <message>
         <source>%1 gigabytes</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 gigaoctets</translation>
     </message>
     <message>
         <source>%1 megabytes</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 mégaoctets</translation>
     </message>
     <message>
         <source>%1 kilobytes</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kilooctets</translation>
     </message>
     <message>
         <source>%1 bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 octets</translation>
     </message>
 </context>
 <context>
@@ -906,7 +906,7 @@ Are you sure overwrite it?</source>
     <message>
         <source>failed: %1</source>
         <extracomment>What a screen reader adds to a failed row; %1 is the reason</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>en échec&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -999,11 +999,14 @@ Are you sure overwrite it?</source>
     <name>ListCurrentRow</name>
     <message>
         <source>1 file</source>
-        <translation type="unfinished">1 fichier %1 {1 ?}</translation>
+        <translation>1 fichier</translation>
     </message>
-    <message>
-        <source>%1 files</source>
-        <translation type="unfinished"></translation>
+    <message numerus="yes">
+        <source>%n files</source>
+        <translation>
+            <numerusform>%n fichier</numerusform>
+            <numerusform>%n fichiers</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -79,7 +79,7 @@
     <name>BatchNotices</name>
     <message>
         <source>%1 failed: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 falhou: %2</translation>
     </message>
 </context>
 <context>
@@ -688,19 +688,19 @@ Tem certeza de que deseja sobrescrevê-lo?</translation>
     <name>FileFacts</name>
     <message>
         <source>%1 gigabytes</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 gigabytes</translation>
     </message>
     <message>
         <source>%1 megabytes</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 megabytes</translation>
     </message>
     <message>
         <source>%1 kilobytes</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kilobytes</translation>
     </message>
     <message>
         <source>%1 bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 bytes</translation>
     </message>
 </context>
 <context>
@@ -908,7 +908,7 @@ Tem certeza de que deseja sobrescrevê-lo?</translation>
     <message>
         <source>failed: %1</source>
         <extracomment>What a screen reader adds to a failed row; %1 is the reason</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>falhou: %1</translation>
     </message>
 </context>
 <context>
@@ -1001,11 +1001,14 @@ Tem certeza de que deseja sobrescrevê-lo?</translation>
     <name>ListCurrentRow</name>
     <message>
         <source>1 file</source>
-        <translation type="unfinished">1 arquivo %1 {1 ?}</translation>
+        <translation>1 arquivo</translation>
     </message>
-    <message>
-        <source>%1 files</source>
-        <translation type="unfinished"></translation>
+    <message numerus="yes">
+        <source>%n files</source>
+        <translation>
+            <numerusform>%n arquivo</numerusform>
+            <numerusform>%n arquivos</numerusform>
+        </translation>
     </message>
 </context>
 <context>

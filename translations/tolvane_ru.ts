@@ -79,7 +79,7 @@
     <name>BatchNotices</name>
     <message>
         <source>%1 failed: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 — сбой: %2</translation>
     </message>
 </context>
 <context>
@@ -691,19 +691,19 @@ Are you sure overwrite it?</source>
     <name>FileFacts</name>
     <message>
         <source>%1 gigabytes</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 гигабайта</translation>
     </message>
     <message>
         <source>%1 megabytes</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 мегабайта</translation>
     </message>
     <message>
         <source>%1 kilobytes</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 килобайта</translation>
     </message>
     <message>
         <source>%1 bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 байт</translation>
     </message>
 </context>
 <context>
@@ -917,7 +917,7 @@ Are you sure overwrite it?</source>
     <message>
         <source>failed: %1</source>
         <extracomment>What a screen reader adds to a failed row; %1 is the reason</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>сбой: %1</translation>
     </message>
 </context>
 <context>
@@ -1010,11 +1010,15 @@ Are you sure overwrite it?</source>
     <name>ListCurrentRow</name>
     <message>
         <source>1 file</source>
-        <translation type="unfinished">1 файл %1 {1 ?}</translation>
+        <translation>1 файл</translation>
     </message>
-    <message>
-        <source>%1 files</source>
-        <translation type="unfinished"></translation>
+    <message numerus="yes">
+        <source>%n files</source>
+        <translation>
+            <numerusform>%n файл</numerusform>
+            <numerusform>%n файла</numerusform>
+            <numerusform>%n файлов</numerusform>
+        </translation>
     </message>
 </context>
 <context>
