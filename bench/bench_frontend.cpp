@@ -16,6 +16,7 @@
 #include "tformmain.h"
 #include "tglobalvars.h"
 #include "wavfile.h"
+#include "wholeprocess.h"
 
 #include <QApplication>
 #include <QDir>
@@ -34,23 +35,10 @@
 
 namespace {
 
-/** A field of a /proc file of "name: value" lines, as a number; -1 when there is none. */
-qint64 procField(const QString &file, const QByteArray &name)
-{
-    QFile proc(file);
-    if (!proc.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray &line : proc.readAll().split('\n')) {
-        if (line.startsWith(name + ':'))
-            return line.mid(name.size() + 1).trimmed().split(' ').value(0).toLongLong();
-    }
-    return -1;
-}
-
 /** Bytes this thread handed to write() so far: the children's writes, added to the process when reaped, are not. */
 qint64 threadWrites()
 {
-    return procField(QStringLiteral("/proc/thread-self/io"), "wchar");
+    return WholeProcess::procFieldOf(QStringLiteral("/proc/thread-self/io"), "wchar");
 }
 
 /** Counts paints during the batch, by widget class. */
@@ -141,7 +129,8 @@ int main(int argc, char *argv[])
                     at(0.5), at(0.99), delays.back());
     }
     std::printf("the window's thread wrote %.2f MB during the batch; peak memory (VmHWM) %.1f MB with %d rows listed\n",
-                double(written) / 1e6, double(procField(QStringLiteral("/proc/self/status"), "VmHWM")) / 1024.0, files);
+                double(written) / 1e6,
+                double(WholeProcess::procFieldOf(QStringLiteral("/proc/self/status"), "VmHWM")) / 1024.0, files);
     for (auto it = counter.paints.cbegin(); it != counter.paints.cend(); ++it)
         std::printf("  %d paints of %s\n", it.value(), qPrintable(it.key()));
     return 0;

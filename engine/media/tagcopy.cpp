@@ -508,16 +508,19 @@ QString coverNameIn(const QDir &folder)
     // Only the names the filter takes are looked at more closely; the filter ignores letter case.
     static const QStringList Wanted{"cover.jpg", "cover.png", "folder.jpg", "folder.png", "front.jpg", "front.png"};
     const QStringList entries = folder.entryList(Wanted, QDir::Files);
-    QString cover;
-    for (const QString &wanted : Wanted) {
-        for (const QString &entry : entries) {
-            if (!cover.isEmpty() || entry.compare(wanted, Qt::CaseInsensitive) != 0)
-                continue;
-            QFile file(folder.filePath(entry));
-            if (file.open(QIODevice::ReadOnly) && imageTypeOf(file.read(16)))
-                cover = entry;
+    const auto firstPicture = [&]() -> QString {
+        for (const QString &wanted : Wanted) {
+            for (const QString &entry : entries) {
+                if (entry.compare(wanted, Qt::CaseInsensitive) != 0)
+                    continue;
+                QFile file(folder.filePath(entry));
+                if (file.open(QIODevice::ReadOnly) && imageTypeOf(file.read(16)))
+                    return entry;
+            }
         }
-    }
+        return {};
+    };
+    const QString cover = firstPicture();
     const std::lock_guard guard(lock);
     if (listed.size() > 1000)
         listed.clear();
